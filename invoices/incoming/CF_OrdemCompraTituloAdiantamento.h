@@ -2,17 +2,10 @@
 // The look of the advance-title dialogs: the grid of advance titles, multi-select, and the
 // bottom panel with the button that adds the chosen ones to the due dates.
 #include "framework/Form5.h"
+#include "invoices/incoming/CF_OrdemCompraTituloAdiantamento.members.h"
 
-namespace ui {
-class DBGrid;
-}  // namespace ui
-
-class TCF_OrdemCompraTituloAdiantamento : public TF_Single_Form5 {
+class TCF_OrdemCompraTituloAdiantamento : public TF_Single_Form5, public forms::CF_OrdemCompraTituloAdiantamentoMembers {
 public:
     explicit TCF_OrdemCompraTituloAdiantamento(ui::Component* owner);
     ORVEX_CLASS("TCF_OrdemCompraTituloAdiantamento", TF_Single_Form5)
-
-    ui::Panel* Panel1 = nullptr;
-    ui::SpeedButton* SpeedButton1 = nullptr;  // "Adiciona no Vencimento"
-    ui::DBGrid* DBGrid1 = nullptr;
 };

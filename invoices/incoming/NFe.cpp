@@ -56,35 +56,11 @@ std::string Texto(const db::Query& q, const char* campo) {
 }  // namespace
 
 const ui::HandlerTable& TF_NFe::Handlers() {
-    static const ui::HandlerTable t{nullptr, {}};
-    return t;
+    return forms::NFeHandlers<TF_NFe>(nullptr);
 }
 
 TF_NFe::TF_NFe(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::NFe, &Handlers());
-    ui::Member(*this, lblBuscandoNFs, "lblBuscandoNFs");
-    ui::Member(*this, lblMontandoNFe, "lblMontandoNFe");
-    ui::Member(*this, lblGravandoNFe, "lblGravandoNFe");
-    ui::Member(*this, GaugeProgressao, "GaugeProgressao");
-    ui::Member(*this, Q_NF, "Q_NF");
-    ui::Member(*this, Q_NFItem, "Q_NFItem");
-    ui::Member(*this, Q_NF_Referenciadas, "Q_NF_Referenciadas");
-    ui::Member(*this, Q_NF_Faturamento, "Q_NF_Faturamento");
-    ui::Member(*this, Q_NFItem_Faturamento, "Q_NFItem_Faturamento");
-    ui::Member(*this, Q_NF_Avulsa, "Q_NF_Avulsa");
-    ui::Member(*this, Q_NFItem_Avulsa, "Q_NFItem_Avulsa");
-    ui::Member(*this, Q_NF_ReferenciadasAvulsa, "Q_NF_ReferenciadasAvulsa");
-    ui::Member(*this, Q_NF_FaturamentoEntrada, "Q_NF_FaturamentoEntrada");
-    ui::Member(*this, Q_NFItem_FaturamentoEntrada, "Q_NFItem_FaturamentoEntrada");
-    ui::Member(*this, Q_BuscaNotaEntrada, "Q_BuscaNotaEntrada");
-    ui::Member(*this, Q_BuscaNotaSaida, "Q_BuscaNotaSaida");
-    ui::Member(*this, Q_Titulo, "Q_Titulo");
-    ui::Member(*this, Q_infCpl, "Q_infCpl");
-    ui::Member(*this, Q_TotalNFP, "Q_TotalNFP");
-    ui::Member(*this, Q_NPR, "Q_NPR");
-    ui::Member(*this, Q_Relatorio, "Q_Relatorio");
-    ui::Member(*this, Q_RelatorioItens, "Q_RelatorioItens");
-    ui::Member(*this, Q_RelatorioFatura, "Q_RelatorioFatura");
+    forms::LoadNFe(*this, &Handlers());
     MontaRelatorio();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "invoices/incoming/NFe.members.h"
 #include "invoices/incoming/RegistrosNFe.h"
 #include "platform/ui/Form.h"
 
@@ -18,10 +19,9 @@ class Report;
 namespace ui {
 class HandlerTable;
 class Label;
-class ProgressBar;
 }  // namespace ui
 
-class TF_NFe : public ui::Form {
+class TF_NFe : public ui::Form, public forms::NFeMembers {
 public:
     explicit TF_NFe(ui::Component* owner);
     ~TF_NFe() override;
@@ -30,29 +30,6 @@ public:
 
     static constexpr int kMaximoNotas = 200;
 
-    ui::Label* lblBuscandoNFs = nullptr;
-    ui::Label* lblMontandoNFe = nullptr;
-    ui::Label* lblGravandoNFe = nullptr;
-    ui::ProgressBar* GaugeProgressao = nullptr;
-    db::Query* Q_NF = nullptr;
-    db::Query* Q_NFItem = nullptr;
-    db::Query* Q_NF_Referenciadas = nullptr;
-    db::Query* Q_NF_Faturamento = nullptr;
-    db::Query* Q_NFItem_Faturamento = nullptr;
-    db::Query* Q_NF_Avulsa = nullptr;
-    db::Query* Q_NFItem_Avulsa = nullptr;
-    db::Query* Q_NF_ReferenciadasAvulsa = nullptr;
-    db::Query* Q_NF_FaturamentoEntrada = nullptr;
-    db::Query* Q_NFItem_FaturamentoEntrada = nullptr;
-    db::Query* Q_BuscaNotaEntrada = nullptr;
-    db::Query* Q_BuscaNotaSaida = nullptr;
-    db::Query* Q_Titulo = nullptr;
-    db::Query* Q_infCpl = nullptr;
-    db::Query* Q_TotalNFP = nullptr;
-    db::Query* Q_NPR = nullptr;
-    db::Query* Q_Relatorio = nullptr;
-    db::Query* Q_RelatorioItens = nullptr;
-    db::Query* Q_RelatorioFatura = nullptr;
     // The conference report of the notes of the run, from the NF-e views.
     std::unique_ptr<print::Report> Relatorio;
 

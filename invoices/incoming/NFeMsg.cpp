@@ -12,26 +12,11 @@ constexpr int kAlturaAberta = 370;
 }  // namespace
 
 const ui::HandlerTable& TF_NFe_Msg::Handlers() {
-    using T = TF_NFe_Msg;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormShow", &T::FormShow), ui::On("BitBtn_DicaClick", &T::BitBtn_DicaClick),
-                                     ui::On("BitBtn_OkClick", &T::BitBtn_OkClick)}};
-    return t;
+    return forms::NFeMsgHandlers<TF_NFe_Msg>(nullptr);
 }
 
 TF_NFe_Msg::TF_NFe_Msg(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::NFeMsg, &Handlers());
-    ui::Member(*this, Panel1, "Panel1");
-    ui::Member(*this, Image1, "Image1");
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, Panel2, "Panel2");
-    ui::Member(*this, StringGrid1, "StringGrid1");
-    ui::Member(*this, Panel_Dica, "Panel_Dica");
-    ui::Member(*this, GroupBox1, "GroupBox1");
-    ui::Member(*this, Memo_Dica, "Memo_Dica");
-    ui::Member(*this, Panel3, "Panel3");
-    ui::Member(*this, BitBtn_Dica, "BitBtn_Dica");
-    ui::Member(*this, BitBtn_Ok, "BitBtn_Ok");
+    forms::LoadNFeMsg(*this, &Handlers());
 }
 
 TF_NFe_Msg::~TF_NFe_Msg() {

@@ -117,56 +117,11 @@ const char* const kMensagemGrupoIcms =
 }  // namespace
 
 const ui::HandlerTable& TF_NotaEntrada::Handlers() {
-    using T = TF_NotaEntrada;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("B_LocalizaClick", &T::B_LocalizaClick),
-         ui::On("RadioButtonClick", &T::RadioButtonClick), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-         ui::On("B_PrintClick", &T::B_PrintClick), ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick),
-         ui::On("EditorClick", &T::EditorClick), ui::On("DBGrid1DblClick", &T::DBGrid1DblClick)}};
-    return t;
+    return forms::NotaEntradaHandlers<TF_NotaEntrada>(nullptr);
 }
 
 TF_NotaEntrada::TF_NotaEntrada(ui::Component* owner) : TCF_NotaEntrada(owner) {
-    ui::LoadForm(*this, forms::NotaEntrada, &Handlers());
-    ui::Member(*this, RadioButton3, "RadioButton3");
-    ui::Member(*this, RbDenegadas, "RbDenegadas");
-    ui::Member(*this, CheckBox1, "CheckBox1");
-    ui::Member(*this, Q_Empresa, "Q_Empresa");
-    ui::Member(*this, Q_BacMainTable, "Q_BacMainTable");
-    ui::Member(*this, Q_Parametros, "Q_Parametros");
-    ui::Member(*this, Q_ContaContabil, "Q_ContaContabil");
-    ui::Member(*this, Q_ParametroVendas, "Q_ParametroVendas");
-    ui::Member(*this, Q_Exportacao_Frete_Fenwora, "Q_Exportacao_Frete_Fenwora");
-    ui::Member(*this, Q_Impressao_Nota, "Q_Impressao_Nota");
-    ui::Member(*this, Q_ItemDescricaoNota, "Q_ItemDescricaoNota");
-    ui::Member(*this, Q_ItemNota, "Q_ItemNota");
-    ui::Member(*this, Q_Acerto, "Q_Acerto");
-    ui::Member(*this, Q_AcertoFormaPagamento, "Q_AcertoFormaPagamento");
-    ui::Member(*this, Q_ImprimeTitulo, "Q_ImprimeTitulo");
-    ui::Member(*this, Q_Icm, "Q_Icm");
-    ui::Member(*this, Q_Ipi, "Q_Ipi");
-    ui::Member(*this, Q_Tributacao, "Q_Tributacao");
-    ui::Member(*this, Q_ImpostoRenda, "Q_ImpostoRenda");
-    ui::Member(*this, Q_Fatura, "Q_Fatura");
-    ui::Member(*this, Q_Titulo_Pagar, "Q_Titulo_Pagar");
-    ui::Member(*this, Q_TituloPagarGeral, "Q_TituloPagarGeral");
-    ui::Member(*this, Q_TranspAvulsa, "Q_TranspAvulsa");
-    ui::Member(*this, Q_TranspOC, "Q_TranspOC");
-    ui::Member(*this, Q_Transportadora, "Q_Transportadora");
-    ui::Member(*this, Q_NotaFiscalProdutor, "Q_NotaFiscalProdutor");
-    ui::Member(*this, Q_NotaFiscalProdutorEspecie, "Q_NotaFiscalProdutorEspecie");
-    ui::Member(*this, Q_NFPAcerto, "Q_NFPAcerto");
-    ui::Member(*this, Q_NFPEspecieAcerto, "Q_NFPEspecieAcerto");
-    ui::Member(*this, Q_PautaGadoAcerto, "Q_PautaGadoAcerto");
-    ui::Member(*this, Q_PautaGadoDevolucao, "Q_PautaGadoDevolucao");
-    ui::Member(*this, Q_LoteAbatePreco, "Q_LoteAbatePreco");
-    ui::Member(*this, Q_SomaPesoNotas, "Q_SomaPesoNotas");
-    ui::Member(*this, Q_PautaGado, "Q_PautaGado");
-    ui::Member(*this, Q_LoteAbate, "Q_LoteAbate");
-    ui::Member(*this, Q_GrupoICMS, "Q_GrupoICMS");
-    ui::Member(*this, Q_UFEmpresa, "Q_UFEmpresa");
-    ui::Member(*this, Q_UpdateTitulo, "Q_UpdateTitulo");
+    forms::LoadNotaEntrada(*this, &Handlers());
     DBGrid1->SetDataSource(DS_MainTable);  // the base's source has no name a description could give
     // Several invoices are cancelled or printed at once (the description has no grid options).
     DBGrid1->SetOptions(DBGrid1->Options() | ui::dgRowSelect | ui::dgMultiSelect);

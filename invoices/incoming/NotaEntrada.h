@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "invoices/incoming/CF_NotaEntrada.h"
+#include "invoices/incoming/NotaEntrada.members.h"
 #include "invoices/incoming/ListaNotasEntrada.h"
 #include "platform/db/DataSet.h"
 #include "platform/print/TextPrinter.h"
@@ -15,12 +16,10 @@ class DataSet;
 class Query;
 }  // namespace db
 namespace ui {
-class CheckBox;
 class HandlerTable;
-class RadioButton;
 }  // namespace ui
 
-class TF_NotaEntrada : public TCF_NotaEntrada, public ListaNotasEntrada {
+class TF_NotaEntrada : public TCF_NotaEntrada, public ListaNotasEntrada, public forms::NotaEntradaMembers {
 public:
     explicit TF_NotaEntrada(ui::Component* owner);
     ~TF_NotaEntrada() override;
@@ -30,47 +29,9 @@ public:
     // The invoice (its key) the list is on when it first opens, under the filter that shows it;
     // 0 for the first row.
     double notaInicial = 0;
-    ui::RadioButton* RadioButton3 = nullptr;  // "Canceladas"
-    ui::RadioButton* RbDenegadas = nullptr;
-    ui::CheckBox* CheckBox1 = nullptr;        // "Imprimir Somente Espelho"
-    db::Query* Q_Empresa = nullptr;
-    db::Query* Q_BacMainTable = nullptr;
-    db::Query* Q_Parametros = nullptr;
-    db::Query* Q_ParametroVendas = nullptr;
-    db::Query* Q_Exportacao_Frete_Fenwora = nullptr;
-    db::Query* Q_ContaContabil = nullptr;
     // Print datasets: the print procedure reads them through the window variable; printing opens
     // Q_Tributacao, Q_Acerto, Q_Icm, Q_Ipi, Q_UFEmpresa, Q_Titulo_Pagar, Q_TranspAvulsa and
     // Q_ImpostoRenda for each invoice, the procedure the others it needs.
-    db::Query* Q_Impressao_Nota = nullptr;
-    db::Query* Q_ItemDescricaoNota = nullptr;
-    db::Query* Q_ItemNota = nullptr;
-    db::Query* Q_Acerto = nullptr;
-    db::Query* Q_AcertoFormaPagamento = nullptr;
-    db::Query* Q_ImprimeTitulo = nullptr;
-    db::Query* Q_Icm = nullptr;
-    db::Query* Q_Ipi = nullptr;
-    db::Query* Q_Tributacao = nullptr;
-    db::Query* Q_ImpostoRenda = nullptr;
-    db::Query* Q_Fatura = nullptr;
-    db::Query* Q_Titulo_Pagar = nullptr;
-    db::Query* Q_TituloPagarGeral = nullptr;
-    db::Query* Q_TranspAvulsa = nullptr;
-    db::Query* Q_TranspOC = nullptr;
-    db::Query* Q_Transportadora = nullptr;
-    db::Query* Q_NotaFiscalProdutor = nullptr;
-    db::Query* Q_NotaFiscalProdutorEspecie = nullptr;
-    db::Query* Q_NFPAcerto = nullptr;
-    db::Query* Q_NFPEspecieAcerto = nullptr;
-    db::Query* Q_PautaGadoAcerto = nullptr;
-    db::Query* Q_PautaGadoDevolucao = nullptr;
-    db::Query* Q_LoteAbatePreco = nullptr;
-    db::Query* Q_SomaPesoNotas = nullptr;
-    db::Query* Q_PautaGado = nullptr;
-    db::Query* Q_LoteAbate = nullptr;
-    db::Query* Q_GrupoICMS = nullptr;
-    db::Query* Q_UFEmpresa = nullptr;
-    db::Query* Q_UpdateTitulo = nullptr;
     // The designed texts of the queries a print procedure narrows with conditions of its own,
     // kept on show so each use starts again from them.
     std::string SQL_Exportacao, SQL_Somas, SQL_AcertoFormaPagamento, SQL_NFP_Acerto, SQL_PautaGadoAcerto,

@@ -102,56 +102,11 @@ void EditaItem(Dialogo*& janela, ui::Component* dono, db::Query*& itens, ui::Com
 }  // namespace
 
 const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
-    using T = TF_NotaEntradaDetalhe;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("AcertoClick", &T::AcertoClick), ui::On("CB_PessoaJuridicaClick", &T::CB_PessoaJuridicaClick), ui::On("DBG_AcertoDblClick", &T::DBG_AcertoDblClick),
-         ui::On("B_NovoClick", &T::B_NovoClick), ui::On("E_FornecedorExit", &T::E_FornecedorExit),
-         ui::On("E_CategoriaExit", &T::E_CategoriaExit), ui::On("E_NotaExit", &T::E_NotaExit),
-         ui::On("E_EspecieExit", &T::E_EspecieExit), ui::On("E_TransportadoraExit", &T::E_TransportadoraExit),
-         ui::On("E_PropriedadeExit", &T::E_PropriedadeExit), ui::On("ValorTotalExit", &T::ValorTotalExit),
-         ui::On("CB_TipoClick", &T::CB_TipoClick), ui::On("ItemClick", &T::ItemClick),
-         ui::On("DBG_ItensDblClick", &T::DBG_ItensDblClick), ui::On("TributacaoClick", &T::TributacaoClick),
-         ui::On("B_ExecutaClick", &T::B_ExecutaClick), ui::On("OutraTributacaoClick", &T::OutraTributacaoClick),
-         ui::On("B_TributacaoUruguaiClick", &T::B_TributacaoUruguaiClick),
-         ui::On("DBG_OutrasDblClick", &T::DBG_OutrasDblClick), ui::On("CB_NaturezaExit", &T::CB_NaturezaExit),
-         ui::On("B_IncluiVencimentoClick", &T::B_IncluiVencimentoClick),
-         ui::On("B_ModificaVencimentoClick", &T::B_ModificaVencimentoClick),
-         ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
-         ui::On("PageControl1Change", &T::PageControl1Change),
-         ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick),
-         ui::On("B_NotaPromissoriaClick", &T::B_NotaPromissoriaClick), ui::On("b_naturezaClick", &T::b_naturezaClick),
-         ui::On("PesquisaClick", &T::PesquisaClick), ui::On("ItemEspecieClick", &T::ItemEspecieClick),
-         ui::On("E_EmpenhoExit", &T::E_EmpenhoExit), ui::On("E_ObjetoCustoExit", &T::E_ObjetoCustoExit),
-         ui::On("E_MoedaExit", &T::E_MoedaExit), ui::On("E_CondicaoPagamentoExit", &T::E_CondicaoPagamentoExit),
-         ui::On("DBG_ItensEspecieDblClick", &T::DBG_ItensEspecieDblClick), ui::On("CampoKeyDown", &T::CampoKeyDown)}};
-    return t;
+    return forms::NotaEntradaDetalheHandlers<TF_NotaEntradaDetalhe>(&TF_DetailGrid5::Handlers());
 }
 
 TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TCF_NotaEntradaDetalhe(owner) {
-    ui::LoadForm(*this, forms::NotaEntradaDetalhe, &Handlers());
-    ui::Member(*this, DS_Nota, "DS_Nota");
-    ui::Member(*this, Q_ItemNota, "Q_ItemNota");
-    ui::Member(*this, Upd_ItemNota, "Upd_ItemNota");
-    ui::Member(*this, DS_ItemNota, "DS_ItemNota");
-    ui::Member(*this, Q_ItemEspecieNota, "Q_ItemEspecieNota");
-    ui::Member(*this, Upd_ItemEspecieNota, "Upd_ItemEspecieNota");
-    ui::Member(*this, DS_ItemEspecieNota, "DS_ItemEspecieNota");
-    ui::Member(*this, Q_Tributacao, "Q_Tributacao");
-    ui::Member(*this, DS_Tributacao, "DS_Tributacao");
-    ui::Member(*this, Q_Outra_Tributacao, "Q_Outra_Tributacao");
-    ui::Member(*this, DS_Outra_Tributacao, "DS_Outra_Tributacao");
-    ui::Member(*this, Q_TipoImpostoPais, "Q_TipoImpostoPais");
-    ui::Member(*this, Q_Titulo_Pagar, "Q_Titulo_Pagar");
-    ui::Member(*this, UpdateSQL1, "UpdateSQL1");
-    ui::Member(*this, DS_Titulo_Pagar, "DS_Titulo_Pagar");
-    ui::Member(*this, Q_Empenho, "Q_Empenho");
-    ui::Member(*this, Q_Acerto, "Q_Acerto");
-    ui::Member(*this, Upd_Acerto, "Upd_Acerto");
-    ui::Member(*this, Q_Parametros, "Q_Parametros");
-    ui::Member(*this, Q_Consulta_Acerto, "Q_Consulta_Acerto");
-    ui::Member(*this, Q_OutrosImpostos, "Q_OutrosImpostos");
+    forms::LoadNotaEntradaDetalhe(*this, &Handlers());
     Q_ItemNota->AfterInsert = [this](db::DataSet& d) { Q_ItemNotaAfterInsert(d); };
     Q_ItemNota->BeforePost = [this](db::DataSet& d) { Q_ItemNotaBeforePost(d); };
     Q_ItemNota->AfterPost = [this](db::DataSet& d) { Q_ItemNotaAfterPost(d); };
@@ -462,10 +417,11 @@ void TF_NotaEntradaDetalhe::MostraOpcionais(bool servico) {
     E_Complemento->SetVisible(complemento);
     Label_a->SetVisible(complemento);
     const bool objetoCusto = Numero(RetornaConfig("Utiliza_Objeto_Custo_Entrada")) == 1;
-    for (const char* nome : {"Label_Empenho", "E_Empenho", "b_empenho", "T_Empenho", "Label_ObjetoCusto", "E_ObjetoCusto",
-                             "b_objetoCusto", "T_ObjetoCusto"})
-        if (auto* c = dynamic_cast<ui::Control*>(FindComponent(nome))) c->SetVisible(objetoCusto);
-    if (auto* placa = dynamic_cast<ui::DBEdit*>(FindComponent("E_Placa"))) placa->SetEditMask("LLL 0A00");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{Label_Empenho, E_Empenho, b_empenho, T_Empenho,
+                                                              Label_ObjetoCusto, E_ObjetoCusto, b_objetoCusto,
+                                                              T_ObjetoCusto})
+        c->SetVisible(objetoCusto);
+    E_Placa->SetEditMask("LLL 0A00");
     const bool inac = Numero(RetornaConfig("integracao_INAC")) == 1;
     B_TributacaoUruguai->SetVisible(inac);
     GB_Inac->SetVisible(inac && servico);

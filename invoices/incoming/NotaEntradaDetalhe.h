@@ -8,59 +8,25 @@
 
 #include "invoices/incoming/CF_NotaEntradaDetalhe.h"
 #include "invoices/incoming/AcertoNota.h"
+#include "invoices/incoming/NotaEntradaDetalhe.members.h"
 #include "invoices/incoming/NotaEmEdicao.h"
 
 namespace db {
 class DataSet;
 class DataSource;
-class Query;
-class UpdateSql;
 }  // namespace db
 namespace ui {
-class CheckBox;
-class ComboBox;
-class DBCheckBox;
-class DBEdit;
-class DBGrid;
-class DBMemo;
-class GroupBox;
 class HandlerTable;
-class Label;
-class PageControl;
-class TabSheet;
 }  // namespace ui
 class ListaNotasEntrada;
 class TF_NotaEntradaDetalheTributacao;
 
-class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe, public NotaEmEdicao {
+class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe, public NotaEmEdicao, public forms::NotaEntradaDetalheMembers {
 public:
     explicit TF_NotaEntradaDetalhe(ui::Component* owner);
     ~TF_NotaEntradaDetalhe() override;
     ORVEX_CLASS("TF_NotaEntradaDetalhe", TCF_NotaEntradaDetalhe)
     static const ui::HandlerTable& Handlers();
-
-    db::DataSource* DS_Nota = nullptr;
-    db::Query* Q_ItemNota = nullptr;
-    db::UpdateSql* Upd_ItemNota = nullptr;
-    db::DataSource* DS_ItemNota = nullptr;
-    db::Query* Q_ItemEspecieNota = nullptr;
-    db::UpdateSql* Upd_ItemEspecieNota = nullptr;
-    db::DataSource* DS_ItemEspecieNota = nullptr;
-    db::Query* Q_Tributacao = nullptr;
-    db::DataSource* DS_Tributacao = nullptr;
-    db::Query* Q_Outra_Tributacao = nullptr;
-    db::DataSource* DS_Outra_Tributacao = nullptr;
-    db::Query* Q_TipoImpostoPais = nullptr;
-    db::Query* Q_Titulo_Pagar = nullptr;
-    db::UpdateSql* UpdateSQL1 = nullptr;
-    db::DataSource* DS_Titulo_Pagar = nullptr;
-    db::Query* Q_Empenho = nullptr;
-    db::Query* Q_Acerto = nullptr;
-    db::UpdateSql* Upd_Acerto = nullptr;
-    db::Query* Q_Parametros = nullptr;
-    db::Query* Q_Consulta_Acerto = nullptr;
-    db::Query* Q_OutrosImpostos = nullptr;
-
 
     // Set by the settlement window: true while it adds a settlement, whose commitments are booked.
     bool novo_acerto = false;

@@ -8,15 +8,11 @@
 #include "platform/ui/FormLoader.h"
 
 const ui::HandlerTable& TF_NotaEntradaDetalheCompraReferente::Handlers() {
-    using T = TF_NotaEntradaDetalheCompraReferente;
-    static const ui::HandlerTable t{&TFilter5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("Edit1Exit", &T::Edit1Exit)}};
-    return t;
+    return forms::NotaEntradaDetalheCompraReferenteHandlers<TF_NotaEntradaDetalheCompraReferente>(&TFilter5::Handlers());
 }
 
 TF_NotaEntradaDetalheCompraReferente::TF_NotaEntradaDetalheCompraReferente(ui::Component* owner) : TFilter5(owner) {
-    ui::LoadForm(*this, forms::NotaEntradaDetalheCompraReferente, &Handlers());
-    ui::Member(*this, Edit1, "Edit1");
+    forms::LoadNotaEntradaDetalheCompraReferente(*this, &Handlers());
 }
 
 void TF_NotaEntradaDetalheCompraReferente::FormShow(ui::Component*) {

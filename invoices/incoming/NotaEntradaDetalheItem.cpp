@@ -49,30 +49,11 @@ Situacao LeSituacao(const std::string& sql, const core::Variant& codigo) {
 }  // namespace
 
 const ui::HandlerTable& TF_NotaEntradaDetalheItem::Handlers() {
-    using T = TF_NotaEntradaDetalheItem;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("E_UnidadeExit", &T::E_UnidadeExit),
-         ui::On("E_ValorUnitarioExit", &T::E_ValorUnitarioExit), ui::On("TotalExit", &T::TotalExit),
-         ui::On("E_ClassificacaoExit", &T::E_ClassificacaoExit), ui::On("E_SituacaoIcmsExit", &T::E_SituacaoIcmsExit),
-         ui::On("SituacaoIpiExit", &T::SituacaoIpiExit), ui::On("E_AliquotaIpiExit", &T::E_AliquotaIpiExit),
-         ui::On("E_SituacaoPisExit", &T::E_SituacaoPisExit),
-         ui::On("E_AliquotaPisCofinsExit", &T::E_AliquotaPisCofinsExit),
-         ui::On("E_BaseCreditoExit", &T::E_BaseCreditoExit), ui::On("E_TipoCreditoExit", &T::E_TipoCreditoExit),
-         ui::On("PesquisaClick", &T::PesquisaClick), ui::On("CampoKeyDown", &T::CampoKeyDown)}};
-    return t;
+    return forms::NotaEntradaDetalheItemHandlers<TF_NotaEntradaDetalheItem>(&TF_DetailGrid5::Handlers());
 }
 
 TF_NotaEntradaDetalheItem::TF_NotaEntradaDetalheItem(ui::Component* owner) : TCF_NotaEntradaDetalheItem(owner) {
-    ui::LoadForm(*this, forms::NotaEntradaDetalheItem, &Handlers());
-    ui::Member(*this, M_Produto, "M_Produto");
-    ui::Member(*this, E_Unidade, "E_Unidade");
-    ui::Member(*this, b_unidade, "b_unidade");
-    ui::Member(*this, E_Quantidade, "E_Quantidade");
-    ui::Member(*this, E_Peso, "E_Peso");
-    ui::Member(*this, E_ValorUnitario, "E_ValorUnitario");
-    ui::Member(*this, E_Classificacao, "E_Classificacao");
-    ui::Member(*this, b_classificacao, "b_classificacao");
+    forms::LoadNotaEntradaDetalheItem(*this, &Handlers());
     // Every data control shows the editor's item row.
     db::DataSource* itens = &NotaEmEdicaoAberta()->FonteItens();
     notas::LigaAoItem(*this, itens);

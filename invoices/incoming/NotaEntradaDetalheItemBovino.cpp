@@ -41,24 +41,11 @@ using T = TF_NotaEntradaDetalheItemEspecie;
 }  // namespace
 
 const ui::HandlerTable& TF_NotaEntradaDetalheItemEspecie::Handlers() {
-    static const ui::HandlerTable t{
-        &TF_DetailGrid5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("E_EspecieExit", &T::E_EspecieExit),
-         ui::On("TotalExit", &T::TotalExit), ui::On("E_SituacaoIcmsExit", &T::E_SituacaoIcmsExit),
-         ui::On("E_BaseCreditoExit", &T::E_BaseCreditoExit), ui::On("E_TipoCreditoExit", &T::E_TipoCreditoExit),
-         ui::On("E_SituacaoPisExit", &T::E_SituacaoPisExit),
-         ui::On("E_AliquotaPisCofinsExit", &T::E_AliquotaPisCofinsExit), ui::On("PesquisaClick", &T::PesquisaClick),
-         ui::On("CampoKeyDown", &T::CampoKeyDown)}};
-    return t;
+    return forms::NotaEntradaDetalheItemBovinoHandlers<TF_NotaEntradaDetalheItemEspecie>(&TF_DetailGrid5::Handlers());
 }
 
 TF_NotaEntradaDetalheItemEspecie::TF_NotaEntradaDetalheItemEspecie(ui::Component* owner) : TCF_NotaEntradaDetalheItem(owner) {
-    ui::LoadForm(*this, forms::NotaEntradaDetalheItemBovino, &Handlers());
-    ui::Member(*this, E_Especie, "E_Especie");
-    ui::Member(*this, b_especie, "b_especie");
-    ui::Member(*this, E_Quantidade, "E_Quantidade");
-    ui::Member(*this, E_ValorUnitario, "E_ValorUnitario");
-    ui::Member(*this, E_Unidade, "E_Unidade");
+    forms::LoadNotaEntradaDetalheItemBovino(*this, &Handlers());
     // Every data control shows the editor's species row.
     db::DataSource* itens = &NotaEmEdicaoAberta()->FonteItensEspecie();
     notas::LigaAoItem(*this, itens);

@@ -28,17 +28,12 @@ bool ValorDigitado(double tipo) { return tipo == 5 || tipo == 6; }
 }  // namespace
 
 const ui::HandlerTable& TF_NotaEntradaDetalheOutraTributacao::Handlers() {
-    using T = TF_NotaEntradaDetalheOutraTributacao;
-    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("E_ImpostoExit", &T::E_ImpostoExit),
-                                     ui::On("ValorExit", &T::ValorExit), ui::On("E_ImpostoKeyDown", &T::E_ImpostoKeyDown),
-                                     ui::On("b_impostoClick", &T::b_impostoClick)}};
-    return t;
+    return forms::NotaEntradaDetalheOutraTributacaoHandlers<TF_NotaEntradaDetalheOutraTributacao>(&TF_DetailGrid5::Handlers());
 }
 
 TF_NotaEntradaDetalheOutraTributacao::TF_NotaEntradaDetalheOutraTributacao(ui::Component* owner)
     : TCF_NotaEntradaDetalheOutraTributacao(owner) {
-    ui::LoadForm(*this, forms::NotaEntradaDetalheOutraTributacao, &Handlers());
+    forms::LoadNotaEntradaDetalheOutraTributacao(*this, &Handlers());
     db::DataSource* ds = &dynamic_cast<NotaEmEdicao&>(*owner).FonteOutraTributacao();
     for (ui::Component* c : OwnedComponents()) {
         if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(ds);

@@ -2,12 +2,13 @@
 // A retained or other tax of an incoming invoice (IRRF, INSS, Funrural, CSLL...): its base,
 // rate and value; the taxes an NF-e company generates by parameters are not typed by hand.
 #include "invoices/incoming/CF_NotaEntradaDetalheOutraTributacao.h"
+#include "invoices/incoming/NotaEntradaDetalheOutraTributacao.members.h"
 
 namespace ui {
 class HandlerTable;
 }  // namespace ui
 
-class TF_NotaEntradaDetalheOutraTributacao : public TCF_NotaEntradaDetalheOutraTributacao {
+class TF_NotaEntradaDetalheOutraTributacao : public TCF_NotaEntradaDetalheOutraTributacao, public forms::NotaEntradaDetalheOutraTributacaoMembers {
 public:
     explicit TF_NotaEntradaDetalheOutraTributacao(ui::Component* owner);
     ~TF_NotaEntradaDetalheOutraTributacao() override;

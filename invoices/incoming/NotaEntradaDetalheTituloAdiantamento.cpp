@@ -15,15 +15,12 @@
 #include "platform/ui/FormLoader.h"
 
 const ui::HandlerTable& TF_NotaEntradaDetalheTituloAdiantamento::Handlers() {
-    using T = TF_NotaEntradaDetalheTituloAdiantamento;
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(), {ui::On("SpeedButton1Click", &T::SpeedButton1Click)}};
-    return t;
+    return forms::NotaEntradaDetalheTituloAdiantamentoHandlers<TF_NotaEntradaDetalheTituloAdiantamento>(&TF_Single_Form5::Handlers());
 }
 
 TF_NotaEntradaDetalheTituloAdiantamento::TF_NotaEntradaDetalheTituloAdiantamento(ui::Component* owner)
     : TCF_OrdemCompraTituloAdiantamento(owner) {
-    ui::LoadForm(*this, forms::NotaEntradaDetalheTituloAdiantamento, &Handlers());
-    ui::Member(*this, Q_Titulo_Adiantamento, "Q_Titulo_Adiantamento");
+    forms::LoadNotaEntradaDetalheTituloAdiantamento(*this, &Handlers());
     Q_Titulo_Adiantamento->AfterOpen = [](db::DataSet& d) {
         for (const char* c : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"}) d.FieldByName(c).SetDisplayFormat(",0.00");
     };

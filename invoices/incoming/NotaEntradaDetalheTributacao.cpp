@@ -32,22 +32,11 @@ void Aplica(db::DataSet& d, ui::DBEdit* e, const char* coluna, Estado estado, ui
 }  // namespace
 
 const ui::HandlerTable& TF_NotaEntradaDetalheTributacao::Handlers() {
-    using T = TF_NotaEntradaDetalheTributacao;
-    static const ui::HandlerTable t{&TF_DetailGrid2::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("cxClick", &T::cxClick),
-                                     ui::On("E_AliquotaExit", &T::E_AliquotaExit)}};
-    return t;
+    return forms::NotaEntradaDetalheTributacaoHandlers<TF_NotaEntradaDetalheTributacao>(&TF_DetailGrid2::Handlers());
 }
 
 TF_NotaEntradaDetalheTributacao::TF_NotaEntradaDetalheTributacao(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::NotaEntradaDetalheTributacao, &Handlers());
-    ui::Member(*this, cx1, "cx1");
-    ui::Member(*this, cx2, "cx2");
-    ui::Member(*this, E_Base, "E_Base");
-    ui::Member(*this, E_Aliquota, "E_Aliquota");
-    ui::Member(*this, E_Valor, "E_Valor");
-    ui::Member(*this, E_AliquotaCorresp, "E_AliquotaCorresp");
-    ui::Member(*this, M_Observacoes, "M_Observacoes");
+    forms::LoadNotaEntradaDetalheTributacao(*this, &Handlers());
     db::DataSource* ds = &dynamic_cast<NotaEmEdicao&>(*owner).FonteTributacao();
     for (ui::DBEdit* e : {E_Base, E_Aliquota, E_Valor, E_AliquotaCorresp}) e->SetDataSource(ds);
     cx1->SetDataSource(ds);

@@ -33,18 +33,11 @@ double EmpresaDaLista() { return N(Lista().FieldByName("Empresa").Value()); }
 }  // namespace
 
 const ui::HandlerTable& TF_Acerto::Handlers() {
-    using T = TF_Acerto;
-    static const ui::HandlerTable t{&TF_EntryGrid5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("B_AlteraClick", &T::B_AlteraClick),
-                                     ui::On("MainTableBeforeOpen", &T::MainTableBeforeOpen),
-                                     ui::On("MainTableAfterOpen", &T::MainTableAfterOpen)}};
-    return t;
+    return forms::AcertoHandlers<TF_Acerto>(&TF_EntryGrid5::Handlers());
 }
 
 TF_Acerto::TF_Acerto(ui::Component* owner) : TF_EntryGrid5(owner) {
-    ui::LoadForm(*this, forms::Acerto, &Handlers());
-    ui::Member(*this, Q_Parametros, "Q_Parametros");
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadAcerto(*this, &Handlers());
     Grid = DBGrid1;
     F_AcertoDetalhe = ui::Create<TF_AcertoDetalhe>(this);
 }
@@ -80,23 +73,11 @@ void TF_Acerto::B_AlteraClick(ui::Component* Sender) {
 }
 
 const ui::HandlerTable& TF_AcertoDetalhe::Handlers() {
-    using T = TF_AcertoDetalhe;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("DBGrid2DblClick", &T::DBGrid2DblClick),
-         ui::On("Q_FormaPagamentoAfterInsert", &T::Q_FormaPagamentoAfterInsert),
-         ui::On("Q_FormaPagamentoBeforePost", &T::Q_FormaPagamentoBeforePost)}};
-    return t;
+    return forms::AcertoDetalheHandlers<TF_AcertoDetalhe>(&TF_DetailGrid5::Handlers());
 }
 
 TF_AcertoDetalhe::TF_AcertoDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::AcertoDetalhe, &Handlers());
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, SpeedButton5, "SpeedButton5");
-    ui::Member(*this, DS_Acerto, "DS_Acerto");
-    ui::Member(*this, Q_FormaPagamento, "Q_FormaPagamento");
+    forms::LoadAcertoDetalhe(*this, &Handlers());
 }
 
 TF_AcertoDetalhe::~TF_AcertoDetalhe() {
@@ -157,13 +138,11 @@ void TF_AcertoDetalhe::Q_FormaPagamentoBeforePost(db::DataSet& DataSet) {
 }
 
 const ui::HandlerTable& TF_AcertoDetalheItem::Handlers() {
-    using T = TF_AcertoDetalheItem;
-    static const ui::HandlerTable t{&TLinhaPagamentoServidor::Handlers(), {ui::On("DBEdit3Exit", &T::DBEdit3Exit)}};
-    return t;
+    return forms::AcertoDetalheItemHandlers<TF_AcertoDetalheItem>(&TLinhaPagamentoServidor::Handlers());
 }
 
 TF_AcertoDetalheItem::TF_AcertoDetalheItem(ui::Component* owner) : TLinhaPagamentoServidor(owner) {
-    ui::LoadForm(*this, forms::AcertoDetalheItem, &Handlers());
+    forms::LoadAcertoDetalheItem(*this, &Handlers());
     // the species is the line's own column here
     DBLookupComboBox1->SetDataSource(DS_Linha);
     DBLookupComboBox1->SetDataField("SEQUENCIAL_ESPECIE_TITULO");

@@ -3,19 +3,16 @@
 // detail of one (read only) with its payment lines, and the editor of one line.
 #include "framework/DetailGrid5.h"
 #include "framework/EntryGrid5.h"
+#include "purchase/billing/Acerto.members.h"
+#include "purchase/billing/AcertoDetalhe.members.h"
+#include "purchase/billing/AcertoDetalheItem.members.h"
 #include "purchase/billing/DetalheAcertoFormaPagamentoSituacao.h"
 
-namespace db {
-class DataSource;
-class Query;
-}  // namespace db
 namespace ui {
-class DBGrid;
 class HandlerTable;
-class SpeedButton;
 }  // namespace ui
 
-class TF_Acerto : public TF_EntryGrid5 {
+class TF_Acerto : public TF_EntryGrid5, public forms::AcertoMembers {
 public:
     explicit TF_Acerto(ui::Component* owner);
     ~TF_Acerto() override;
@@ -23,8 +20,6 @@ public:
     static const ui::HandlerTable& Handlers();
 
     double FIdOrdemCompraGado = 0;
-    db::Query* Q_Parametros = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void B_AlteraClick(ui::Component* Sender);
@@ -32,16 +27,12 @@ public:
     void MainTableAfterOpen(db::DataSet& DataSet);
 };
 
-class TF_AcertoDetalhe : public TF_DetailGrid5 {
+class TF_AcertoDetalhe : public TF_DetailGrid5, public forms::AcertoDetalheMembers {
 public:
     explicit TF_AcertoDetalhe(ui::Component* owner);
     ~TF_AcertoDetalhe() override;
     ORVEX_CLASS("TF_AcertoDetalhe", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton5 = nullptr;
-    db::DataSource* DS_Acerto = nullptr;
-    db::Query* Q_FormaPagamento = nullptr;
 
     void AtivaPagamentos();
     void FormShow(ui::Component* Sender);
@@ -52,7 +43,7 @@ public:
     void Q_FormaPagamentoBeforePost(db::DataSet& DataSet);
 };
 
-class TF_AcertoDetalheItem : public TLinhaPagamentoServidor {
+class TF_AcertoDetalheItem : public TLinhaPagamentoServidor, public forms::AcertoDetalheItemMembers {
 public:
     explicit TF_AcertoDetalheItem(ui::Component* owner);
     ~TF_AcertoDetalheItem() override;

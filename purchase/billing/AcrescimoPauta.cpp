@@ -18,18 +18,11 @@ TF_AcrescimoPauta* F_AcrescimoPauta = nullptr;
 TF_AcrescimoPautaDetalhe* F_AcrescimoPautaDetalhe = nullptr;
 
 const ui::HandlerTable& TF_AcrescimoPauta::Handlers() {
-    using T = TF_AcrescimoPauta;
-    static const ui::HandlerTable t{&TF_EntryGrid5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("B_LocalizaClick", &T::B_LocalizaClick),
-                                     ui::On("B_NovoClick", &T::B_NovoClick),
-                                     ui::On("MainTableAfterInsert", &T::MainTableAfterInsert)}};
-    return t;
+    return forms::AcrescimoPautaHandlers<TF_AcrescimoPauta>(&TF_EntryGrid5::Handlers());
 }
 
 TF_AcrescimoPauta::TF_AcrescimoPauta(ui::Component* owner) : TF_EntryGrid5(owner) {
-    ui::LoadForm(*this, forms::AcrescimoPauta, &Handlers());
-    ui::Member(*this, DateEdit1, "DateEdit1");
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadAcrescimoPauta(*this, &Handlers());
     Grid = DBGrid1;
 }
 
@@ -78,19 +71,14 @@ void TF_AcrescimoPauta::MainTableAfterInsert(db::DataSet& DataSet) {
 
 const ui::HandlerTable& TF_AcrescimoPautaDetalhe::Handlers() {
     using T = TF_AcrescimoPautaDetalhe;
-    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-                                     ui::On("DBEdit1Exit", &T::DBEdit1Exit),
-                                     ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown)}};
-    return t;
+    // What the description does not name.
+    static const ui::HandlerTable extra{&TF_DetailGrid5::Handlers(),
+                                        {ui::On("FormShow", &T::FormShow)}};
+    return forms::AcrescimoPautaDetalheHandlers<T>(&extra);
 }
 
 TF_AcrescimoPautaDetalhe::TF_AcrescimoPautaDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::AcrescimoPautaDetalhe, &Handlers());
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, DBEdit2, "DBEdit2");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    ui::Member(*this, DS_Acrescimo, "DS_Acrescimo");
+    forms::LoadAcrescimoPautaDetalhe(*this, &Handlers());
     FirstTabField = DBEdit1;
 }
 

@@ -3,26 +3,19 @@
 // net unit values, and the editor of one addition.
 #include "framework/DetailGrid5.h"
 #include "framework/EntryGrid5.h"
+#include "purchase/billing/AcrescimoPauta.members.h"
+#include "purchase/billing/AcrescimoPautaDetalhe.members.h"
 
-namespace db {
-class DataSource;
-}
 namespace ui {
-class DateEdit;
-class DBEdit;
-class DBGrid;
 class HandlerTable;
 }  // namespace ui
 
-class TF_AcrescimoPauta : public TF_EntryGrid5 {
+class TF_AcrescimoPauta : public TF_EntryGrid5, public forms::AcrescimoPautaMembers {
 public:
     explicit TF_AcrescimoPauta(ui::Component* owner);
     ~TF_AcrescimoPauta() override;
     ORVEX_CLASS("TF_AcrescimoPauta", TF_EntryGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DateEdit* DateEdit1 = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void B_LocalizaClick(ui::Component* Sender);
@@ -31,16 +24,12 @@ public:
     void MainTableAfterInsert(db::DataSet& DataSet);
 };
 
-class TF_AcrescimoPautaDetalhe : public TF_DetailGrid5 {
+class TF_AcrescimoPautaDetalhe : public TF_DetailGrid5, public forms::AcrescimoPautaDetalheMembers {
 public:
     explicit TF_AcrescimoPautaDetalhe(ui::Component* owner);
     ~TF_AcrescimoPautaDetalhe() override;
     ORVEX_CLASS("TF_AcrescimoPautaDetalhe", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr;
-    ui::SpeedButton* SpeedButton1 = nullptr;
-    db::DataSource* DS_Acrescimo = nullptr;
 
     void FormShow(ui::Component* Sender);
     void SpeedButton1Click(ui::Component* Sender);

@@ -66,24 +66,12 @@ bool EmEdicao(const db::DataSet& d) {
 // ---- the list ----
 
 const ui::HandlerTable& TF_Bonus::Handlers() {
-    using T = TF_Bonus;
-    static const ui::HandlerTable t{&TF_EntryGrid5::Handlers(),
-                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormDestroy", &T::FormDestroy),
-                                     ui::On("FormShow", &T::FormShow), ui::On("B_NovoClick", &T::B_NovoClick),
-                                     ui::On("B_AlteraClick", &T::B_AlteraClick),
-                                     ui::On("B_ExcluiClick", &T::B_ExcluiClick),
-                                     ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
-                                     ui::On("MainTableAfterInsert", &T::MainTableAfterInsert),
-                                     ui::On("MainTableBeforePost", &T::MainTableBeforePost)}};
-    return t;
+    return forms::BonusHandlers<TF_Bonus>(&TF_EntryGrid5::Handlers());
 }
 
 TF_Bonus::TF_Bonus(ui::Component* owner) : TF_EntryGrid5(owner) {
     F_Bonus = this;
-    ui::LoadForm(*this, forms::Bonus, &Handlers());
-    ui::Member(*this, cbEmpresa, "cbEmpresa");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, Q_Empresa, "Q_Empresa");
+    forms::LoadBonus(*this, &Handlers());
 }
 
 double TF_Bonus::Ordem() const {
@@ -152,30 +140,11 @@ void TF_Bonus::MainTableBeforePost(db::DataSet& d) {
 // ---- the editor ----
 
 const ui::HandlerTable& TF_BonusDetalhe::Handlers() {
-    using T = TF_BonusDetalhe;
-    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
-                                     ui::On("DBGrid1Enter", &T::DBGrid1Enter),
-                                     ui::On("DBGrid1KeyDown", &T::DBGrid1KeyDown),
-                                     ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-                                     ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-                                     ui::On("Q_BonusLoteAfterOpen", &T::Q_BonusLoteAfterOpen),
-                                     ui::On("Q_BonusLoteAfterInsert", &T::Q_BonusLoteAfterInsert),
-                                     ui::On("Q_BonusLoteBeforePost", &T::Q_BonusLoteBeforePost),
-                                     ui::On("Q_BonusLoteAfterPost", &T::Q_BonusLoteAfterPost)}};
-    return t;
+    return forms::BonusDetalheHandlers<TF_BonusDetalhe>(&TF_DetailGrid5::Handlers());
 }
 
 TF_BonusDetalhe::TF_BonusDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::BonusDetalhe, &Handlers());
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, SpeedButton3, "SpeedButton3");
-    ui::Member(*this, Q_BonusLote, "Q_BonusLote");
-    ui::Member(*this, Upd_BonusLote, "Upd_BonusLote");
-    ui::Member(*this, DS_BonusLote, "DS_BonusLote");
+    forms::LoadBonusDetalhe(*this, &Handlers());
 }
 
 void TF_BonusDetalhe::AbreLotes() {

@@ -6,20 +6,14 @@
 
 #include "framework/DetailGrid5.h"
 #include "framework/EntryGrid5.h"
+#include "purchase/billing/Bonus.members.h"
+#include "purchase/billing/BonusDetalhe.members.h"
 
 namespace db {
 class DataSet;
-class DataSource;
-class Query;
-class UpdateSql;
 }  // namespace db
 namespace ui {
-class ComboBox;
-class DBGrid;
-class DBMemo;
 class HandlerTable;
-class Label;
-class SpeedButton;
 }  // namespace ui
 
 namespace faturamento {
@@ -33,17 +27,11 @@ std::string JustificativaCurta(const std::string& texto);
 std::string TextoPesquisaLoteBonus(double ordem);
 }  // namespace faturamento
 
-class TF_BonusDetalhe : public TF_DetailGrid5 {
+class TF_BonusDetalhe : public TF_DetailGrid5, public forms::BonusDetalheMembers {
 public:
     explicit TF_BonusDetalhe(ui::Component* owner);
     ORVEX_CLASS("TF_BonusDetalhe", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
-    db::Query* Q_BonusLote = nullptr;
-    db::UpdateSql* Upd_BonusLote = nullptr;
-    db::DataSource* DS_BonusLote = nullptr;
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
@@ -63,15 +51,11 @@ private:
     void AbreLotes();
 };
 
-class TF_Bonus : public TF_EntryGrid5 {
+class TF_Bonus : public TF_EntryGrid5, public forms::BonusMembers {
 public:
     explicit TF_Bonus(ui::Component* owner);
     ORVEX_CLASS("TF_Bonus", TF_EntryGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::ComboBox* cbEmpresa = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    db::Query* Q_Empresa = nullptr;
 
     // The billing list's current order, 0 for every order of the company.
     double Ordem() const;

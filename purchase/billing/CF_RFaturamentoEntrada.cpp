@@ -61,25 +61,12 @@ core::Variant TipoEmitente() {
 }  // namespace
 
 const ui::HandlerTable& TCF_RFaturamentoEntrada::Handlers() {
-    using T = TCF_RFaturamentoEntrada;
-    static const ui::HandlerTable t{
-        &TF_Print_FormBase::Handlers(),
-        {ui::On("B_ImprimeClick", &T::B_ImprimeClick), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-         ui::On("NumEdit1KeyDown", &T::NumEdit1KeyDown), ui::On("NumEdit1Exit", &T::NumEdit1Exit)}};
-    return t;
+    return forms::CF_RFaturamentoEntradaHandlers<TCF_RFaturamentoEntrada>(&TF_Print_FormBase::Handlers());
 }
 
 TCF_RFaturamentoEntrada::TCF_RFaturamentoEntrada(ui::Component* owner, const std::string& relatorio)
     : TF_Print_Form5(owner) {
-    ui::LoadForm(*this, forms::CF_RFaturamentoEntrada, &Handlers());
-    ui::Member(*this, RadioButton1, "RadioButton1");
-    ui::Member(*this, RadioButton2, "RadioButton2");
-    ui::Member(*this, RadioButton3, "RadioButton3");
-    ui::Member(*this, NumEdit1, "NumEdit1");
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, Label2, "Label2");
-    ui::Member(*this, Panel1, "Panel1");
+    forms::LoadCF_RFaturamentoEntrada(*this, &Handlers());
     for (db::Query* q : {&Q_AcertoFormaPagamento, &Q_Empresa, &Q_Entidade}) q->SetDatabaseName("Data_Base");
     Q_Empresa.SQL().SetText(
         "SELECT /*PRG# 3424*/ CODIGO_EMPRESA, RAZAO_SOCIAL, UF, ENDERECO || ' ' || NUMERO \"Filial\", CIDADE, "

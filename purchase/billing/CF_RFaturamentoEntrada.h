@@ -7,31 +7,23 @@
 
 #include "framework/Print_Form5.h"
 #include "platform/db/Query.h"
+#include "purchase/billing/CF_RFaturamentoEntrada.members.h"
 
 namespace print {
 class Document;
 class Report;
 }  // namespace print
 namespace ui {
-class Edit;
 class HandlerTable;
-class Label;
-class Panel;
-class RadioButton;
 }  // namespace ui
 
-class TCF_RFaturamentoEntrada : public TF_Print_Form5 {
+class TCF_RFaturamentoEntrada : public TF_Print_Form5, public forms::CF_RFaturamentoEntradaMembers {
 public:
     TCF_RFaturamentoEntrada(ui::Component* owner, const std::string& relatorio);
     ~TCF_RFaturamentoEntrada() override;
     ORVEX_CLASS("TCF_RFaturamentoEntrada", TF_Print_Form5)
     static const ui::HandlerTable& Handlers();
 
-    ui::RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
-    ui::Edit* NumEdit1 = nullptr;
-    ui::SpeedButton* SpeedButton2 = nullptr;
-    ui::Label *Label1 = nullptr, *Label2 = nullptr;
-    ui::Panel* Panel1 = nullptr;
     db::Query Q_AcertoFormaPagamento, Q_Empresa, Q_Entidade;
 
     // The day of a month in words, "Um" to "Trinta e Um".

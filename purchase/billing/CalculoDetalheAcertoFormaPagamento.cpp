@@ -10,7 +10,7 @@ TF_CalculoDetalheAcertoFormaPagamento* F_CalculoDetalheAcertoFormaPagamento = nu
 
 TF_CalculoDetalheAcertoFormaPagamento::TF_CalculoDetalheAcertoFormaPagamento(ui::Component* owner)
     : TLinhaPagamentoServidor(owner) {
-    ui::LoadForm(*this, forms::CalculoDetalheAcertoFormaPagamento, &TLinhaPagamentoServidor::Handlers());
+    forms::LoadCalculoDetalheAcertoFormaPagamento(*this, &TLinhaPagamentoServidor::Handlers());
 }
 
 TF_CalculoDetalheAcertoFormaPagamento::~TF_CalculoDetalheAcertoFormaPagamento() {

@@ -1,8 +1,9 @@
 #pragma once
 // The payment line that the billing calculation adds for what is paid outside the invoice.
+#include "purchase/billing/CalculoDetalheAcertoFormaPagamento.members.h"
 #include "purchase/billing/DetalheAcertoFormaPagamentoSituacao.h"
 
-class TF_CalculoDetalheAcertoFormaPagamento : public TLinhaPagamentoServidor {
+class TF_CalculoDetalheAcertoFormaPagamento : public TLinhaPagamentoServidor, public forms::CalculoDetalheAcertoFormaPagamentoMembers {
 public:
     explicit TF_CalculoDetalheAcertoFormaPagamento(ui::Component* owner);
     ~TF_CalculoDetalheAcertoFormaPagamento() override;

@@ -7,15 +7,11 @@
 #include "purchase/billing/ListaOrdensFaturamento.h"
 
 const ui::HandlerTable& TF_ConsultaCarcacas::Handlers() {
-    using T = TF_ConsultaCarcacas;
-    static const ui::HandlerTable t{
-        nullptr, {ui::On("FormShow", &T::FormShow), ui::On("Q_CarcacasAfterOpen", &T::Q_CarcacasAfterOpen)}};
-    return t;
+    return forms::ConsultaCarcacasHandlers<TF_ConsultaCarcacas>(nullptr);
 }
 
 TF_ConsultaCarcacas::TF_ConsultaCarcacas(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::ConsultaCarcacas, &Handlers());
-    ui::Member(*this, Q_Carcacas, "Q_Carcacas");
+    forms::LoadConsultaCarcacas(*this, &Handlers());
 }
 
 void TF_ConsultaCarcacas::FormShow(ui::Component* Sender) {

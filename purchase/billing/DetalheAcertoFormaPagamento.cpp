@@ -32,20 +32,7 @@ const char* const kFormatoValor = "##,###,##0.00";
 }  // namespace
 
 TCF_DetalheAcertoFormaPagamento::TCF_DetalheAcertoFormaPagamento(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::CF_DetalheAcertoFormaPagamento, nullptr);
-    const std::pair<ui::DBEdit**, const char*> edits[] = {
-        {&DBEdit1, "DBEdit1"}, {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"}, {&DBEdit4, "DBEdit4"}};
-    for (const auto& [m, n] : edits) ui::Member(*this, *m, n);
-    ui::Member(*this, DBText1, "DBText1");
-    ui::Member(*this, DBText2, "DBText2");
-    ui::Member(*this, AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1");
-    ui::Member(*this, DBLookupComboBox1, "DBLookupComboBox1");
-    ui::Member(*this, SpeedButton12, "SpeedButton12");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    ui::Member(*this, lblEmpenho, "lblEmpenho");
-    ui::Member(*this, DS_Linha, "DS_Linha");
-    ui::Member(*this, DS_EspecieTitulo, "DS_EspecieTitulo");
-    ui::Member(*this, Q_EspecieTitulo, "Q_EspecieTitulo");
+    forms::LoadCF_DetalheAcertoFormaPagamento(*this, nullptr);
 }
 
 void TCF_DetalheAcertoFormaPagamento::ChecaEmpenho() {
@@ -66,21 +53,12 @@ void TCF_DetalheAcertoFormaPagamento::ChecaEmpenho() {
 }
 
 const ui::HandlerTable& TF_DetalheAcertoFormaPagamento::Handlers() {
-    using T = TF_DetalheAcertoFormaPagamento;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton12Click", &T::SpeedButton12Click),
-         ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("DBEdit1Exit", &T::DBEdit1Exit),
-         ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown), ui::On("DBEdit2Exit", &T::DBEdit2Exit),
-         ui::On("DBEdit2KeyDown", &T::DBEdit2KeyDown), ui::On("DBEdit3Enter", &T::DBEdit3Enter),
-         ui::On("DBEdit3Exit", &T::DBEdit3Exit), ui::On("DBEdit4Enter", &T::DBEdit4Enter),
-         ui::On("DBEdit4Exit", &T::DBEdit4Exit)}};
-    return t;
+    return forms::DetalheAcertoFormaPagamentoHandlers<TF_DetalheAcertoFormaPagamento>(nullptr);
 }
 
 TF_DetalheAcertoFormaPagamento::TF_DetalheAcertoFormaPagamento(ui::Component* owner)
     : TCF_DetalheAcertoFormaPagamento(owner) {
-    ui::LoadForm(*this, forms::DetalheAcertoFormaPagamento, &Handlers());
+    forms::LoadDetalheAcertoFormaPagamento(*this, &Handlers());
     FirstTabField = DBEdit1;
 }
 

@@ -5,33 +5,18 @@
 #include <string>
 
 #include "framework/DetailGrid5.h"
+#include "purchase/billing/CF_DetalheAcertoFormaPagamento.members.h"
+#include "purchase/billing/DetalheAcertoFormaPagamento.members.h"
 
-namespace db {
-class DataSource;
-class Query;
-}  // namespace db
 namespace ui {
-class DBDateEdit;
 class DBEdit;
-class DBLookupComboBox;
-class DBText;
 class HandlerTable;
-class Label;
 }  // namespace ui
 
-class TCF_DetalheAcertoFormaPagamento : public TF_DetailGrid5 {
+class TCF_DetalheAcertoFormaPagamento : public TF_DetailGrid5, public forms::CF_DetalheAcertoFormaPagamentoMembers {
 public:
     explicit TCF_DetalheAcertoFormaPagamento(ui::Component* owner);
     ORVEX_CLASS("TCF_DetalheAcertoFormaPagamento", TF_DetailGrid5)
-
-    ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr;
-    ui::DBText *DBText1 = nullptr, *DBText2 = nullptr;
-    ui::DBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
-    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
-    ui::SpeedButton *SpeedButton12 = nullptr, *SpeedButton1 = nullptr;
-    ui::Label* lblEmpenho = nullptr;
-    db::DataSource *DS_Linha = nullptr, *DS_EspecieTitulo = nullptr;
-    db::Query* Q_EspecieTitulo = nullptr;
 
 protected:
     // The commitment typed on the line: its description, and an inactive or non-financial one
@@ -39,7 +24,7 @@ protected:
     void ChecaEmpenho();
 };
 
-class TF_DetalheAcertoFormaPagamento : public TCF_DetalheAcertoFormaPagamento {
+class TF_DetalheAcertoFormaPagamento : public TCF_DetalheAcertoFormaPagamento, public forms::DetalheAcertoFormaPagamentoMembers {
 public:
     explicit TF_DetalheAcertoFormaPagamento(ui::Component* owner);
     ~TF_DetalheAcertoFormaPagamento() override;

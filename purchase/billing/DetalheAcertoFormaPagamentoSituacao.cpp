@@ -40,17 +40,12 @@ TLinhaPagamentoServidor::TLinhaPagamentoServidor(ui::Component* owner) : TCF_Det
 }
 
 const ui::HandlerTable& TF_DetalheAcertoFormaPagamentoSituacao::Handlers() {
-    using T = TF_DetalheAcertoFormaPagamentoSituacao;
-    static const ui::HandlerTable t{
-        &TLinhaPagamentoServidor::Handlers(),
-        {ui::On("DBEdit3Enter", &T::DBEdit3Enter), ui::On("DBEdit3Exit", &T::DBEdit3Exit),
-         ui::On("DBEdit4Enter", &T::DBEdit4Enter), ui::On("DBEdit4Exit", &T::DBEdit4Exit)}};
-    return t;
+    return forms::DetalheAcertoFormaPagamentoSituacaoHandlers<TF_DetalheAcertoFormaPagamentoSituacao>(&TLinhaPagamentoServidor::Handlers());
 }
 
 TF_DetalheAcertoFormaPagamentoSituacao::TF_DetalheAcertoFormaPagamentoSituacao(ui::Component* owner)
     : TLinhaPagamentoServidor(owner) {
-    ui::LoadForm(*this, forms::DetalheAcertoFormaPagamentoSituacao, &Handlers());
+    forms::LoadDetalheAcertoFormaPagamentoSituacao(*this, &Handlers());
 }
 
 double TF_DetalheAcertoFormaPagamentoSituacao::Empresa() const { return AcertosReaisAbertos()->Empresa(); }

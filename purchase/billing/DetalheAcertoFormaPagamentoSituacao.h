@@ -4,6 +4,7 @@
 // the stored lines of the settlement may not pass 100 %.
 #include "platform/core/Variant.h"
 #include "purchase/billing/DetalheAcertoFormaPagamento.h"
+#include "purchase/billing/DetalheAcertoFormaPagamentoSituacao.members.h"
 
 // A payment line paid outside an invoice: its due date runs from the server's day by the
 // form's days (typed for form 99), and its commitment is looked up and checked.
@@ -32,7 +33,7 @@ protected:
     void TravaVencimento(bool trava);
 };
 
-class TF_DetalheAcertoFormaPagamentoSituacao : public TLinhaPagamentoServidor {
+class TF_DetalheAcertoFormaPagamentoSituacao : public TLinhaPagamentoServidor, public forms::DetalheAcertoFormaPagamentoSituacaoMembers {
 public:
     explicit TF_DetalheAcertoFormaPagamentoSituacao(ui::Component* owner);
     ~TF_DetalheAcertoFormaPagamentoSituacao() override;

@@ -55,73 +55,12 @@ db::Query& Lista() { return ListaFaturamentoAberta()->Ordens(); }
 }  // namespace
 
 const ui::HandlerTable& TF_FaturamentoDetalhe::Handlers() {
-    using T = TF_FaturamentoDetalhe;
-    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
-                                     ui::On("SpeedButtonAcertoClick", &T::SpeedButtonAcertoClick),
-                                     ui::On("edtCategoriaEntradaExit", &T::edtCategoriaEntradaExit),
-                                     ui::On("edtCategoriaEntradaKeyDown", &T::edtCategoriaEntradaKeyDown),
-                                     ui::On("spbCategoriaEntradaClick", &T::spbCategoriaEntradaClick),
-                                     ui::On("cxDateEdit1Exit", &T::cxDateEdit1Exit),
-                                     ui::On("Q_AcertoAfterScroll", &T::Q_AcertoAfterScroll),
-                                     ui::On("Q_AcertoAfterOpen", &T::Q_AcertoAfterOpen),
-                                     ui::On("Q_AcertoAfterInsert", &T::Q_AcertoAfterInsert),
-                                     ui::On("Q_AcertoNewRecord", &T::Q_AcertoNewRecord),
-                                     ui::On("Q_AcertoBeforePost", &T::Q_AcertoBeforePost),
-                                     ui::On("Q_AcertoAfterPost", &T::Q_AcertoAfterPost),
-                                     ui::On("FormCloseQuery", &T::FormCloseQuery),
-                                     ui::On("B_DetalhesClick", &T::B_DetalhesClick),
-                                     ui::On("B_BonusClick", &T::B_BonusClick),
-                                     ui::On("Atalhos1Click", &T::Atalhos1Click),
-                                     ui::On("DBLKPgtoSEFAZExit", &T::DBLKPgtoSEFAZExit),
-                                     ui::On("Q_ExibeNFAfterOpen", &T::Q_ExibeNFAfterOpen),
-                                     ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell),
-                                     ui::On("DBGridDevolucoesDrawColumnCell", &T::DBGridDevolucoesDrawColumnCell),
-                                     ui::On("B_EncerrarClick", &T::B_EncerrarClick),
-                                     ui::On("SpeedButton15Click", &T::SpeedButton15Click),
-                                     ui::On("SpeedButton8Click", &T::SpeedButton8Click),
-                                     ui::On("btnEnviaEmailPecuaristaClick", &T::btnEnviaEmailPecuaristaClick)}};
-    return t;
+    return forms::FaturamentoDetalheHandlers<TF_FaturamentoDetalhe>(&TF_DetailGrid5::Handlers());
 }
 
 TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::FaturamentoDetalhe, &Handlers());
-    const std::pair<ui::Label**, const char*> rotulos[] = {{&lblOrdem, "lblOrdem"},
-                                                           {&lblPecuarista, "lblPecuarista"},
-                                                           {&lblPropriedade, "lblPropriedade"},
-                                                           {&lblDescricaoCategoria, "lblDescricaoCategoria"}};
-    for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
-    ui::Member(*this, cxDateEdit1, "cxDateEdit1");
-    ui::Member(*this, cxDateEdit2, "cxDateEdit2");
-    ui::Member(*this, CheckBox1, "CheckBox1");
-    ui::Member(*this, edtCategoriaEntrada, "edtCategoriaEntrada");
-    ui::Member(*this, spbCategoriaEntrada, "spbCategoriaEntrada");
-    ui::Member(*this, SpeedButton4, "SpeedButton4");
-    ui::Member(*this, SpeedButton5, "SpeedButton5");
-    ui::Member(*this, SpeedButton6, "SpeedButton6");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, Q_Acerto, "Q_Acerto");
-    ui::Member(*this, Q_ExibeNF, "Q_ExibeNF");
+    forms::LoadFaturamentoDetalhe(*this, &Handlers());
     Q_ExibeNF->SetSQLText(faturamento::TextoDocumentosAcerto());
-    ui::Member(*this, B_Encerrar, "B_Encerrar");
-    ui::Member(*this, SpeedButton15, "SpeedButton15");
-    ui::Member(*this, SpeedButton8, "SpeedButton8");
-    ui::Member(*this, btnEnviaEmailPecuarista, "btnEnviaEmailPecuarista");
-    ui::Member(*this, DBGridDevolucoes, "DBGridDevolucoes");
-    const std::pair<ui::Label**, const char*> legendas[] = {{&Label4, "Label4"},
-                                                            {&Label7, "Label7"},
-                                                            {&Label8, "Label8"},
-                                                            {&Label20, "Label20"},
-                                                            {&LbEnceradosAcerto, "LbEnceradosAcerto"},
-                                                            {&LbCanceladosAcerto, "LbCanceladosAcerto"}};
-    for (const auto& [m, n] : legendas) ui::Member(*this, *m, n);
-    ui::Member(*this, DS_Acerto, "DS_Acerto");
-    ui::Member(*this, Upd_Acerto, "Upd_Acerto");
-    ui::Member(*this, B_Bonus, "B_Bonus");
-    ui::Member(*this, DBLKPgtoSEFAZ, "DBLKPgtoSEFAZ");
-    ui::Member(*this, dbeDescricaoMeioPagamento, "dbeDescricaoMeioPagamento");
-    ui::Member(*this, Atalhos1, "Atalhos1");
-    ui::Member(*this, Q_PgtoSEFAZ, "Q_PgtoSEFAZ");
     BotaoDeEscrita(SpeedButton4, Escrita::Inclusao);
     BotaoDeEscrita(SpeedButton5, Escrita::Alteracao);
     BotaoDeEscrita(SpeedButton6, Escrita::Exclusao);
@@ -245,30 +184,30 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
 
 // The order's header, read from the billing list's current row.
 void TF_FaturamentoDetalhe::MostraCabecalho() {
-    static const std::pair<const char*, const char*> campos[] = {
-        {"lblOrdem", "Número Ordem Compra"},
-        {"lblCodigoAssessor", "Código Assessor"},
-        {"lblAssessor", "Assessor Pecuário"},
-        {"lblCodigoPecuarista", "Código Pecuarista"},
-        {"lblPecuarista", "Pecuarista"},
-        {"lblCodigoPropriedade", "ID_PROPRIEDADE_RURAL"},
-        {"lblPropriedade", "Propriedade Rural"},
-        {"lblCidade", "Cidade"},
-        {"lblUF", "UF"},
-        {"lblKmAsfalto", "Distância Asfalto"},
-        {"lblKmTerra", "Distância Terra"},
-        {"lblKmTotal", "Distância Total"},
-        {"lblAbertura", "Data"},
-        {"lblFechamento", "DATA_FECHAMENTO"},
-        {"lblSituacao", "Descrição Situação"},
-        {"lblComprador", "Comprador"},
-        {"lblDataAprovacao", "DATA_APROVACAO"},
-        {"lblUsuarioFechamento", "USUARIO_FECHAMENTO"},
-        {"lblUsuarioAprovacao", "USUARIO_APROVACAO"},
-        {"lblPrevidencia", "PREVIDENCIA"}};
+    const std::pair<ui::Label*, const char*> campos[] = {
+        {lblOrdem, "Número Ordem Compra"},
+        {lblCodigoAssessor, "Código Assessor"},
+        {lblAssessor, "Assessor Pecuário"},
+        {lblCodigoPecuarista, "Código Pecuarista"},
+        {lblPecuarista, "Pecuarista"},
+        {lblCodigoPropriedade, "ID_PROPRIEDADE_RURAL"},
+        {lblPropriedade, "Propriedade Rural"},
+        {lblCidade, "Cidade"},
+        {lblUF, "UF"},
+        {lblKmAsfalto, "Distância Asfalto"},
+        {lblKmTerra, "Distância Terra"},
+        {lblKmTotal, "Distância Total"},
+        {lblAbertura, "Data"},
+        {lblFechamento, "DATA_FECHAMENTO"},
+        {lblSituacao, "Descrição Situação"},
+        {lblComprador, "Comprador"},
+        {lblDataAprovacao, "DATA_APROVACAO"},
+        {lblUsuarioFechamento, "USUARIO_FECHAMENTO"},
+        {lblUsuarioAprovacao, "USUARIO_APROVACAO"},
+        {lblPrevidencia, "PREVIDENCIA"}};
     for (const auto& [rotulo, coluna] : campos) {
         const db::Field& f = faturamento_detalhe::Lista().FieldByName(coluna);
-        dynamic_cast<ui::Label&>(*FindComponent(rotulo)).SetCaption(f.IsNull() ? std::string() : f.DisplayText());
+        rotulo->SetCaption(f.IsNull() ? std::string() : f.DisplayText());
     }
 }
 

@@ -6,54 +6,26 @@
 
 #include "framework/DetailGrid5.h"
 #include "platform/ui/DBGrid.h"
+#include "purchase/billing/FaturamentoDetalhe.members.h"
 #include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/LotesAcerto.h"
 #include "purchase/billing/NotaAcerto.h"
 
 namespace db {
-class Query;
 class DataSet;
-class DataSource;
-class UpdateSql;
 }  // namespace db
 namespace ui {
-class CheckBox;
-class DateEdit;
 class DBGrid;
-class DBLookupComboBox;
-class Edit;
-class MenuItem;
 class HandlerTable;
-class Label;
 class SpeedButton;
 }  // namespace ui
 
-class TF_FaturamentoDetalhe : public TF_DetailGrid5, public AcertosOrdem {
+class TF_FaturamentoDetalhe : public TF_DetailGrid5, public AcertosOrdem, public forms::FaturamentoDetalheMembers {
 public:
     explicit TF_FaturamentoDetalhe(ui::Component* owner);
     ~TF_FaturamentoDetalhe() override;
     ORVEX_CLASS("TF_FaturamentoDetalhe", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::Label *lblOrdem = nullptr, *lblPecuarista = nullptr, *lblPropriedade = nullptr,
-              *lblDescricaoCategoria = nullptr;
-    ui::DateEdit *cxDateEdit1 = nullptr, *cxDateEdit2 = nullptr;
-    ui::CheckBox* CheckBox1 = nullptr;
-    ui::Edit* edtCategoriaEntrada = nullptr;
-    ui::SpeedButton* spbCategoriaEntrada = nullptr;
-    ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *B_Encerrar = nullptr,
-                    *B_Bonus = nullptr, *SpeedButton15 = nullptr, *SpeedButton8 = nullptr,
-                    *btnEnviaEmailPecuarista = nullptr;
-    ui::DBLookupComboBox* DBLKPgtoSEFAZ = nullptr;
-    ui::Edit* dbeDescricaoMeioPagamento = nullptr;
-    ui::MenuItem* Atalhos1 = nullptr;
-    ui::DBGrid *DBGrid1 = nullptr, *DBGridDevolucoes = nullptr;
-    // Legends: of the documents (not issued, issued, cancelled, denied) and of the settlements.
-    ui::Label *Label4 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label20 = nullptr;
-    ui::Label *LbEnceradosAcerto = nullptr, *LbCanceladosAcerto = nullptr;
-    db::Query *Q_Acerto = nullptr, *Q_ExibeNF = nullptr, *Q_PgtoSEFAZ = nullptr;
-    db::DataSource* DS_Acerto = nullptr;
-    db::UpdateSql* Upd_Acerto = nullptr;
 
     db::Query& QueryAcerto() const override;
     double Ordem() const override;

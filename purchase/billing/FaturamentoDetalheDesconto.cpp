@@ -57,31 +57,11 @@ faturamento::AdiantamentoDisponivel DaLinha(const db::DataSet& d, const char* ch
 }  // namespace
 
 const ui::HandlerTable& TF_FaturamentoDetalheDesconto::Handlers() {
-    using T = TF_FaturamentoDetalheDesconto;
-    static const ui::HandlerTable t{
-        &TF_Single_Form5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("FormCloseQuery", &T::FormCloseQuery),
-         ui::On("FormClose", &T::FormClose), ui::On("B_SairClick", &T::B_SairClick),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-         ui::On("DBGrid2ColExit", &T::DBGrid2ColExit), ui::On("DBGrid2Exit", &T::DBGrid2Exit),
-         ui::On("DBGrid2KeyDown", &T::DBGrid2KeyDown),
-         ui::On("Q_TempAdiantamentoNotaEntradaBeforePost", &T::Q_TempAdiantamentoNotaEntradaBeforePost),
-         ui::On("Q_TempAdiantamentoNotaEntradaAfterPost", &T::Q_TempAdiantamentoNotaEntradaAfterPost)}};
-    return t;
+    return forms::FaturamentoDetalheDescontoHandlers<TF_FaturamentoDetalheDesconto>(&TF_Single_Form5::Handlers());
 }
 
 TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::FaturamentoDetalheDesconto, &Handlers());
-    ui::Member(*this, NumEdit1, "NumEdit1");
-    ui::Member(*this, NumEdit2, "NumEdit2");
-    ui::Member(*this, NumEdit3, "NumEdit3");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, DBGrid2, "DBGrid2");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, SpeedButton3, "SpeedButton3");
-    ui::Member(*this, Q_Adiantamento, "Q_Adiantamento");
-    ui::Member(*this, Q_TempAdiantamentoNotaEntrada, "Q_TempAdiantamentoNotaEntrada");
+    forms::LoadFaturamentoDetalheDesconto(*this, &Handlers());
     Q_Adiantamento->SQL().SetText(faturamento::SqlAdiantamentosDisponiveis());
 }
 

@@ -7,29 +7,21 @@
 
 #include "framework/Form5.h"
 #include "platform/ui/Types.h"
+#include "purchase/billing/FaturamentoDetalheDesconto.members.h"
 #include "purchase/billing/ParametrosAcerto.h"
 
 namespace db {
 class DataSet;
-class Query;
 }  // namespace db
 namespace ui {
-class CurrencyEdit;
-class DBGrid;
 class HandlerTable;
-class SpeedButton;
 }  // namespace ui
 
-class TF_FaturamentoDetalheDesconto : public TF_Single_Form5 {
+class TF_FaturamentoDetalheDesconto : public TF_Single_Form5, public forms::FaturamentoDetalheDescontoMembers {
 public:
     explicit TF_FaturamentoDetalheDesconto(ui::Component* owner);
     ORVEX_CLASS("TF_FaturamentoDetalheDesconto", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
-
-    ui::CurrencyEdit *NumEdit1 = nullptr, *NumEdit2 = nullptr, *NumEdit3 = nullptr;
-    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
-    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
-    db::Query *Q_Adiantamento = nullptr, *Q_TempAdiantamentoNotaEntrada = nullptr;
 
     // "C" or "R"; empty means "C".
     std::string situacao_lote;

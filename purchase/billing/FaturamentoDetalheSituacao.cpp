@@ -29,34 +29,13 @@ TF_FaturamentoDetalheSituacao* F_FaturamentoDetalheSituacao = nullptr;
 AcertosReais* AcertosReaisAbertos() { return F_FaturamentoDetalheSituacao; }
 
 const ui::HandlerTable& TF_FaturamentoDetalheSituacao::Handlers() {
-    using T = TF_FaturamentoDetalheSituacao;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
-         ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("B_GravaClick", &T::B_GravaClick), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
-         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("SpeedButton8Click", &T::SpeedButton8Click),
-         ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("Q_OutroAcertoAfterOpen", &T::Q_OutroAcertoAfterOpen),
-         ui::On("Q_OutroAcertoAfterScroll", &T::Q_OutroAcertoAfterScroll),
-         ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell)}};
-    return t;
+    return forms::FaturamentoDetalheSituacaoHandlers<TF_FaturamentoDetalheSituacao>(nullptr);
 }
 
 TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::FaturamentoDetalheSituacao, &Handlers());
-    ui::Member(*this, Q_OutroAcerto, "Q_OutroAcerto");
-    ui::Member(*this, SpeedButton3, "SpeedButton3");
-    ui::Member(*this, SpeedButton4, "SpeedButton4");
-    ui::Member(*this, SpeedButton5, "SpeedButton5");
-    ui::Member(*this, SpeedButton6, "SpeedButton6");
-    ui::Member(*this, SpeedButton8, "SpeedButton8");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, Adiciona1, "Adiciona1");
-    ui::Member(*this, Exclui1, "Exclui1");
+    forms::LoadFaturamentoDetalheSituacao(*this, &Handlers());
     // the header shows the billing list's current order
-    db::DataSource* ordem = nullptr;
-    ui::Member(*this, ordem, "DS_OrdemCompra");
-    ordem->SetDataSet(&ListaFaturamentoAberta()->Ordens());
+    DS_OrdemCompra->SetDataSet(&ListaFaturamentoAberta()->Ordens());
 }
 
 namespace faturamento_detalhe_situacao {

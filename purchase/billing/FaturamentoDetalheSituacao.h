@@ -7,29 +7,21 @@
 #include "framework/Form5.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Types.h"
+#include "purchase/billing/FaturamentoDetalheSituacao.members.h"
 #include "purchase/billing/AcertosReais.h"
 
 namespace db {
-class Query;
 class DataSet;
 }  // namespace db
 namespace ui {
 class HandlerTable;
-class SpeedButton;
-class MenuItem;
 }  // namespace ui
 
-class TF_FaturamentoDetalheSituacao : public TF_Single_Form5, public AcertosReais {
+class TF_FaturamentoDetalheSituacao : public TF_Single_Form5, public AcertosReais, public forms::FaturamentoDetalheSituacaoMembers {
 public:
     explicit TF_FaturamentoDetalheSituacao(ui::Component* owner);
     ORVEX_CLASS("TF_FaturamentoDetalheSituacao", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
-
-    db::Query* Q_OutroAcerto = nullptr;
-    ui::SpeedButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr,
-                    *SpeedButton6 = nullptr, *SpeedButton8 = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::MenuItem *Adiciona1 = nullptr, *Exclui1 = nullptr;
 
     db::Query& QueryOutroAcerto() const override;
     double Ordem() const override;

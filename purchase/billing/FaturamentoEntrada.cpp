@@ -30,32 +30,11 @@ CorFaturamento CorLinhaFaturamento(double ordens, double liquido, double lotes, 
 }
 
 const ui::HandlerTable& TF_FaturamentoEntrada::Handlers() {
-    using T = TF_FaturamentoEntrada;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormShow", &T::FormShow), ui::On("B_AlteraClick", &T::B_AlteraClick),
-                                     ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp),
-                                     ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick),
-                                     ui::On("Atalhos1Click", &T::Atalhos1Click),
-                                     ui::On("B_CarcacasClick", &T::B_CarcacasClick),
-                                     ui::On("MainTableAfterScroll", &T::MainTableAfterScroll),
-                                     ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell)}};
-    return t;
+    return forms::FaturamentoEntradaHandlers<TF_FaturamentoEntrada>(nullptr);
 }
 
 TF_FaturamentoEntrada::TF_FaturamentoEntrada(ui::Component* owner) : TCF_OrdemCompra(owner) {
-    ui::LoadForm(*this, forms::FaturamentoEntrada, &Handlers());
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, CheckBox1, "CheckBox1");
-    ui::Member(*this, MainTableOld, "MainTableOld");
-    ui::Member(*this, Q_ParametrosMateriais, "Q_ParametrosMateriais");
-    ui::Member(*this, DS_Empresa, "DS_Empresa");
-    ui::Member(*this, Atalhos1, "Atalhos1");
-    ui::Member(*this, Q_TotalOrdemCompraOld, "Q_TotalOrdemCompraOld");
-    ui::Member(*this, Q_TotalGeral, "Q_TotalGeral");
-    ui::Member(*this, Q_TotalGeralOld, "Q_TotalGeralOld");
-    const std::pair<ui::Label**, const char*> legenda[] = {
-        {&LbPendente, "LbPendente"}, {&LbFaturada, "LbFaturada"}, {&LbImpressa, "LbImpressa"}, {&LbCancelada, "LbCancelada"}};
-    for (const auto& [m, n] : legenda) ui::Member(*this, *m, n);
+    forms::LoadFaturamentoEntrada(*this, &Handlers());
     // the design text: without parameter values it lists nothing until the first search
     MainTable->SQL().SetText(MainTableOld->SQL().Text());
     db::Params& p = MainTable->GetParams();

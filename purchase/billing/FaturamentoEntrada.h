@@ -4,37 +4,27 @@
 #include <string>
 
 #include "platform/ui/DBGrid.h"
+#include "purchase/billing/FaturamentoEntrada.members.h"
 #include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/orders/CF_OrdemCompra.h"
 
 namespace ui {
-class CheckBox;
 class Column;
-class Label;
 class DBGrid;
 class HandlerTable;
-class MenuItem;
 }  // namespace ui
 
 // Row colour of the list: black pending, 277905 cancelled or denied, green printed, blue billed.
 enum class CorFaturamento { Pendente, Cancelada, Impressa, Faturada };
 CorFaturamento CorLinhaFaturamento(double ordens, double liquido, double lotes, double impressa, double cancelada);
 
-class TF_FaturamentoEntrada : public TCF_OrdemCompra, public ListaOrdensFaturamento {
+class TF_FaturamentoEntrada : public TCF_OrdemCompra, public ListaOrdensFaturamento, public forms::FaturamentoEntradaMembers {
 public:
     explicit TF_FaturamentoEntrada(ui::Component* owner);
     ~TF_FaturamentoEntrada() override;
     ORVEX_CLASS("TF_FaturamentoEntrada", TCF_OrdemCompra)
     static const ui::HandlerTable& Handlers();
 
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::CheckBox* CheckBox1 = nullptr;
-    ui::MenuItem* Atalhos1 = nullptr;
-    db::Query* MainTableOld = nullptr;
-    db::Query* Q_ParametrosMateriais = nullptr;
-    db::Query *Q_TotalOrdemCompraOld = nullptr, *Q_TotalGeral = nullptr, *Q_TotalGeralOld = nullptr;
-    db::DataSource* DS_Empresa = nullptr;
-    ui::Label *LbPendente = nullptr, *LbFaturada = nullptr, *LbImpressa = nullptr, *LbCancelada = nullptr;
     std::string form;
 
     // Runs the search: the list's text with the filters unless "Visualizar Todos" is on.

@@ -20,23 +20,11 @@ bool DetalheFaturamentoCriado = false;
 AtalhosSupervisor* AtalhosAbertos() { return F_FaturamentoEntradaAtalhos; }
 
 const ui::HandlerTable& TF_FaturamentoEntradaAtalhos::Handlers() {
-    using T = TF_FaturamentoEntradaAtalhos;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click),
-                                     ui::On("SpeedButton5Click", &T::SpeedButton5Click),
-                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click)}};
-    return t;
+    return forms::FaturamentoEntradaAtalhosHandlers<TF_FaturamentoEntradaAtalhos>(nullptr);
 }
 
 TF_FaturamentoEntradaAtalhos::TF_FaturamentoEntradaAtalhos(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::FaturamentoEntradaAtalhos, &Handlers());
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, SpeedButton3, "SpeedButton3");
-    ui::Member(*this, SpeedButton4, "SpeedButton4");
-    ui::Member(*this, SpeedButton5, "SpeedButton5");
-    ui::Member(*this, CheckBox1, "CheckBox1");
-    ui::Member(*this, Q_Parametros, "Q_Parametros");
+    forms::LoadFaturamentoEntradaAtalhos(*this, &Handlers());
 }
 
 void TF_FaturamentoEntradaAtalhos::EstadoInicial() {

@@ -3,27 +3,18 @@
 // an order without producer invoices, the Funrural rate of the current settlement, and the
 // 2.3 box the settlement calculation reads.
 #include "platform/ui/Form.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.members.h"
 #include "purchase/billing/AtalhosSupervisor.h"
 
-namespace db {
-class Query;
-}
 namespace ui {
-class CheckBox;
 class HandlerTable;
-class SpeedButton;
 }  // namespace ui
 
-class TF_FaturamentoEntradaAtalhos : public ui::Form, public AtalhosSupervisor {
+class TF_FaturamentoEntradaAtalhos : public ui::Form, public AtalhosSupervisor, public forms::FaturamentoEntradaAtalhosMembers {
 public:
     explicit TF_FaturamentoEntradaAtalhos(ui::Component* owner);
     ORVEX_CLASS("TF_FaturamentoEntradaAtalhos", ui::Form)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
-                    *SpeedButton5 = nullptr;
-    ui::CheckBox* CheckBox1 = nullptr;
-    db::Query* Q_Parametros = nullptr;
 
     // The list's own state of its four buttons, and that of a supervisor's shortcuts.
     void EstadoInicial() override;

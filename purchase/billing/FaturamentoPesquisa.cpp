@@ -32,22 +32,11 @@ double Numero(const ui::Edit* e) {
 }  // namespace
 
 const ui::HandlerTable& TF_FaturamentoPesquisa::Handlers() {
-    using T = TF_FaturamentoPesquisa;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-                                     ui::On("CheckBox7Click", &T::CheckBox7Click),
-                                     ui::On("TrazerTudo1Click", &T::TrazerTudo1Click),
-                                     ui::On("NumEdit4Exit", &T::NumEdit4Exit), ui::On("NumEdit5Exit", &T::NumEdit5Exit),
-                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-                                     ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-                                     ui::On("NumEdit4KeyDown", &T::NumEdit4KeyDown),
-                                     ui::On("NumEdit5KeyDown", &T::NumEdit5KeyDown)}};
-    return t;
+    return forms::FaturamentoPesquisaHandlers<TF_FaturamentoPesquisa>(nullptr);
 }
 
 TF_FaturamentoPesquisa::TF_FaturamentoPesquisa(ui::Component* owner) : TCF_OrdemCompraPesquisa(owner) {
-    ui::LoadForm(*this, forms::FaturamentoPesquisa, &Handlers());
-    ui::Member(*this, TrazerTudo1, "TrazerTudo1");
+    forms::LoadFaturamentoPesquisa(*this, &Handlers());
     Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_ASSESSOR").SetAsFloat(6);
     Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_PECUARISTA").SetAsFloat(5);
     Q_Tipo_Entidade->Open();

@@ -1,16 +1,16 @@
 #pragma once
 // The search of the billing list: order number, agent and seller codes, species, a period on
 // one of the order's dates and the order situations.
+#include "purchase/billing/FaturamentoPesquisa.members.h"
 #include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/orders/OrdemCompraPesquisa.h"
 
-class TF_FaturamentoPesquisa : public TCF_OrdemCompraPesquisa {
+class TF_FaturamentoPesquisa : public TCF_OrdemCompraPesquisa, public forms::FaturamentoPesquisaMembers {
 public:
     explicit TF_FaturamentoPesquisa(ui::Component* owner);
     ORVEX_CLASS("TF_FaturamentoPesquisa", TCF_OrdemCompraPesquisa)
     static const ui::HandlerTable& Handlers();
 
-    ui::MenuItem* TrazerTudo1 = nullptr;
     double assessor = 0, proprietario = 0;  // entity keys of the codes typed
 
     CriteriosFaturamento Criterios() const;

@@ -10,32 +10,15 @@
 #include "framework/DetailGrid5.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/DBGrid.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.members.h"
 #include "purchase/billing/EditorDoAcerto.h"
 
 namespace db {
 class DataSet;
-class Query;
-class DataSource;
-class UpdateSql;
 }  // namespace db
 namespace ui {
-class Button;
-class CheckBox;
-class CurrencyEdit;
-class DateEdit;
-class DBEdit;
-class DBLookupComboBox;
-class Edit;
-class GroupBox;
-class Memo;
-class MenuItem;
 class DBGrid;
 class HandlerTable;
-class Label;
-class PageControl;
-class Panel;
-class SpeedButton;
-class TabSheet;
 }  // namespace ui
 
 namespace faturamento {
@@ -43,58 +26,11 @@ struct ContextoAcerto;
 class LinhaAcerto;
 }  // namespace faturamento
 
-class TF_ItemFaturamentoDetalhe : public TF_DetailGrid5, public EditorDoAcerto {
+class TF_ItemFaturamentoDetalhe : public TF_DetailGrid5, public EditorDoAcerto, public forms::ItemFaturamentoDetalheMembers {
 public:
     explicit TF_ItemFaturamentoDetalhe(ui::Component* owner);
     ORVEX_CLASS("TF_ItemFaturamentoDetalhe", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr;
-    ui::Label *lblPecuarista = nullptr, *lblPropriedade = nullptr;
-    ui::Label *lblValorNegociado = nullptr, *lblIcmsOrigem = nullptr, *lblBonusQualidade = nullptr,
-              *lblBonusFidelidade = nullptr, *lblIncentivo = nullptr, *lblFunrural = nullptr,
-              *lblFundeinfra = nullptr, *lblFundesa = nullptr, *lblTotalLiquido = nullptr,
-              *lblAdiantamento = nullptr, *lblTotalPagar = nullptr, *lblAliquotaFunrural = nullptr,
-              *lblAliquotaFundeinfra = nullptr, *lblCustoTotal = nullptr;
-    // Hidden: the seller's configured Funrural rate.
-    ui::Label* Label4 = nullptr;
-    ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
-    ui::MenuItem* Atalhos1 = nullptr;
-    ui::SpeedButton *SpeedButton12 = nullptr, *SpeedButton9 = nullptr;
-    // Producer invoices: link and unlink.
-    ui::SpeedButton *SpeedButton18 = nullptr, *SpeedButton20 = nullptr;
-    // Invoice rows: add and remove.
-    ui::SpeedButton *SpeedButton17 = nullptr, *SpeedButton19 = nullptr;
-    // Occurrences: add and delete (SpeedButton11 stays hidden).
-    ui::SpeedButton *SpeedButton7 = nullptr, *SpeedButton10 = nullptr;
-    ui::DBGrid* DBGrid4 = nullptr;
-    // Payment lines: add, alter, delete.
-    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton5 = nullptr, *SpeedButton2 = nullptr;
-    // Advances: picked in the settlement parameters, and all dropped again.
-    ui::SpeedButton *SpeedButton3 = nullptr, *SpeedButton8 = nullptr;
-    ui::Button *B_CalcularTFSA = nullptr, *btnFundepec = nullptr;
-    ui::PageControl *PageControl1 = nullptr, *PageControl2 = nullptr;
-    ui::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
-                 *TabSheet5 = nullptr, *TabSheet6 = nullptr;
-    ui::Panel *Panel5 = nullptr, *pnlDesabilitaFinanceiro = nullptr, *pnlDevolucaoFinanceira = nullptr;
-    // How the settlement's returns reach the finance (code of the view of treatments).
-    ui::DBLookupComboBox* cmbDevolucaoFinanceiraDefault = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    // The ICMS statement of the settlement.
-    ui::DateEdit* AdrockDBDateTimeEdit2 = nullptr;
-    ui::Edit *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit5 = nullptr;
-    ui::Memo* DBMemo1 = nullptr;
-    // The seller-issued invoice and its complement, kept hidden: what they hold goes to the
-    // settlement's invoice when it is saved.
-    ui::GroupBox* GroupBox4 = nullptr;
-    ui::Edit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr;
-    ui::CurrencyEdit *NumEdit1 = nullptr, *NumEdit2 = nullptr;
-    ui::CheckBox* CheckBox2 = nullptr;
-    db::DataSource *DS_Acerto = nullptr, *DS_LotesAbatidos = nullptr;
-    db::Query *Q_LotesAbatidos = nullptr, *Q_NotaFiscalProdutor = nullptr, *Q_AcertoNotaFiscal = nullptr,
-              *Q_FormaPagamento = nullptr, *Q_AdiantamentosNotaEntrada = nullptr, *Q_OcorrenciaAcerto = nullptr,
-              *Q_Devolucao = nullptr, *Q_DevolucaoFinanceiraDefault = nullptr;
-    db::UpdateSql *UPD_AcertoNotaFiscal = nullptr, *Upd_FormaPagamento = nullptr, *UPD_OcorrenciaAcerto = nullptr;
 
     bool AcertoComLotes = false;
     int GeraFinanceiro = 1;
@@ -185,8 +121,6 @@ public:
     void Q_DevolucaoAfterInsert(db::DataSet& DataSet);
     void Q_DevolucaoBeforePost(db::DataSet& DataSet);
     void Q_DevolucaoAfterPost(db::DataSet& DataSet);
-    ui::SpeedButton *SpeedButton13 = nullptr, *SpeedButton14 = nullptr;
-    ui::DBGrid* DBGrid5 = nullptr;
 
 private:
     // A settlement on producer invoices that has lots keeps its invoices (warning shown).

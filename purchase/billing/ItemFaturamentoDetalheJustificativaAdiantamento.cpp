@@ -14,18 +14,13 @@
 TF_ItemFaturamentoDetalheJustificativaAdiantamento* F_ItemFaturamentoDetalheJustificativaAdiantamento = nullptr;
 
 const ui::HandlerTable& TF_ItemFaturamentoDetalheJustificativaAdiantamento::Handlers() {
-    using T = TF_ItemFaturamentoDetalheJustificativaAdiantamento;
-    static const ui::HandlerTable t{
-        nullptr, {ui::On("FormShow", &T::FormShow), ui::On("btnConfirmarClick", &T::btnConfirmarClick)}};
-    return t;
+    return forms::ItemFaturamentoDetalheJustificativaAdiantamentoHandlers<TF_ItemFaturamentoDetalheJustificativaAdiantamento>(nullptr);
 }
 
 TF_ItemFaturamentoDetalheJustificativaAdiantamento::TF_ItemFaturamentoDetalheJustificativaAdiantamento(
     ui::Component* owner)
     : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::ItemFaturamentoDetalheJustificativaAdiantamento, &Handlers());
-    ui::Member(*this, edtJustificativa, "edtJustificativa");
-    ui::Member(*this, btnConfirmar, "btnConfirmar");
+    forms::LoadItemFaturamentoDetalheJustificativaAdiantamento(*this, &Handlers());
 }
 
 void TF_ItemFaturamentoDetalheJustificativaAdiantamento::FormShow(ui::Component* Sender) {

@@ -42,67 +42,12 @@ void Foca(ui::WinControl* c) {
 }  // namespace
 
 const ui::HandlerTable& TF_ItemFaturamentoDetalheNotasFiscais::Handlers() {
-    using T = TF_ItemFaturamentoDetalheNotasFiscais;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid5::Handlers(),
-        {ui::On("FormShow", &T::FormShow),
-         ui::On("FormCloseQuery", &T::FormCloseQuery),
-         ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("B_SairClick", &T::B_SairClick),
-         ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("cxDBRadioTipoNotaClick", &T::cxDBRadioTipoNotaClick),
-         ui::On("cmbModeloCloseUp", &T::cmbModeloCloseUp),
-         ui::On("b_NumeroNotaClick", &T::b_NumeroNotaClick),
-         ui::On("DBEditNumeroKeyDown", &T::DBEditNumeroKeyDown),
-         ui::On("DBEditChaveExit", &T::DBEditChaveExit),
-         ui::On("b_CategoriaEntradaClick", &T::b_CategoriaEntradaClick),
-         ui::On("DBEditCategoriaExit", &T::DBEditCategoriaExit),
-         ui::On("btnCategoriaComplementoClick", &T::btnCategoriaComplementoClick),
-         ui::On("DBEditCategoriaComplementoExit", &T::DBEditCategoriaComplementoExit),
-         ui::On("CategoriaKeyDown", &T::CategoriaKeyDown),
-         ui::On("DBEditBaseEnter", &T::DBEditBaseEnter),
-         ui::On("DBEditValorEnter", &T::DBEditValorEnter),
-         ui::On("b_adicionaEspecieClick", &T::b_adicionaEspecieClick),
-         ui::On("b_alteraEspecieClick", &T::b_alteraEspecieClick),
-         ui::On("b_excluiEspecieClick", &T::b_excluiEspecieClick)}};
-    return t;
+    return forms::ItemFaturamentoDetalheNotasFiscaisHandlers<TF_ItemFaturamentoDetalheNotasFiscais>(&TF_DetailGrid5::Handlers());
 }
 
 TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(ui::Component* owner)
     : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::ItemFaturamentoDetalheNotasFiscais, &Handlers());
-    ui::Member(*this, cxDBRadioTipoNota, "cxDBRadioTipoNota");
-    const std::pair<ui::Panel**, const char*> paineis[] = {{&pnlCategoria, "pnlCategoria"},
-                                                           {&pnlCategoriaComplemento, "pnlCategoriaComplemento"},
-                                                           {&pnlIcms, "pnlIcms"},
-                                                           {&pnlDatas, "pnlDatas"},
-                                                           {&pnlChave, "pnlChave"},
-                                                           {&pnlEspecies, "pnlEspecies"}};
-    for (const auto& [m, n] : paineis) ui::Member(*this, *m, n);
-    const std::pair<ui::DBEdit**, const char*> edicoes[] = {
-        {&DBEditCategoria, "DBEditCategoria"}, {&DBEditCategoriaComplemento, "DBEditCategoriaComplemento"},
-        {&DBEditNumero, "DBEditNumero"},       {&DBEditEspecie, "DBEditEspecie"},
-        {&DBEditSerie, "DBEditSerie"},         {&DBEditValor, "DBEditValor"},
-        {&DBEditBase, "DBEditBase"},           {&DBEditAliquota, "DBEditAliquota"},
-        {&DBEditChave, "DBEditChave"}};
-    for (const auto& [m, n] : edicoes) ui::Member(*this, *m, n);
-    ui::Member(*this, DataEmissao, "DataEmissao");
-    ui::Member(*this, DataEntrada, "DataEntrada");
-    ui::Member(*this, cmbModelo, "cmbModelo");
-    ui::Member(*this, DBMemoObservacao, "DBMemoObservacao");
-    const std::pair<ui::SpeedButton**, const char*> botoes[] = {
-        {&b_NumeroNota, "b_NumeroNota"},           {&b_CategoriaEntrada, "b_CategoriaEntrada"},
-        {&btnCategoriaComplemento, "btnCategoriaComplemento"}, {&b_adicionaEspecie, "b_adicionaEspecie"},
-        {&b_alteraEspecie, "b_alteraEspecie"},     {&b_excluiEspecie, "b_excluiEspecie"}};
-    for (const auto& [m, n] : botoes) ui::Member(*this, *m, n);
-    ui::Member(*this, lblDescricaoGrid, "lblDescricaoGrid");
-    ui::Member(*this, cxGrdEspeciesComplementoDBTV, "cxGrdEspeciesComplementoDBTV");
-    ui::Member(*this, DS_NotaFiscal, "DS_NotaFiscal");
-    ui::Member(*this, DS_AcertoEspecieComplemento, "DS_AcertoEspecieComplemento");
-    ui::Member(*this, DS_Modelo, "DS_Modelo");
-    ui::Member(*this, Q_AcertoEspecieComplemento, "Q_AcertoEspecieComplemento");
-    ui::Member(*this, Q_Modelo, "Q_Modelo");
-    ui::Member(*this, UpdateSQLAcertoEspecieComplemento, "UpdateSQLAcertoEspecieComplemento");
+    forms::LoadItemFaturamentoDetalheNotasFiscais(*this, &Handlers());
     // a new species line belongs to the editor's current invoice row
     Q_AcertoEspecieComplemento->AfterInsert = [this](db::DataSet& d) {
         d.FieldByName("ID_ACERTO_ESPECIE_COMPLEMENTO")

@@ -4,49 +4,18 @@
 #include <string>
 
 #include "framework/DetailGrid5.h"
+#include "purchase/billing/ItemFaturamentoDetalheNotasFiscais.members.h"
 
-namespace db {
-class DataSource;
-class Query;
-class UpdateSql;
-}  // namespace db
 namespace ui {
-class DBDateEdit;
-class DBEdit;
-class DBLookupComboBox;
-class DBMemo;
-class DBRadioGroup;
-class DBText;
 class HandlerTable;
-class Label;
-class Panel;
-class cxGrid;
-class cxGridDBTableView;
 }  // namespace ui
 
-class TF_ItemFaturamentoDetalheNotasFiscais : public TF_DetailGrid5 {
+class TF_ItemFaturamentoDetalheNotasFiscais : public TF_DetailGrid5, public forms::ItemFaturamentoDetalheNotasFiscaisMembers {
 public:
     explicit TF_ItemFaturamentoDetalheNotasFiscais(ui::Component* owner);
     ~TF_ItemFaturamentoDetalheNotasFiscais() override;
     ORVEX_CLASS("TF_ItemFaturamentoDetalheNotasFiscais", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBRadioGroup* cxDBRadioTipoNota = nullptr;
-    ui::Panel *pnlCategoria = nullptr, *pnlCategoriaComplemento = nullptr, *pnlIcms = nullptr, *pnlDatas = nullptr,
-              *pnlChave = nullptr, *pnlEspecies = nullptr;
-    ui::DBEdit *DBEditCategoria = nullptr, *DBEditCategoriaComplemento = nullptr, *DBEditNumero = nullptr,
-               *DBEditEspecie = nullptr, *DBEditSerie = nullptr, *DBEditValor = nullptr, *DBEditBase = nullptr,
-               *DBEditAliquota = nullptr, *DBEditChave = nullptr;
-    ui::DBDateEdit *DataEmissao = nullptr, *DataEntrada = nullptr;
-    ui::DBLookupComboBox* cmbModelo = nullptr;
-    ui::DBMemo* DBMemoObservacao = nullptr;
-    ui::SpeedButton *b_NumeroNota = nullptr, *b_CategoriaEntrada = nullptr, *btnCategoriaComplemento = nullptr,
-                    *b_adicionaEspecie = nullptr, *b_alteraEspecie = nullptr, *b_excluiEspecie = nullptr;
-    ui::Label* lblDescricaoGrid = nullptr;
-    ui::cxGridDBTableView* cxGrdEspeciesComplementoDBTV = nullptr;
-    db::DataSource *DS_NotaFiscal = nullptr, *DS_AcertoEspecieComplemento = nullptr, *DS_Modelo = nullptr;
-    db::Query *Q_AcertoEspecieComplemento = nullptr, *Q_Modelo = nullptr;
-    db::UpdateSql* UpdateSQLAcertoEspecieComplemento = nullptr;
 
     // The access key of the producer invoice picked last: a seller's invoice given model 5
     // takes it.

@@ -28,27 +28,13 @@ double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 }  // namespace
 
 const ui::HandlerTable& TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::Handlers() {
-    using T = TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("FormCloseQuery", &T::FormCloseQuery),
-         ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_SairClick", &T::B_SairClick),
-         ui::On("b_especieClick", &T::b_especieClick), ui::On("DBEditEspecieExit", &T::DBEditEspecieExit),
-         ui::On("DBEditEspecieKeyDown", &T::DBEditEspecieKeyDown), ui::On("CalculaTotal", &T::CalculaTotal)}};
-    return t;
+    return forms::ItemFaturamentoDetalheNotasFiscaisEspecieComplementoHandlers<TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento>(&TF_DetailGrid5::Handlers());
 }
 
 TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento(
     ui::Component* owner)
     : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::ItemFaturamentoDetalheNotasFiscaisEspecieComplemento, &Handlers());
-    ui::Member(*this, DBEditEspecie, "DBEditEspecie");
-    ui::Member(*this, DBEditQuantidade, "DBEditQuantidade");
-    ui::Member(*this, DBEditValorUnitario, "DBEditValorUnitario");
-    ui::Member(*this, DBEditValorTotal, "DBEditValorTotal");
-    ui::Member(*this, b_especie, "b_especie");
-    ui::Member(*this, lblValorUnitario, "lblValorUnitario");
-    ui::Member(*this, DS_Especie, "DS_Especie");
+    forms::LoadItemFaturamentoDetalheNotasFiscaisEspecieComplemento(*this, &Handlers());
     FirstTabField = DBEditEspecie;
 }
 

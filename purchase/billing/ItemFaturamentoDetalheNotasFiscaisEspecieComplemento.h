@@ -2,29 +2,18 @@
 // The editor of one species line of a complement or own invoice row: species, head count,
 // unit value and total.
 #include "framework/DetailGrid5.h"
+#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.members.h"
 
-namespace db {
-class DataSource;
-}
 namespace ui {
-class DBEdit;
-class DBText;
 class HandlerTable;
-class Label;
 }  // namespace ui
 
-class TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento : public TF_DetailGrid5 {
+class TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento : public TF_DetailGrid5, public forms::ItemFaturamentoDetalheNotasFiscaisEspecieComplementoMembers {
 public:
     explicit TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento(ui::Component* owner);
     ~TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento() override;
     ORVEX_CLASS("TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBEdit *DBEditEspecie = nullptr, *DBEditQuantidade = nullptr, *DBEditValorUnitario = nullptr,
-               *DBEditValorTotal = nullptr;
-    ui::SpeedButton* b_especie = nullptr;
-    ui::Label* lblValorUnitario = nullptr;
-    db::DataSource* DS_Especie = nullptr;
 
     // The invoice row's entry category is one of complementary invoices (read on show).
     bool categoriaComplemento = false;

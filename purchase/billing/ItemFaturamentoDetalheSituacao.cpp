@@ -37,64 +37,11 @@ std::string Numero(double v) { return core::text::FormatFloat("0", v); }
 }  // namespace
 
 const ui::HandlerTable& TF_ItemFaturamentoDetalheSituacao::Handlers() {
-    using T = TF_ItemFaturamentoDetalheSituacao;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("B_SairClick", &T::B_SairClick), ui::On("FormClose", &T::FormClose),
-         ui::On("SpeedButton12Click", &T::SpeedButton12Click),
-         ui::On("SpeedButton9Click", &T::SpeedButton9Click), ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown),
-         ui::On("DBEdit2KeyDown", &T::DBEdit2KeyDown), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
-         ui::On("SpeedButton6Click", &T::SpeedButton6Click), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("SpeedButton8Click", &T::SpeedButton8Click), ui::On("DBGrid2DblClick", &T::DBGrid2DblClick),
-         ui::On("AliquotaFunrural1Click", &T::AliquotaFunrural1Click),
-         ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("SpeedButton7Click", &T::SpeedButton7Click),
-         ui::On("SpeedButton11Click", &T::SpeedButton11Click), ui::On("SpeedButton10Click", &T::SpeedButton10Click),
-         ui::On("DBGrid4ColExit", &T::DBGrid4ColExit), ui::On("DBGrid4KeyDown", &T::DBGrid4KeyDown),
-         ui::On("DBGrid4Exit", &T::DBGrid4Exit), ui::On("DBGrid4DrawColumnCell", &T::DBGrid4DrawColumnCell),
-         ui::On("Q_OcorrenciaAcertoAfterInsert", &T::Q_OcorrenciaAcertoAfterInsert),
-         ui::On("Q_OcorrenciaAcertoBeforePost", &T::Q_OcorrenciaAcertoBeforePost),
-         ui::On("Q_OcorrenciaAcertoAfterPost", &T::Q_OcorrenciaAcertoAfterPost),
-         ui::On("Q_FormaPagamentoAfterInsert", &T::Q_FormaPagamentoAfterInsert),
-         ui::On("Q_FormaPagamentoBeforePost", &T::Q_FormaPagamentoBeforePost),
-         ui::On("Q_FormaPagamentoAfterScroll", &T::Q_FormaPagamentoAfterScroll)}};
-    return t;
+    return forms::ItemFaturamentoDetalheSituacaoHandlers<TF_ItemFaturamentoDetalheSituacao>(&TF_DetailGrid5::Handlers());
 }
 
 TF_ItemFaturamentoDetalheSituacao::TF_ItemFaturamentoDetalheSituacao(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::ItemFaturamentoDetalheSituacao, &Handlers());
-    ui::Member(*this, AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1");
-    ui::Member(*this, AdrockDBDateTimeEdit2, "AdrockDBDateTimeEdit2");
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, DBEdit2, "DBEdit2");
-    ui::Member(*this, DBEdit3, "DBEdit3");
-    ui::Member(*this, DBEdit4, "DBEdit4");
-    ui::Member(*this, DBEdit5, "DBEdit5");
-    ui::Member(*this, DBMemo1, "DBMemo1");
-    const std::pair<ui::Label**, const char*> rotulos[] = {
-        {&lblPecuarista, "lblPecuarista"},     {&lblPropriedade, "lblPropriedade"}, {&lblValorBruto, "lblValorBruto"},
-        {&lblAdiantamento, "lblAdiantamento"}, {&lblDespesas, "lblDespesas"},       {&lblValorLiquido, "lblValorLiquido"}};
-    for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
-    const std::pair<ui::SpeedButton**, const char*> botoes[] = {
-        {&SpeedButton1, "SpeedButton1"}, {&SpeedButton2, "SpeedButton2"}, {&SpeedButton3, "SpeedButton3"},
-        {&SpeedButton4, "SpeedButton4"}, {&SpeedButton5, "SpeedButton5"}, {&SpeedButton6, "SpeedButton6"},
-        {&SpeedButton8, "SpeedButton8"}, {&SpeedButton9, "SpeedButton9"}, {&SpeedButton12, "SpeedButton12"},
-        {&SpeedButton7, "SpeedButton7"}, {&SpeedButton10, "SpeedButton10"}, {&SpeedButton11, "SpeedButton11"}};
-    for (const auto& [m, n] : botoes) ui::Member(*this, *m, n);
-    ui::Member(*this, AliquotaFunrural1, "AliquotaFunrural1");
-    ui::Member(*this, PageControl1, "PageControl1");
-    ui::Member(*this, TabSheet1, "TabSheet1");
-    ui::Member(*this, TabSheet2, "TabSheet2");
-    ui::Member(*this, TabSheet3, "TabSheet3");
-    ui::Member(*this, DBGrid4, "DBGrid4");
-    ui::Member(*this, Q_OcorrenciaAcerto, "Q_OcorrenciaAcerto");
-    ui::Member(*this, TabSheet5, "TabSheet5");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, DBGrid2, "DBGrid2");
-    ui::Member(*this, DS_OutroAcerto, "DS_OutroAcerto");
-    ui::Member(*this, Q_LotesAbatidos, "Q_LotesAbatidos");
-    ui::Member(*this, Q_FormaPagamento, "Q_FormaPagamento");
-    ui::Member(*this, Q_AdiantamentosNotaEntrada, "Q_AdiantamentosNotaEntrada");
+    forms::LoadItemFaturamentoDetalheSituacao(*this, &Handlers());
 }
 
 TF_ItemFaturamentoDetalheSituacao::~TF_ItemFaturamentoDetalheSituacao() {

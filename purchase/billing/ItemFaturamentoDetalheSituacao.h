@@ -8,52 +8,23 @@
 #include "framework/DetailGrid5.h"
 #include "platform/ui/DBGrid.h"
 #include "purchase/billing/AcertoReal.h"
+#include "purchase/billing/ItemFaturamentoDetalheSituacao.members.h"
 #include "purchase/billing/AcertosReais.h"
 
 namespace db {
 class DataSet;
-class Query;
-class DataSource;
 }  // namespace db
 namespace ui {
-class DateEdit;
-class DBEdit;
 class DBGrid;
-class Edit;
 class HandlerTable;
-class Label;
-class Memo;
-class MenuItem;
-class PageControl;
-class SpeedButton;
-class TabSheet;
 }  // namespace ui
 
-class TF_ItemFaturamentoDetalheSituacao : public TF_DetailGrid5, public EditorDoAcertoReal {
+class TF_ItemFaturamentoDetalheSituacao : public TF_DetailGrid5, public EditorDoAcertoReal, public forms::ItemFaturamentoDetalheSituacaoMembers {
 public:
     explicit TF_ItemFaturamentoDetalheSituacao(ui::Component* owner);
     ~TF_ItemFaturamentoDetalheSituacao() override;
     ORVEX_CLASS("TF_ItemFaturamentoDetalheSituacao", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DateEdit *AdrockDBDateTimeEdit1 = nullptr, *AdrockDBDateTimeEdit2 = nullptr;
-    ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr;
-    ui::Edit *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit5 = nullptr;
-    ui::Memo* DBMemo1 = nullptr;
-    ui::Label *lblPecuarista = nullptr, *lblPropriedade = nullptr, *lblValorBruto = nullptr,
-              *lblAdiantamento = nullptr, *lblDespesas = nullptr, *lblValorLiquido = nullptr;
-    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
-                    *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,
-                    *SpeedButton8 = nullptr, *SpeedButton9 = nullptr, *SpeedButton12 = nullptr;
-    // Occurrences: add, alter, delete.
-    ui::SpeedButton *SpeedButton7 = nullptr, *SpeedButton11 = nullptr, *SpeedButton10 = nullptr;
-    ui::MenuItem* AliquotaFunrural1 = nullptr;
-    ui::PageControl* PageControl1 = nullptr;
-    ui::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet5 = nullptr;
-    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid4 = nullptr;
-    db::DataSource* DS_OutroAcerto = nullptr;
-    db::Query *Q_LotesAbatidos = nullptr, *Q_FormaPagamento = nullptr, *Q_AdiantamentosNotaEntrada = nullptr,
-              *Q_OcorrenciaAcerto = nullptr;
 
     // "N" while a payment line is added, "A" while one is altered.
     std::string situacao_pagamento;
@@ -67,7 +38,6 @@ public:
     // The settlement row is stored: the list's processing of a post runs with it.
     void GravaLinhaAcerto();
 
-    void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
     void B_GravaClick(ui::Component* Sender);
     void B_SairClick(ui::Component* Sender);

@@ -54,58 +54,11 @@ void Colunas(db::MemTable& t, const std::vector<const char*>& numeros) {
 }  // namespace
 
 const ui::HandlerTable& TF_CalculoFaturamentoEntrada::Handlers() {
-    using T = TF_CalculoFaturamentoEntrada;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("B_SairClick", &T::B_SairClick),
-         ui::On("CheckBox1Click", &T::CheckBox1Click), ui::On("RadioButton1Click", &T::RadioButton1Click),
-         ui::On("RadioButton2Click", &T::RadioButton2Click), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-         ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("SpeedButton5Click", &T::SpeedButton5Click),
-         ui::On("SpeedButton6Click", &T::SpeedButton6Click), ui::On("SpeedButton7Click", &T::SpeedButton7Click),
-         ui::On("SpeedButton8Click", &T::SpeedButton8Click),
-         ui::On("Q_AcertoFormaPagamentoAfterInsert", &T::Q_AcertoFormaPagamentoAfterInsert),
-         ui::On("Q_AcertoFormaPagamentoBeforePost", &T::Q_AcertoFormaPagamentoBeforePost)}};
-    return t;
+    return forms::JanelaCalculoFaturamentoEntradaHandlers<TF_CalculoFaturamentoEntrada>(&TF_DetailGrid5::Handlers());
 }
 
 TF_CalculoFaturamentoEntrada::TF_CalculoFaturamentoEntrada(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::JanelaCalculoFaturamentoEntrada, &Handlers());
-    ui::Member(*this, RadioButton1, "RadioButton1");
-    ui::Member(*this, RadioButton2, "RadioButton2");
-    const std::pair<ui::SpeedButton**, const char*> botoes[] = {
-        {&SpeedButton1, "SpeedButton1"}, {&SpeedButton2, "SpeedButton2"}, {&SpeedButton3, "SpeedButton3"},
-        {&SpeedButton4, "SpeedButton4"}, {&SpeedButton5, "SpeedButton5"}, {&SpeedButton6, "SpeedButton6"},
-        {&SpeedButton7, "SpeedButton7"}, {&SpeedButton8, "SpeedButton8"}};
-    for (const auto& [m, n] : botoes) ui::Member(*this, *m, n);
-    ui::Member(*this, CheckBox1, "CheckBox1");
-    ui::Member(*this, NumEdit1, "NumEdit1");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, DBGrid2, "DBGrid2");
-    ui::Member(*this, DBGrid3, "DBGrid3");
-    const std::pair<ui::Label**, const char*> rotulos[] = {
-        {&lblIcmsPauta, "lblIcmsPauta"},
-        {&lblAliquotaIcmsPauta, "lblAliquotaIcmsPauta"},
-        {&lblFunruralPauta, "lblFunruralPauta"},
-        {&lblAliquotaFunruralPauta, "lblAliquotaFunruralPauta"},
-        {&lblAdiantamentoPauta, "lblAdiantamentoPauta"},
-        {&lblTotalLiquidoPauta, "lblTotalLiquidoPauta"},
-        {&lblRomaneio, "lblRomaneio"},
-        {&lblProdutos, "lblProdutos"},
-        {&lblIcmsCalculo, "lblIcmsCalculo"},
-        {&lblAliquotaIcmsCalculo, "lblAliquotaIcmsCalculo"},
-        {&lblSubtotal, "lblSubtotal"},
-        {&lblFunruralCalculo, "lblFunruralCalculo"},
-        {&lblAliquotaFunruralCalculo, "lblAliquotaFunruralCalculo"},
-        {&lblValorFunruralTitulo, "lblValorFunruralTitulo"},
-        {&lblValorFunrural, "lblValorFunrural"},
-        {&lblAdiantamentoCalculo, "lblAdiantamentoCalculo"},
-        {&lblValorLiquido, "lblValorLiquido"},
-        {&lblNP, "lblNP"}};
-    for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
-    ui::Member(*this, DS_ValoresPauta, "DS_ValoresPauta");
-    ui::Member(*this, DS_Calculo, "DS_Calculo");
-    ui::Member(*this, Q_AcertoFormaPagamento, "Q_AcertoFormaPagamento");
+    forms::LoadJanelaCalculoFaturamentoEntrada(*this, &Handlers());
     janela_calculo_faturamento_entrada::Colunas(Q_ValoresPauta, {"QUANTIDADE", "VALOR", "ALIQUOTA_ICMS", "VALOR APURADO", "VALOR TOTAL"});
     janela_calculo_faturamento_entrada::Colunas(Q_Calculo, {"QUANTIDADE", "VALOR UNITARIO PAUTA", "ALIQUOTA_ICMS", "VALOR UNITARIO EMBUTIDO",
                         "VALOR TOTAL EMBUTIDO"});

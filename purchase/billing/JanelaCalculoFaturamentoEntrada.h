@@ -9,43 +9,19 @@
 #include "framework/DetailGrid5.h"
 #include "platform/db/MemTable.h"
 #include "purchase/billing/CalculoFaturamentoEntrada.h"
+#include "purchase/billing/JanelaCalculoFaturamentoEntrada.members.h"
 
-namespace db {
-class DataSource;
-class Query;
-}  // namespace db
 namespace ui {
-class CheckBox;
-class CurrencyEdit;
-class DBGrid;
 class HandlerTable;
-class Label;
-class RadioButton;
-class SpeedButton;
 }  // namespace ui
 
-class TF_CalculoFaturamentoEntrada : public TF_DetailGrid5 {
+class TF_CalculoFaturamentoEntrada : public TF_DetailGrid5, public forms::JanelaCalculoFaturamentoEntradaMembers {
 public:
     explicit TF_CalculoFaturamentoEntrada(ui::Component* owner);
     ~TF_CalculoFaturamentoEntrada() override;
     ORVEX_CLASS("TF_CalculoFaturamentoEntrada", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
 
-    ui::RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
-                    *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,
-                    *SpeedButton7 = nullptr, *SpeedButton8 = nullptr;
-    ui::CheckBox* CheckBox1 = nullptr;
-    ui::CurrencyEdit* NumEdit1 = nullptr;
-    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid3 = nullptr;
-    ui::Label *lblIcmsPauta = nullptr, *lblAliquotaIcmsPauta = nullptr, *lblFunruralPauta = nullptr,
-              *lblAliquotaFunruralPauta = nullptr, *lblAdiantamentoPauta = nullptr, *lblTotalLiquidoPauta = nullptr,
-              *lblRomaneio = nullptr, *lblProdutos = nullptr, *lblIcmsCalculo = nullptr,
-              *lblAliquotaIcmsCalculo = nullptr, *lblSubtotal = nullptr, *lblFunruralCalculo = nullptr,
-              *lblAliquotaFunruralCalculo = nullptr, *lblValorFunruralTitulo = nullptr, *lblValorFunrural = nullptr,
-              *lblAdiantamentoCalculo = nullptr, *lblValorLiquido = nullptr, *lblNP = nullptr;
-    db::DataSource *DS_ValoresPauta = nullptr, *DS_Calculo = nullptr;
-    db::Query* Q_AcertoFormaPagamento = nullptr;
     // The rows of the two boxes, as the calculation made them.
     db::MemTable Q_ValoresPauta, Q_Calculo;
 

@@ -33,35 +33,11 @@ std::string AcrescentaNotaProdutor(const std::string& lista, const std::string& 
 }
 
 const ui::HandlerTable& TF_NotaEntradaAcerto::Handlers() {
-    using T = TF_NotaEntradaAcerto;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton27Click", &T::SpeedButton27Click),
-         ui::On("DBEdit29KeyDown", &T::DBEdit29KeyDown), ui::On("SpeedButton29Click", &T::SpeedButton29Click),
-         ui::On("DBEdit39KeyDown", &T::DBEdit39KeyDown), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("SpeedButton31Click", &T::SpeedButton31Click), ui::On("SpeedButton30Click", &T::SpeedButton30Click),
-         ui::On("VisualizadadosReais1Click", &T::VisualizadadosReais1Click)}};
-    return t;
+    return forms::NotaEntradaAcertoHandlers<TF_NotaEntradaAcerto>(&TF_DetailGrid5::Handlers());
 }
 
 TF_NotaEntradaAcerto::TF_NotaEntradaAcerto(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::NotaEntradaAcerto, &Handlers());
-    const std::pair<ui::DBEdit**, const char*> edits[] = {{&DBEdit1, "DBEdit1"},   {&DBEdit2, "DBEdit2"},
-                                                          {&DBEdit29, "DBEdit29"}, {&DBEdit37, "DBEdit37"},
-                                                          {&DBEdit39, "DBEdit39"}, {&DBEdit40, "DBEdit40"}};
-    for (const auto& [m, n] : edits) ui::Member(*this, *m, n);
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, Label40, "Label40");
-    ui::Member(*this, Label44, "Label44");
-    const std::pair<ui::SpeedButton**, const char*> botoes[] = {
-        {&SpeedButton1, "SpeedButton1"},   {&SpeedButton27, "SpeedButton27"}, {&SpeedButton28, "SpeedButton28"},
-        {&SpeedButton29, "SpeedButton29"}, {&SpeedButton30, "SpeedButton30"}, {&SpeedButton31, "SpeedButton31"}};
-    for (const auto& [m, n] : botoes) ui::Member(*this, *m, n);
-    ui::Member(*this, PageControl1, "PageControl1");
-    ui::Member(*this, TabSheet1, "TabSheet1");
-    ui::Member(*this, VisualizadadosReais1, "VisualizadadosReais1");
-    ui::Member(*this, DS_Acerto, "DS_Acerto");
-    ui::Member(*this, Q_AcertoLote, "Q_AcertoLote");
+    forms::LoadNotaEntradaAcerto(*this, &Handlers());
     FirstTabField = DBEdit29;
 }
 

@@ -4,38 +4,18 @@
 #include <string>
 
 #include "framework/DetailGrid5.h"
+#include "purchase/billing/NotaEntradaAcerto.members.h"
 
-namespace db {
-class DataSource;
-class Query;
-}  // namespace db
 namespace ui {
-class DBEdit;
 class HandlerTable;
-class Label;
-class MenuItem;
-class PageControl;
-class SpeedButton;
-class TabSheet;
 }  // namespace ui
 
-class TF_NotaEntradaAcerto : public TF_DetailGrid5 {
+class TF_NotaEntradaAcerto : public TF_DetailGrid5, public forms::NotaEntradaAcertoMembers {
 public:
     explicit TF_NotaEntradaAcerto(ui::Component* owner);
     ~TF_NotaEntradaAcerto() override;
     ORVEX_CLASS("TF_NotaEntradaAcerto", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit29 = nullptr, *DBEdit37 = nullptr, *DBEdit39 = nullptr,
-               *DBEdit40 = nullptr;
-    ui::Label *Label1 = nullptr, *Label40 = nullptr, *Label44 = nullptr;
-    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton27 = nullptr, *SpeedButton28 = nullptr,
-                    *SpeedButton29 = nullptr, *SpeedButton30 = nullptr, *SpeedButton31 = nullptr;
-    ui::PageControl* PageControl1 = nullptr;
-    ui::TabSheet* TabSheet1 = nullptr;
-    ui::MenuItem* VisualizadadosReais1 = nullptr;
-    db::DataSource* DS_Acerto = nullptr;
-    db::Query* Q_AcertoLote = nullptr;
 
     void FormShow(ui::Component* Sender);
     void SpeedButton27Click(ui::Component* Sender);

@@ -10,14 +10,12 @@
 TF_RCalculoFaturamentoEntrada* F_RCalculoFaturamentoEntrada = nullptr;
 
 const ui::HandlerTable& TF_RCalculoFaturamentoEntrada::Handlers() {
-    using T = TF_RCalculoFaturamentoEntrada;
-    static const ui::HandlerTable t{&TCF_RFaturamentoEntrada::Handlers(), {ui::On("FormShow", &T::FormShow)}};
-    return t;
+    return forms::RCalculoFaturamentoEntradaHandlers<TF_RCalculoFaturamentoEntrada>(&TCF_RFaturamentoEntrada::Handlers());
 }
 
 TF_RCalculoFaturamentoEntrada::TF_RCalculoFaturamentoEntrada(ui::Component* owner)
     : TCF_RFaturamentoEntrada(owner, "ppReportNPRelatorio") {
-    ui::LoadForm(*this, forms::RCalculoFaturamentoEntrada, &Handlers());
+    forms::LoadRCalculoFaturamentoEntrada(*this, &Handlers());
     // The calculation's lines (situation "R") once for each of the settlement's invoices other
     // than complements; no payable title is needed yet.
     Q_AcertoFormaPagamento.SQL().SetText(

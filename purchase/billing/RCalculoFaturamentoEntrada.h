@@ -5,8 +5,9 @@
 #include <string>
 
 #include "purchase/billing/CF_RFaturamentoEntrada.h"
+#include "purchase/billing/RCalculoFaturamentoEntrada.members.h"
 
-class TF_RCalculoFaturamentoEntrada : public TCF_RFaturamentoEntrada {
+class TF_RCalculoFaturamentoEntrada : public TCF_RFaturamentoEntrada, public forms::RCalculoFaturamentoEntradaMembers {
 public:
     explicit TF_RCalculoFaturamentoEntrada(ui::Component* owner);
     ~TF_RCalculoFaturamentoEntrada() override;

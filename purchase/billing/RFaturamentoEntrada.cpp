@@ -31,26 +31,11 @@ constexpr double kTipoEmitente = 7;
 }  // namespace
 
 const ui::HandlerTable& TF_RFaturamentoEntrada::Handlers() {
-    using T = TF_RFaturamentoEntrada;
-    static const ui::HandlerTable t{&TF_Print_FormBase::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("B_ImprimeClick", &T::B_ImprimeClick),
-                                     ui::On("RadioButton1Click", &T::RadioButton1Click),
-                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-                                     ui::On("NumEdit1KeyDown", &T::NumEdit1KeyDown),
-                                     ui::On("NumEdit1Exit", &T::NumEdit1Exit)}};
-    return t;
+    return forms::RFaturamentoEntradaHandlers<TF_RFaturamentoEntrada>(&TF_Print_FormBase::Handlers());
 }
 
 TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(ui::Component* owner) : TF_Print_Form5(owner) {
-    ui::LoadForm(*this, forms::RFaturamentoEntrada, &Handlers());
-    ui::Member(*this, RadioButton1, "RadioButton1");
-    ui::Member(*this, RadioButton2, "RadioButton2");
-    ui::Member(*this, RadioButton3, "RadioButton3");
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, Label2, "Label2");
-    ui::Member(*this, NumEdit1, "NumEdit1");
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, cbContrato, "cbContrato");
+    forms::LoadRFaturamentoEntrada(*this, &Handlers());
     Traducoes();
 }
 

@@ -7,28 +7,17 @@
 
 #include "framework/Print_Form5.h"
 #include "purchase/billing/DocumentosFinanceiros.h"
+#include "purchase/billing/RFaturamentoEntrada.members.h"
 
 namespace ui {
-class CheckBox;
-class Edit;
-class GroupBox;
 class HandlerTable;
-class Label;
-class RadioButton;
-class SpeedButton;
 }  // namespace ui
 
-class TF_RFaturamentoEntrada : public TF_Print_Form5 {
+class TF_RFaturamentoEntrada : public TF_Print_Form5, public forms::RFaturamentoEntradaMembers {
 public:
     explicit TF_RFaturamentoEntrada(ui::Component* owner);
     ORVEX_CLASS("TF_RFaturamentoEntrada", TF_Print_Form5)
     static const ui::HandlerTable& Handlers();
-
-    ui::RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
-    ui::Label *Label1 = nullptr, *Label2 = nullptr;
-    ui::Edit* NumEdit1 = nullptr;
-    ui::SpeedButton* SpeedButton2 = nullptr;
-    ui::CheckBox* cbContrato = nullptr;
 
     int utiliza_nfe = 0, tipo_ambiente = 0;
     bool v_utiliza_npr_contrato = false;

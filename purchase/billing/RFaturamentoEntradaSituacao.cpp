@@ -10,15 +10,12 @@
 TF_RFaturamentoEntradaSituacao* F_RFaturamentoEntradaSituacao = nullptr;
 
 const ui::HandlerTable& TF_RFaturamentoEntradaSituacao::Handlers() {
-    using T = TF_RFaturamentoEntradaSituacao;
-    static const ui::HandlerTable t{&TCF_RFaturamentoEntrada::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("RadioButton1Click", &T::RadioButton1Click)}};
-    return t;
+    return forms::RFaturamentoEntradaSituacaoHandlers<TF_RFaturamentoEntradaSituacao>(&TCF_RFaturamentoEntrada::Handlers());
 }
 
 TF_RFaturamentoEntradaSituacao::TF_RFaturamentoEntradaSituacao(ui::Component* owner)
     : TCF_RFaturamentoEntrada(owner, "ppReportNPRelatorioSituacao") {
-    ui::LoadForm(*this, forms::RFaturamentoEntradaSituacao, &Handlers());
+    forms::LoadRFaturamentoEntradaSituacao(*this, &Handlers());
     Q_AcertoFormaPagamento.SQL().SetText(
         std::string("SELECT /*PRG# 3424*/ O.ID_ORDEM_COMPRA_GADO, F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, ") +
         ColunasVencimentoSql("F.DATA") + ", F.VALOR, "

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "purchase/billing/CF_RFaturamentoEntrada.h"
+#include "purchase/billing/RFaturamentoEntradaSituacao.members.h"
 
-class TF_RFaturamentoEntradaSituacao : public TCF_RFaturamentoEntrada {
+class TF_RFaturamentoEntradaSituacao : public TCF_RFaturamentoEntrada, public forms::RFaturamentoEntradaSituacaoMembers {
 public:
     explicit TF_RFaturamentoEntradaSituacao(ui::Component* owner);
     ~TF_RFaturamentoEntradaSituacao() override;

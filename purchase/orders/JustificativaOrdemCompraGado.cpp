@@ -9,14 +9,11 @@
 TF_JustificativaOrdemCompraGado* F_JustificativaOrdemCompraGado = nullptr;
 
 const ui::HandlerTable& TF_JustificativaOrdemCompraGado::Handlers() {
-    using T = TF_JustificativaOrdemCompraGado;
-    static const ui::HandlerTable t{nullptr, {ui::On("B_SairClick", &T::B_SairClick)}};
-    return t;
+    return forms::JustificativaOrdemCompraGadoHandlers<TF_JustificativaOrdemCompraGado>(nullptr);
 }
 
 TF_JustificativaOrdemCompraGado::TF_JustificativaOrdemCompraGado(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::JustificativaOrdemCompraGado, &Handlers());
-    ui::Member(*this, DBMemo1, "DBMemo1");
+    forms::LoadJustificativaOrdemCompraGado(*this, &Handlers());
     if (ListaOrdens* lista = ListaOrdensAberta()) DBMemo1->SetDataSource(&lista->FonteOrdens());
 }
 

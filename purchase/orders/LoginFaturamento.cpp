@@ -6,17 +6,11 @@
 #include "purchase/orders/LoginFaturamento.form.h"
 
 const ui::HandlerTable& TF_LoginFaturamento::Handlers() {
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormActivate", &TF_LoginFaturamento::FormActivate),
-                                     ui::On("FormKeyDown", &TF_LoginFaturamento::FormKeyDown),
-                                     ui::On("FormShow", &TF_LoginFaturamento::FormShow),
-                                     ui::On("B_OkClick", &TF_LoginFaturamento::B_OkClick),
-                                     ui::On("B_CancelClick", &TF_LoginFaturamento::B_CancelClick)}};
-    return t;
+    return forms::LoginFaturamentoHandlers<TF_LoginFaturamento>(nullptr);
 }
 
 TF_LoginFaturamento::TF_LoginFaturamento(ui::Component* owner) : TLoginSupervisor(owner) {
-    Carrega(forms::LoginFaturamento, &Handlers());
+    forms::LoadLoginFaturamento(*this, &Handlers());
     SetActiveControl(Edit2);
 }
 

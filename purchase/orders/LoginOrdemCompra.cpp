@@ -38,13 +38,6 @@ void TLoginSupervisor::B_CancelClick(ui::Component*) {
     Close();
 }
 
-void TLoginSupervisor::Carrega(const ui::FormSource& fonte, const ui::HandlerTable* handlers) {
-    ui::LoadForm(*this, fonte, handlers);
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Ok1, "Ok1");
-    ui::Member(*this, Cancel1, "Cancel1");
-}
-
 bool TLoginSupervisor::Confirma() {
     try {
         Database_Login->Close();
@@ -69,16 +62,11 @@ bool TLoginSupervisor::Confirma() {
 }
 
 const ui::HandlerTable& TF_LoginOrdemCompra::Handlers() {
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormActivate", &TF_LoginOrdemCompra::FormActivate),
-                                     ui::On("FormKeyDown", &TF_LoginOrdemCompra::FormKeyDown),
-                                     ui::On("B_OkClick", &TF_LoginOrdemCompra::B_OkClick),
-                                     ui::On("B_CancelClick", &TF_LoginOrdemCompra::B_CancelClick)}};
-    return t;
+    return forms::LoginOrdemCompraHandlers<TF_LoginOrdemCompra>(nullptr);
 }
 
 TF_LoginOrdemCompra::TF_LoginOrdemCompra(ui::Component* owner) : TLoginSupervisor(owner) {
-    Carrega(forms::LoginOrdemCompra, &Handlers());
+    forms::LoadLoginOrdemCompra(*this, &Handlers());
 }
 
 void TF_LoginOrdemCompra::B_OkClick(ui::Component*) {

@@ -3,15 +3,13 @@
 #include <string>
 
 #include "purchase/orders/Login.h"
+#include "purchase/orders/LoginOrdemCompra.members.h"
 
 namespace db {
 class DataSet;
 }
 namespace ui {
 class HandlerTable;
-struct FormSource;
-class PopupMenu;
-class MenuItem;
 }  // namespace ui
 
 // What both supervisor logins share: the second connection and its outcome.
@@ -19,10 +17,6 @@ class TLoginSupervisor : public TCF_Login {
 public:
     explicit TLoginSupervisor(ui::Component* owner);
     ORVEX_CLASS("TLoginSupervisor", TCF_Login)
-
-    ui::PopupMenu* PopupMenu1 = nullptr;
-    ui::MenuItem* Ok1 = nullptr;
-    ui::MenuItem* Cancel1 = nullptr;
 
     bool conectou = false;
     std::string current_user;
@@ -33,15 +27,13 @@ public:
     void B_CancelClick(ui::Component* Sender);
 
 protected:
-    // The derived window's description and its pop-up menu.
-    void Carrega(const ui::FormSource& fonte, const ui::HandlerTable* handlers);
     // True when the typed user and password opened the second connection (the password goes
     // as typed: the server tells upper from lower case); the user and its id are then kept
     // and the dialog answers OK.
     bool Confirma();
 };
 
-class TF_LoginOrdemCompra : public TLoginSupervisor {
+class TF_LoginOrdemCompra : public TLoginSupervisor, public forms::LoginOrdemCompraMembers {
 public:
     explicit TF_LoginOrdemCompra(ui::Component* owner);
     ORVEX_CLASS("TF_LoginOrdemCompra", TLoginSupervisor)

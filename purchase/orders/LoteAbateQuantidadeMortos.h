@@ -2,26 +2,25 @@
 // The animals of a lot that died in transit and in sequestration, confirmed against the
 // lot's weighings before its weighing is closed.
 #include "framework/DetailGrid5.h"
+#include "purchase/orders/LoteAbateQuantidadeMortos.members.h"
 
 namespace ui {
 class HandlerTable;
-class DBEdit;
 }  // namespace ui
 namespace db {
 class Query;
 class DataSet;
 }  // namespace db
 
-class TF_LoteAbateQuantidadeMortos : public TF_DetailGrid5 {
+class TF_LoteAbateQuantidadeMortos : public TF_DetailGrid5, public forms::LoteAbateQuantidadeMortosMembers {
 public:
     explicit TF_LoteAbateQuantidadeMortos(ui::Component* owner);
     ~TF_LoteAbateQuantidadeMortos() override;
     ORVEX_CLASS("TF_LoteAbateQuantidadeMortos", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
 
-    db::Query* Q_MainTable = nullptr;  // the component "MainTable": the lot's counts
-    db::Query* Q_ValidaDados = nullptr;
-    ui::DBEdit *DBEdit8 = nullptr, *DBEdit9 = nullptr;  // transit (read-only) and sequestration counts
+    // The component "MainTable" (the lot's counts): the framework's MainTable takes its name.
+    db::Query* Q_MainTable = nullptr;
     bool vConfirmado = false;  // the count was saved
 
     // Opens the lot's row for editing.

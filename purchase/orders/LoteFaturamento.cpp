@@ -60,9 +60,7 @@ int Inteiro(db::Query& q, const char* campo) {
 
 void TF_OrdemCompraDetalhe::ReabreLotes() {
     // The price grid's species lists are the order's, whichever lot is focused.
-    for (const char* lista : {"Q_EspeciePauta", "Q_EspecieGado"}) {
-        db::Query* q = nullptr;
-        ui::Member(*this, q, lista);
+    for (db::Query* q : {Q_EspeciePauta, Q_EspecieGado}) {
         q->Close();
         q->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(Ordem().FieldByName("Número Ordem Compra").Value());
         q->Open();

@@ -225,24 +225,11 @@ constexpr const char* kFormatos3[] = {"PESO_ORIGEM", "PESO_LIQUIDO_BALANCAO", "Q
 }  // namespace
 
 const ui::HandlerTable& TF_OrdemCompra::Handlers() {
-    using T = TF_OrdemCompra;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
-                                     ui::On("FormDestroy", &T::FormDestroy), ui::On("B_NovoClick", &T::B_NovoClick),
-                                     ui::On("B_LocalizaClick", &T::B_LocalizaClick),
-                                     ui::On("btnFecharPrevisaoClick", &T::btnFecharPrevisaoClick),
-                                     ui::On("btnReprogramarClick", &T::btnReprogramarClick),
-                                     ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick),
-                                     ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click),
-                                     ui::On("B_PrintClick", &T::B_PrintClick),
-                                     ui::On("b_enviarClick", &T::b_enviarClick)}};
-    return t;
+    return forms::OrdemCompraHandlers<TF_OrdemCompra>(nullptr);
 }
 
 TF_OrdemCompra::TF_OrdemCompra(ui::Component* owner) : TCF_OrdemCompra(owner) {
-    ui::LoadForm(*this, forms::OrdemCompra, &Handlers());
+    forms::LoadOrdemCompra(*this, &Handlers());
     auto& l = TF_OrdemCompraDetalhe::lista;  // through F_OrdemCompra: the list in use when called
     l.janela = [] { return static_cast<TCF_OrdemCompra*>(F_OrdemCompra); };
     l.modo = [] { return F_OrdemCompra->form; };

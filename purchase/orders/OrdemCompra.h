@@ -6,6 +6,7 @@
 
 #include "platform/core/Variant.h"
 #include "purchase/orders/CF_OrdemCompra.h"
+#include "purchase/orders/OrdemCompra.members.h"
 #include "purchase/orders/ListaOrdens.h"
 
 namespace ui {
@@ -14,7 +15,7 @@ class HandlerTable;
 class TF_OrdemCompraPesquisa;
 class TF_SEFAZ;
 
-class TF_OrdemCompra : public TCF_OrdemCompra, public ListaOrdens {
+class TF_OrdemCompra : public TCF_OrdemCompra, public ListaOrdens, public forms::OrdemCompraMembers {
 public:
     explicit TF_OrdemCompra(ui::Component* owner);
     ~TF_OrdemCompra() override;

@@ -96,54 +96,15 @@ std::string SqlContasContabeisAdiantamento(const std::string& empresa) {
 }
 
 TCF_OrdemCompraAdiantamento::TCF_OrdemCompraAdiantamento(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::CF_OrdemCompraAdiantamento, nullptr);
-    const std::pair<ui::SpeedButton**, const char*> botoes[] = {
-        {&B_Imprimir, "B_Imprimir"}, {&SpeedButton1, "SpeedButton1"}, {&SpeedButton2, "SpeedButton2"},
-        {&SpeedButton3, "SpeedButton3"}, {&SpeedButton12, "SpeedButton12"}};
-    for (const auto& [m, n] : botoes) ui::Member(*this, *m, n);
-    const std::pair<ui::DBEdit**, const char*> edits[] = {
-        {&DBEdit1, "DBEdit1"}, {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"}, {&DBEdit4, "DBEdit4"},
-        {&DBEdit5, "DBEdit5"}, {&DBEdit6, "DBEdit6"}, {&DBEdit7, "DBEdit7"}, {&DBEdit8, "DBEdit8"},
-        {&DBEdit9, "DBEdit9"}, {&edtCnpjCpf, "edtCnpjCpf"}};
-    for (const auto& [m, n] : edits) ui::Member(*this, *m, n);
-    const std::pair<ui::DBText**, const char*> textos[] = {
-        {&DBText1, "DBText1"}, {&DBText2, "DBText2"}, {&DBText3, "DBText3"}};
-    for (const auto& [m, n] : textos) ui::Member(*this, *m, n);
-    ui::Member(*this, AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1");
-    ui::Member(*this, DBComboBox1, "DBComboBox1");
-    ui::Member(*this, DBCheckBox1, "DBCheckBox1");
-    ui::Member(*this, DBLookupComboBox1, "DBLookupComboBox1");
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, Label14, "Label14");
-    ui::Member(*this, DBRadioGroup1, "DBRadioGroup1");
-    ui::Member(*this, rdgTipoFavorecido, "rdgTipoFavorecido");
-    ui::Member(*this, ChkBxIncluirContaCorrenteEntidade, "ChkBxIncluirContaCorrenteEntidade");
-    ui::Member(*this, Q_Especie_Titulo, "Q_Especie_Titulo");
-    ui::Member(*this, Q_AdiantamentoICMS, "Q_AdiantamentoICMS");
-    ui::Member(*this, Q_Fornecedor, "Q_Fornecedor");
-    ui::Member(*this, DS_Especie_Titulo, "DS_Especie_Titulo");
-    ui::Member(*this, UPD_Fornecedor, "UPD_Fornecedor");
+    forms::LoadCF_OrdemCompraAdiantamento(*this, nullptr);
 }
 
 const ui::HandlerTable& TF_OrdemCompraAdiantamento::Handlers() {
-    using T = TF_OrdemCompraAdiantamento;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("DBComboBox1Exit", &T::DBComboBox1Exit),
-         ui::On("SpeedButton12Click", &T::SpeedButton12Click), ui::On("DBEdit3Exit", &T::DBEdit3Exit),
-         ui::On("DBEdit3KeyDown", &T::DBEdit3KeyDown), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("DBEdit6Exit", &T::DBEdit6Exit), ui::On("DBEdit6KeyDown", &T::DBEdit6KeyDown),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("DBEdit7Exit", &T::DBEdit7Exit),
-         ui::On("DBEdit7KeyDown", &T::DBEdit7KeyDown), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-         ui::On("rdgTipoFavorecidoClick", &T::rdgTipoFavorecidoClick), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("B_ImprimirClick", &T::B_ImprimirClick),
-         ui::On("Q_FornecedorAfterPost", &T::Q_FornecedorAfterPost),
-         ui::On("Q_FornecedorAfterDelete", &T::Q_FornecedorAfterDelete)}};
-    return t;
+    return forms::OrdemCompraAdiantamentoHandlers<TF_OrdemCompraAdiantamento>(nullptr);
 }
 
 TF_OrdemCompraAdiantamento::TF_OrdemCompraAdiantamento(ui::Component* owner) : TCF_OrdemCompraAdiantamento(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraAdiantamento, &Handlers());
+    forms::LoadOrdemCompraAdiantamento(*this, &Handlers());
     // The fields are the advance row of the detail window that owns the editor.
     auto* detalhe = dynamic_cast<TCF_OrdemCompraDetalhe*>(owner);
     db::DataSource* adiantamentos = detalhe ? detalhe->DS_Adiantamento : nullptr;

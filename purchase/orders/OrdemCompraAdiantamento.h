@@ -6,12 +6,12 @@
 #include <string>
 
 #include "framework/DetailGrid5.h"
+#include "purchase/orders/CF_OrdemCompraAdiantamento.members.h"
+#include "purchase/orders/OrdemCompraAdiantamento.members.h"
 
 namespace db {
 class DataSet;
-class DataSource;
 class Query;
-class UpdateSql;
 }  // namespace db
 namespace print {
 class Document;
@@ -19,42 +19,17 @@ class Report;
 }  // namespace print
 namespace ui {
 class HandlerTable;
-class CheckBox;
-class DBCheckBox;
-class DBComboBox;
-class DBDateEdit;
 class DBEdit;
-class DBLookupComboBox;
-class DBRadioGroup;
-class DBText;
-class GroupBox;
-class Label;
 }  // namespace ui
 class DetalheOrdem;
 
-class TCF_OrdemCompraAdiantamento : public TF_DetailGrid5 {
+class TCF_OrdemCompraAdiantamento : public TF_DetailGrid5, public forms::CF_OrdemCompraAdiantamentoMembers {
 public:
     explicit TCF_OrdemCompraAdiantamento(ui::Component* owner);
     ORVEX_CLASS("TCF_OrdemCompraAdiantamento", TF_DetailGrid5)
-
-    ui::SpeedButton *B_Imprimir = nullptr, *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
-                    *SpeedButton12 = nullptr;
-    ui::DBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
-    ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit5 = nullptr,
-               *DBEdit6 = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr, *DBEdit9 = nullptr, *edtCnpjCpf = nullptr;
-    ui::DBComboBox* DBComboBox1 = nullptr;
-    ui::DBCheckBox* DBCheckBox1 = nullptr;
-    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
-    ui::DBText *DBText1 = nullptr, *DBText2 = nullptr, *DBText3 = nullptr;
-    ui::Label *Label1 = nullptr, *Label14 = nullptr;
-    ui::DBRadioGroup *DBRadioGroup1 = nullptr, *rdgTipoFavorecido = nullptr;
-    ui::CheckBox* ChkBxIncluirContaCorrenteEntidade = nullptr;
-    db::Query *Q_Especie_Titulo = nullptr, *Q_AdiantamentoICMS = nullptr, *Q_Fornecedor = nullptr;
-    db::DataSource* DS_Especie_Titulo = nullptr;
-    db::UpdateSql* UPD_Fornecedor = nullptr;
 };
 
-class TF_OrdemCompraAdiantamento : public TCF_OrdemCompraAdiantamento {
+class TF_OrdemCompraAdiantamento : public TCF_OrdemCompraAdiantamento, public forms::OrdemCompraAdiantamentoMembers {
 public:
     explicit TF_OrdemCompraAdiantamento(ui::Component* owner);
     ~TF_OrdemCompraAdiantamento() override;

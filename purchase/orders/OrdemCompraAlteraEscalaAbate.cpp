@@ -34,45 +34,17 @@ core::DateTime Dia(const core::DateTime& d) { return core::DateTime(static_cast<
 }  // namespace
 
 TCF_AlteraEscalaAbate::TCF_AlteraEscalaAbate(ui::Component* owner) : TF_EntryGrid5(owner) {
-    ui::LoadForm(*this, forms::CF_AlteraEscalaAbate, nullptr);
-    ui::Member(*this, Panel2, "Panel2");
-    ui::Member(*this, Panel4, "Panel4");
-    ui::Member(*this, Panel5, "Panel5");
-    ui::Member(*this, DBLookupComboBox1, "DBLookupComboBox1");
-    ui::Member(*this, AdrockDateTimeEdit1, "AdrockDateTimeEdit1");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    ui::Member(*this, SpeedButton3, "SpeedButton3");
-    ui::Member(*this, DBText1, "DBText1");
-    ui::Member(*this, DBText2, "DBText2");
-    ui::Member(*this, DBText3, "DBText3");
-    ui::Member(*this, DBText4, "DBText4");
-    ui::Member(*this, Q_Empresa, "Q_Empresa");
-    ui::Member(*this, Q_Total, "Q_Total");
-    ui::Member(*this, Q_Parametros, "Q_Parametros");
-    ui::Member(*this, Q_CarcacaPesagem, "Q_CarcacaPesagem");
-    ui::Member(*this, Q_Usuario, "Q_Usuario");
-    ui::Member(*this, Q_INAC, "Q_INAC");
-    ui::Member(*this, DS_Empresa, "DS_Empresa");
-    ui::Member(*this, DS_Total, "DS_Total");
+    forms::LoadCF_AlteraEscalaAbate(*this, nullptr);
     Grid = DBGrid1;
 }
 
 const ui::HandlerTable& TF_OrdemCompraAlteraEscalaAbate::Handlers() {
-    using T = TF_OrdemCompraAlteraEscalaAbate;
-    static const ui::HandlerTable t{
-        &TF_EntryGrid5::Handlers(),
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
-         ui::On("B_LocalizaClick", &T::B_LocalizaClick), ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("B_ExcluiClick", &T::B_ExcluiClick), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-         ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("DBGrid1TitleClick", &T::DBGrid1TitleClick),
-         ui::On("MainTableAfterOpen", &T::MainTableAfterOpen)}};
-    return t;
+    return forms::OrdemCompraAlteraEscalaAbateHandlers<TF_OrdemCompraAlteraEscalaAbate>(&TF_EntryGrid5::Handlers());
 }
 
 TF_OrdemCompraAlteraEscalaAbate::TF_OrdemCompraAlteraEscalaAbate(ui::Component* owner)
     : TCF_AlteraEscalaAbate(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraAlteraEscalaAbate, &Handlers());
+    forms::LoadOrdemCompraAlteraEscalaAbate(*this, &Handlers());
 }
 
 TF_OrdemCompraAlteraEscalaAbate::~TF_OrdemCompraAlteraEscalaAbate() {

@@ -4,36 +4,21 @@
 // sequence, a lot without pens is deleted, and the selected lot moves one place earlier or
 // later; every change is written at once. A day already exported to INAC is read-only.
 #include "framework/EntryGrid5.h"
+#include "purchase/orders/CF_AlteraEscalaAbate.members.h"
+#include "purchase/orders/OrdemCompraAlteraEscalaAbate.members.h"
 
 namespace ui {
-class DBLookupComboBox;
-class DateEdit;
-class DBGrid;
-class DBText;
-class Label;
-class Panel;
-class SpeedButton;
 class HandlerTable;
 class Column;
 }  // namespace ui
 
-class TCF_AlteraEscalaAbate : public TF_EntryGrid5 {
+class TCF_AlteraEscalaAbate : public TF_EntryGrid5, public forms::CF_AlteraEscalaAbateMembers {
 public:
     explicit TCF_AlteraEscalaAbate(ui::Component* owner);
     ORVEX_CLASS("TCF_AlteraEscalaAbate", TF_EntryGrid5)
-
-    ui::Panel *Panel2 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr;
-    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
-    ui::DateEdit* AdrockDateTimeEdit1 = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton3 = nullptr;
-    ui::DBText *DBText1 = nullptr, *DBText2 = nullptr, *DBText3 = nullptr, *DBText4 = nullptr;
-    db::Query *Q_Empresa = nullptr, *Q_Total = nullptr, *Q_Parametros = nullptr, *Q_CarcacaPesagem = nullptr,
-              *Q_Usuario = nullptr, *Q_INAC = nullptr;
-    db::DataSource *DS_Empresa = nullptr, *DS_Total = nullptr;
 };
 
-class TF_OrdemCompraAlteraEscalaAbate : public TCF_AlteraEscalaAbate {
+class TF_OrdemCompraAlteraEscalaAbate : public TCF_AlteraEscalaAbate, public forms::OrdemCompraAlteraEscalaAbateMembers {
 public:
     explicit TF_OrdemCompraAlteraEscalaAbate(ui::Component* owner);
     ~TF_OrdemCompraAlteraEscalaAbate() override;

@@ -59,38 +59,11 @@ std::unique_ptr<db::Query> ContasDoFavorecido(const core::Variant& idEntidade, c
 }
 
 const ui::HandlerTable& TF_OrdemCompraContaFavorecido::Handlers() {
-    using T = TF_OrdemCompraContaFavorecido;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("FormKeyPress", &T::FormKeyPress),
-         ui::On("FormClose", &T::FormClose), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("B_SairClick", &T::B_SairClick), ui::On("SpeedButton12Click", &T::SpeedButton12Click),
-         ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("DBEdit3Exit", &T::DBEdit3Exit),
-         ui::On("DBEdit3KeyDown", &T::DBEdit3KeyDown), ui::On("rdgTipoFavorecidoClick", &T::rdgTipoFavorecidoClick),
-         ui::On("Q_FornecedorAfterPost", &T::Q_FornecedorAfterPost)}};
-    return t;
+    return forms::OrdemCompraContaFavorecidoHandlers<TF_OrdemCompraContaFavorecido>(nullptr);
 }
 
 TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraContaFavorecido, &Handlers());
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, B_Grava, "B_Grava");
-    ui::Member(*this, B_Sair, "B_Sair");
-    ui::Member(*this, SpeedButton12, "SpeedButton12");
-    ui::Member(*this, SpeedButton3, "SpeedButton3");
-    ui::Member(*this, DBEdit2, "DBEdit2");
-    ui::Member(*this, DBEdit3, "DBEdit3");
-    ui::Member(*this, DBEdit4, "DBEdit4");
-    ui::Member(*this, DBEdit5, "DBEdit5");
-    ui::Member(*this, DBEdit8, "DBEdit8");
-    ui::Member(*this, DBEdit9, "DBEdit9");
-    ui::Member(*this, edtCnpjCpf, "edtCnpjCpf");
-    ui::Member(*this, DBText2, "DBText2");
-    ui::Member(*this, Label14, "Label14");
-    ui::Member(*this, DBRadioGroup1, "DBRadioGroup1");
-    ui::Member(*this, rdgTipoFavorecido, "rdgTipoFavorecido");
-    ui::Member(*this, Q_Fornecedor, "Q_Fornecedor");
-    ui::Member(*this, UPD_Fornecedor, "UPD_Fornecedor");
+    forms::LoadOrdemCompraContaFavorecido(*this, &Handlers());
     // The edits write the account row of the detail window that opened this one.
     DetalheOrdem* detalhe = DetalheOrdemAberto();
     db::DataSource* contas = detalhe ? &detalhe->FonteContasDoFavorecido() : nullptr;

@@ -8,39 +8,22 @@
 
 #include "platform/core/Variant.h"
 #include "platform/ui/Form.h"
+#include "purchase/orders/OrdemCompraContaFavorecido.members.h"
 
 namespace db {
 class DataSet;
 class Query;
-class UpdateSql;
 }  // namespace db
 namespace ui {
 class HandlerTable;
-class ToolBar;
 class WinControl;
-class SpeedButton;
-class GroupBox;
-class Label;
-class DBEdit;
-class DBText;
-class DBRadioGroup;
 }  // namespace ui
 
-class TF_OrdemCompraContaFavorecido : public ui::Form {
+class TF_OrdemCompraContaFavorecido : public ui::Form, public forms::OrdemCompraContaFavorecidoMembers {
 public:
     explicit TF_OrdemCompraContaFavorecido(ui::Component* owner);
     ORVEX_CLASS("TF_OrdemCompraContaFavorecido", ui::Form)
     static const ui::HandlerTable& Handlers();
-
-    ui::ToolBar* ToolBar1 = nullptr;
-    ui::SpeedButton *B_Grava = nullptr, *B_Sair = nullptr, *SpeedButton12 = nullptr, *SpeedButton3 = nullptr;
-    ui::DBEdit *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit5 = nullptr, *DBEdit8 = nullptr,
-               *DBEdit9 = nullptr, *edtCnpjCpf = nullptr;
-    ui::DBText* DBText2 = nullptr;
-    ui::Label* Label14 = nullptr;
-    ui::DBRadioGroup *DBRadioGroup1 = nullptr, *rdgTipoFavorecido = nullptr;
-    db::Query* Q_Fornecedor = nullptr;
-    db::UpdateSql* UPD_Fornecedor = nullptr;
 
     void FormShow(ui::Component* Sender);
     void FormKeyPress(ui::Component* Sender, ui::Char& Key);

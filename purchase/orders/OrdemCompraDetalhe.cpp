@@ -82,127 +82,12 @@ constexpr const char* kPecuaristaInativo =
 }  // namespace
 
 const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
-    using T = TF_OrdemCompraDetalhe;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("B_NovoClick", &T::B_NovoClick), ui::On("btnCartaoAssinaturaClick", &T::btnCartaoAssinaturaClick),
-         ui::On("DBEdit1Enter", &T::DBEdit1Enter), ui::On("DBEdit1Exit", &T::DBEdit1Exit),
-         ui::On("DBEdit2Exit", &T::DBEdit2Exit), ui::On("DBEDT_ResponsavelAbateExit", &T::DBEDT_ResponsavelAbateExit),
-         ui::On("SpeedButton6Click", &T::SpeedButton6Click), ui::On("SpeedButton11Click", &T::SpeedButton11Click),
-         ui::On("SpeedButton13Click", &T::SpeedButton13Click), ui::On("DBEdit3Enter", &T::DBEdit3Enter),
-         ui::On("DBEdit3Exit", &T::DBEdit3Exit), ui::On("DBEdit7Exit", &T::DBEdit7Exit),
-         ui::On("DBEdit4Exit", &T::DBEdit4Exit), ui::On("DBEdit6Exit", &T::DBEdit6Exit),
-         ui::On("DBEdt_ProcedenciaExit", &T::DBEdt_ProcedenciaExit),
-         ui::On("AdrockDBRadioGroup1Click", &T::AdrockDBRadioGroup1Click),
-         ui::On("SpeedButton12Click", &T::SpeedButton12Click), ui::On("SpeedButton9Click", &T::SpeedButton9Click),
-         ui::On("SpeedButton10Click", &T::SpeedButton10Click), ui::On("SpeedButton14Click", &T::SpeedButton14Click),
-         ui::On("b_moedaClick", &T::b_moedaClick), ui::On("b_transportadoraClick", &T::b_transportadoraClick),
-         ui::On("b_destino_abateClick", &T::b_destino_abateClick),
-         ui::On("BTN_ResponsavelAbateClick", &T::BTN_ResponsavelAbateClick),
-         ui::On("CabecalhoKeyDown", &T::CabecalhoKeyDown), ui::On("SpeedButton25Click", &T::SpeedButton25Click),
-         ui::On("SpeedButton28Click", &T::SpeedButton28Click), ui::On("SpeedButton38Click", &T::SpeedButton38Click),
-         ui::On("Q_Item_Ordem_Compra_GadoAfterInsert", &T::Q_Item_Ordem_Compra_GadoAfterInsert),
-         ui::On("Q_Item_Ordem_Compra_GadoBeforePost", &T::Q_Item_Ordem_Compra_GadoBeforePost),
-         ui::On("Q_Item_Ordem_Compra_GadoAfterPost", &T::Q_Item_Ordem_Compra_GadoAfterPost),
-         ui::On("Q_Item_Ordem_Compra_GadoAfterDelete", &T::Q_Item_Ordem_Compra_GadoAfterDelete),
-         ui::On("Q_LoteAbateAfterScroll", &T::Q_LoteAbateAfterScroll),
-         ui::On("b_LiberaFaturamentoClick", &T::b_LiberaFaturamentoClick),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-         ui::On("SpeedButton5Click", &T::SpeedButton5Click),
-         ui::On("Qr_OrdemComprasGuiaAfterOpen", &T::Qr_OrdemComprasGuiaAfterOpen),
-         ui::On("Visualizar1Click", &T::Visualizar1Click), ui::On("SpeedButton39Click", &T::SpeedButton39Click),
-         ui::On("btnAcertoClick", &T::btnAcertoClick),
-         ui::On("btnIncluirTabelaDescontoClick", &T::btnIncluirTabelaDescontoClick),
-         ui::On("btnAlterarTabelaDescontoClick", &T::btnAlterarTabelaDescontoClick),
-         ui::On("tbvTabelaDescontoDblClick", &T::tbvTabelaDescontoDblClick),
-         ui::On("Q_TabelaDescontoAfterOpen", &T::Q_TabelaDescontoAfterOpen),
-         ui::On("Q_LoteAbatePrecoBeforeInsert", &T::Q_LoteAbatePrecoBeforeInsert),
-         ui::On("Q_LoteAbatePrecoAfterOpen", &T::Q_LoteAbatePrecoAfterOpen),
-         ui::On("Q_LoteAbatePrecoBeforePost", &T::Q_LoteAbatePrecoBeforePost),
-         ui::On("Q_LoteAbatePrecoAfterPost", &T::Q_LoteAbatePrecoAfterPost),
-         ui::On("Q_LoteAbatePrecoAfterScroll", &T::Q_LoteAbatePrecoAfterScroll),
-         ui::On("ckbNegociacaoMercadoFuturoClick", &T::ckbNegociacaoMercadoFuturoClick),
-         ui::On("PageControl1Change", &T::PageControl1Change),
-         ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("PageControl2Change", &T::PageControl2Change),
-         ui::On("bNegociacaoPesoVivoLoteClick", &T::bNegociacaoPesoVivoLoteClick),
-         ui::On("edtPesoOrigemExit", &T::edtPesoOrigemExit),
-         ui::On("b_vincularOrdemRecebimentoClick", &T::b_vincularOrdemRecebimentoClick),
-         ui::On("DBEditOrdemRecebimentoExit", &T::DBEditOrdemRecebimentoExit),
-         ui::On("bPesquisaOrdemRecebimentoClick", &T::bPesquisaOrdemRecebimentoClick),
-         ui::On("Q_RecebimentoAfterScroll", &T::Q_RecebimentoAfterScroll),
-         ui::On("btnModificarClick", &T::btnModificarClick),
-         ui::On("btnPecuaristaRecebClick", &T::btnPecuaristaRecebClick),
-         ui::On("btnPropriedadeRecebClick", &T::btnPropriedadeRecebClick),
-         ui::On("edtPecuaristaRecebExit", &T::edtPecuaristaRecebExit),
-         ui::On("edtPropriedadeRecebExit", &T::edtPropriedadeRecebExit),
-         ui::On("edtPecuaristaRecebKeyDown", &T::edtRecebKeyDown),
-         ui::On("edtPropriedadeRecebKeyDown", &T::edtRecebKeyDown),
-         ui::On("Q_LoteAbateNegociacaoAfterOpen", &T::Q_LoteAbateNegociacaoAfterOpen),
-         ui::On("Q_LoteAbateNegociacaoBeforePost", &T::Q_LoteAbateNegociacaoBeforePost),
-         ui::On("Q_LoteAbateNegociacaoAfterPost", &T::Q_LoteAbateNegociacaoAfterPost),
-         ui::On("cxDBRadioGroupNegociacaoClick", &T::cxDBRadioGroupNegociacaoClick),
-         ui::On("PageControlPrecosLoteChange", &T::PageControlPrecosLoteChange),
-         ui::On("cxGrid1KeyDown", &T::cxGrid1KeyDown),
-         ui::On("cxGrid1DBBandedTableView1CustomDrawCell", &T::cxGrid1DBBandedTableView1CustomDrawCell),
-         ui::On("cxGrid1DBBandedTableView1ClassePropertiesValidate",
-                &T::cxGrid1DBBandedTableView1ClassePropertiesValidate),
-         ui::On("cxGrid1DBBandedTableView1CLASSIFICACAOPropertiesButtonClick",
-                &T::cxGrid1DBBandedTableView1CLASSIFICACAOPropertiesButtonClick),
-         ui::On("cxGrid1DBBandedTableView1TIPIFICACAOPropertiesButtonClick",
-                &T::cxGrid1DBBandedTableView1TIPIFICACAOPropertiesButtonClick),
-         ui::On("cxGrid1DBBandedTableView1DESCRICAOPropertiesButtonClick",
-                &T::cxGrid1DBBandedTableView1DESCRICAOPropertiesButtonClick),
-         ui::On("cxGrid1DBBandedTableView1QUANTIDADEPropertiesValidate",
-                &T::cxGrid1DBBandedTableView1QUANTIDADEPropertiesValidate),
-         ui::On("cxGrid1DBBandedTableView1PESOPropertiesValidate", &T::cxGrid1DBBandedTableView1PESOPropertiesValidate),
-         ui::On("cxGrid1DBBandedTableView1QUANTIDADE_ACERTOPropertiesValidate",
-                &T::cxGrid1DBBandedTableView1QUANTIDADE_ACERTOPropertiesValidate),
-         ui::On("cxGrid1DBBandedTableView1DESCONTOEFETUADOPropertiesValidate",
-                &T::cxGrid1DBBandedTableView1DESCONTOEFETUADOPropertiesValidate),
-         ui::On("cxGrid1DBBandedTableView1VALOR_UNITARIOPropertiesValidate",
-                &T::cxGrid1DBBandedTableView1VALOR_UNITARIOPropertiesValidate),
-         // payment lines
-         ui::On("SpeedButton15Click", &T::SpeedButton15Click), ui::On("SpeedButton16Click", &T::SpeedButton16Click),
-         ui::On("DBGrid14Enter", &T::DBGrid14Enter), ui::On("DBGrid14ColEnter", &T::DBGrid14ColEnter),
-         ui::On("DBGrid14ColExit", &T::DBGrid14ColExit), ui::On("DBGrid14KeyDown", &T::DBGrid14KeyDown),
-         ui::On("DBGrid14KeyPress", &T::DBGrid14KeyPress),
-         ui::On("Q_Forma_PagamentoBeforeInsert", &T::Q_Forma_PagamentoBeforeInsert),
-         ui::On("Q_Forma_PagamentoAfterInsert", &T::Q_Forma_PagamentoAfterInsert),
-         ui::On("Q_Forma_PagamentoBeforePost", &T::Q_Forma_PagamentoBeforePost),
-         ui::On("Q_Forma_PagamentoAfterPost", &T::Q_Forma_PagamentoAfterPost),
-         // payee accounts
-         ui::On("btn_NovoContaBancariaClick", &T::btn_NovoContaBancariaClick),
-         ui::On("btn_ExcluiContaBancariaClick", &T::btn_ExcluiContaBancariaClick),
-         ui::On("Q_AcertoContasBancariasAfterInsert", &T::Q_AcertoContasBancariasAfterInsert),
-         ui::On("Q_AcertoContasBancariasBeforePost", &T::Q_AcertoContasBancariasBeforePost),
-         ui::On("Q_Item_Ordem_Compra_GadoBeforeDelete", &T::Q_Item_Ordem_Compra_GadoBeforeDelete),
-         // monitoring
-         ui::On("btnIntegracaoNicePlanetClick", &T::btnIntegracaoNicePlanetClick),
-         ui::On("btnAtualizaSolicitacaoClick", &T::btnAtualizaSolicitacaoClick),
-         ui::On("Q_OrdemCompraMonitoramentoAfterInsert", &T::Q_OrdemCompraMonitoramentoAfterInsert),
-         ui::On("Q_OrdemCompraMonitoramentoAfterPost", &T::Q_OrdemCompraMonitoramentoAfterPost),
-         ui::On("Q_OrdemCompraMonitoramentoAfterScroll", &T::Q_OrdemCompraMonitoramentoAfterScroll),
-         ui::On("tbvMonitoramentoCellDblClick", &T::tbvMonitoramentoCellDblClick),
-         // advances
-         ui::On("SpeedButton18Click", &T::SpeedButton18Click), ui::On("SpeedButton7Click", &T::SpeedButton7Click),
-         ui::On("SpeedButton8Click", &T::SpeedButton8Click), ui::On("DBGrid15TitleClick", &T::DBGrid15TitleClick),
-         ui::On("Q_AdiantamentoAfterInsert", &T::Q_AdiantamentoAfterInsert),
-         ui::On("Q_AdiantamentoBeforePost", &T::Q_AdiantamentoBeforePost),
-         ui::On("Q_AdiantamentoAfterPost", &T::Q_AdiantamentoAfterPost),
-         ui::On("Q_AdiantamentoBeforeDelete", &T::Q_AdiantamentoBeforeDelete),
-         ui::On("Q_AdiantamentoAfterScroll", &T::Q_AdiantamentoAfterScroll),
-         ui::On("Q_AdiantamentoAfterOpen", &T::Q_AdiantamentoAfterOpen),
-         ui::On("Q_Total_AdiantamentoAfterOpen", &T::Q_Total_AdiantamentoAfterOpen),
-         ui::On("Q_Forma_PagamentoCalcFields", &T::Q_Forma_PagamentoCalcFields)}};
-    return t;
+    return forms::OrdemCompraDetalheHandlers<TF_OrdemCompraDetalhe>(nullptr);
 }
 
 TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCompraDetalhe(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraDetalhe, &Handlers());
-    ui::Member(*this, Visualizar1, "Visualizar1");
+    forms::LoadOrdemCompraDetalhe(*this, &Handlers());
     F_OrdemCompraDetalhePrioridadeMonitoramento = ui::Create<TF_OrdemCompraDetalhePrioridadeMonitoramento>(this);
-    ui::Member(*this, SpeedButton39, "SpeedButton39");
     // The order's controls show the list's row, whose data source lives in the list.
     db::DataSource* ordem = lista.janela()->DS_MainTable;
     for (int i = 0; i < ComponentCount(); ++i) {
@@ -1039,15 +924,15 @@ void TF_OrdemCompraDetalhe::SpeedButton10Click(ui::Component*) {
 }
 
 void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(ui::Component*) {
-    if (Escolhe(edtPecuaristaReceb(),
+    if (Escolhe(edtPecuaristaReceb,
                 ordem_compra_detalhe::SqlPapel(Q_Tipo_Entidade->FieldByName("Proprietario").Value(), ", orvex_pec.pecuarista p",
                          " and p.id_entidade = e.id_entidade"),
                 "CODIGO_ENTIDADE_RECEB"))
-        edtPecuaristaRecebExit(edtPecuaristaReceb());
+        edtPecuaristaRecebExit(edtPecuaristaReceb);
 }
 
 void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick(ui::Component*) {
-    ui::WinControl* caixa = edtPropriedadeReceb();
+    ui::WinControl* caixa = edtPropriedadeReceb;
     if (caixa->CanFocus()) caixa->SetFocus();
     if (ordem_compra_detalhe::VazioOuZero(Ordem().FieldByName("CODIGO_ENTIDADE_RECEB"))) {
         ui::MessageDlg("Informe o pecuarista!!", ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
@@ -1072,7 +957,7 @@ void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(ui::Component*) {
         o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").Clear();
         return;
     }
-    ConferePecuarista(edtPecuaristaReceb(), o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").Value(), codigo.Value(),
+    ConferePecuarista(edtPecuaristaReceb, o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").Value(), codigo.Value(),
                       "NOME_ENTIDADE_RECEB");
 }
 
@@ -1084,24 +969,18 @@ void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(ui::Component*) {
         o.FieldByName("DESC_PROPRIEDADE_RECEBIMENTO").Clear();
         return;
     }
-    if (!PropriedadeAceita(edtPropriedadeReceb(), o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").AsFloat(), farm.Value()))
+    if (!PropriedadeAceita(edtPropriedadeReceb, o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").AsFloat(), farm.Value()))
         return;
     o.FieldByName("DESC_PROPRIEDADE_RECEBIMENTO")
         .SetValue(RetornaCampo("ORVEX_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "", farm.Value()));
 }
 
-void TF_OrdemCompraDetalhe::edtRecebKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
-    if (Key != 114) return;
-    const char* botao = Sender == edtPecuaristaReceb() ? "btnPecuaristaReceb" : "btnPropriedadeReceb";
-    if (auto* b = dynamic_cast<ui::SpeedButton*>(FindComponent(botao))) b->Click();
+void TF_OrdemCompraDetalhe::edtPecuaristaRecebKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == 114) btnPecuaristaReceb->Click();
 }
 
-ui::WinControl* TF_OrdemCompraDetalhe::edtPecuaristaReceb() {
-    return dynamic_cast<ui::WinControl*>(FindComponent("edtPecuaristaReceb"));
-}
-
-ui::WinControl* TF_OrdemCompraDetalhe::edtPropriedadeReceb() {
-    return dynamic_cast<ui::WinControl*>(FindComponent("edtPropriedadeReceb"));
+void TF_OrdemCompraDetalhe::edtPropriedadeRecebKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == 114) btnPropriedadeReceb->Click();
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton14Click(ui::Component*) {

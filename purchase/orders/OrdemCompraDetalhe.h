@@ -10,6 +10,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/print/TextPrinter.h"
 #include "purchase/orders/CF_OrdemCompraDetalhe.h"
+#include "purchase/orders/OrdemCompraDetalhe.members.h"
 #include "purchase/orders/DetalheOrdem.h"
 
 namespace db {
@@ -19,14 +20,13 @@ namespace ui {
 class HandlerTable;
 class cxGridDBColumn;
 class Column;
-class MenuItem;
 struct GridRecord;
 struct CellStyle;
 }
 struct EstadoTrava;
 class TCF_OrdemCompra;
 
-class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe, public DetalheOrdem {
+class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe, public DetalheOrdem, public forms::OrdemCompraDetalheMembers {
 public:
     explicit TF_OrdemCompraDetalhe(ui::Component* owner);
     ~TF_OrdemCompraDetalhe() override;
@@ -48,7 +48,6 @@ public:
     bool permite_alterar_precos_lote = false;     // ... and the adjusted price of a carcass order may change
     std::string GuardaEntradaUF;
     std::string GuardaSaidaUF;
-
 
     // The order list in use, filled by the list so the detail needs nothing of its header.
     struct Lista {
@@ -162,11 +161,9 @@ public:
     void Qr_OrdemComprasGuiaAfterOpen(db::DataSet& DataSet);
     // "Visualizar Tudo" (hidden, Ctrl+Shift+F12): after a supervisor's login, shows or hides
     // the weighing generator button.
-    ui::MenuItem* Visualizar1 = nullptr;
     void Visualizar1Click(ui::Component* Sender);
     // The day's slaughter schedule of the order's line ("Cadastrar Escala de Abate", or a
     // double click on a lot): a pending order edit is saved first; the lots are read again after.
-    ui::SpeedButton* SpeedButton39 = nullptr;
     void SpeedButton39Click(ui::Component* Sender);
     // "Acerto": the order's fiscal settlements and their payment lines, after the pending lot
     // and price edits are stored; the settlement window installs abreAcerto (order number).
@@ -218,7 +215,8 @@ public:
     void btnPropriedadeRecebClick(ui::Component* Sender);
     void edtPecuaristaRecebExit(ui::Component* Sender);
     void edtPropriedadeRecebExit(ui::Component* Sender);
-    void edtRecebKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void edtPecuaristaRecebKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void edtPropriedadeRecebKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void Q_LoteAbateNegociacaoAfterOpen(db::DataSet& DataSet);
     void Q_LoteAbateNegociacaoBeforePost(db::DataSet& DataSet);
     void Q_LoteAbateNegociacaoAfterPost(db::DataSet& DataSet);
@@ -305,6 +303,13 @@ public:
     void btnAlterarTabelaDescontoClick(ui::Component* Sender);
     void tbvTabelaDescontoDblClick(ui::Component* Sender, ui::cxGridDBColumn* Column);
     void Q_TabelaDescontoAfterOpen(db::DataSet& DataSet);
+    // The monitoring page's request buttons and requests.
+    void btnIntegracaoNicePlanetClick(ui::Component* Sender);
+    void btnAtualizaSolicitacaoClick(ui::Component* Sender);
+    void Q_OrdemCompraMonitoramentoAfterInsert(db::DataSet& DataSet);
+    void Q_OrdemCompraMonitoramentoAfterPost(db::DataSet& DataSet);
+    void Q_OrdemCompraMonitoramentoAfterScroll(db::DataSet& DataSet);
+    void tbvMonitoramentoCellDblClick(ui::Component* Sender, ui::cxGridDBColumn* Column);
 
 private:
     std::string TipoPesoAba() const;
@@ -317,8 +322,6 @@ private:
     // False, after its box and with the focus back on caixa, for a farm the owner may not sell
     // from or that is blocked.
     bool PropriedadeAceita(ui::WinControl* caixa, double proprietario, const core::Variant& fazenda);
-    ui::WinControl* edtPecuaristaReceb();
-    ui::WinControl* edtPropriedadeReceb();
     // Posts the focused lot and price rows so a window over the lot reads them saved.
     void GravaPendentesLote();
     void AtualizaTotalFunrural();
@@ -389,12 +392,6 @@ private:
     void AtivaMonitoramento();
     void AtualizaBotoesMonitoramento();
     void ReabreSolicitacoes();
-    void btnIntegracaoNicePlanetClick(ui::Component* Sender);
-    void btnAtualizaSolicitacaoClick(ui::Component* Sender);
-    void Q_OrdemCompraMonitoramentoAfterInsert(db::DataSet& DataSet);
-    void Q_OrdemCompraMonitoramentoAfterPost(db::DataSet& DataSet);
-    void Q_OrdemCompraMonitoramentoAfterScroll(db::DataSet& DataSet);
-    void tbvMonitoramentoCellDblClick(ui::Component* Sender, ui::cxGridDBColumn* Column);
 };
 
 extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;

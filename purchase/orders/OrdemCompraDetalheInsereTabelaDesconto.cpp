@@ -58,35 +58,12 @@ std::string SqlPesquisaDesconto(const std::string& tabela, const std::string& ch
 }
 
 const ui::HandlerTable& TF_OrdemCompraDetalheInsereTabelaDesconto::Handlers() {
-    using T = TF_OrdemCompraDetalheInsereTabelaDesconto;
-    static const ui::HandlerTable t{
-        &TF_Single_Form5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("FiltroExit", &T::FiltroExit),
-         ui::On("FiltroKeyDown", &T::FiltroKeyDown), ui::On("btnEspecieClick", &T::btnEspecieClick),
-         ui::On("btnClassificacaoClick", &T::btnClassificacaoClick),
-         ui::On("btnTipificacaoClick", &T::btnTipificacaoClick), ui::On("btnQualidadeClick", &T::btnQualidadeClick),
-         ui::On("btnConfirmaClick", &T::btnConfirmaClick)}};
-    return t;
+    return forms::OrdemCompraDetalheInsereTabelaDescontoHandlers<TF_OrdemCompraDetalheInsereTabelaDesconto>(&TF_Single_Form5::Handlers());
 }
 
 TF_OrdemCompraDetalheInsereTabelaDesconto::TF_OrdemCompraDetalheInsereTabelaDesconto(ui::Component* owner)
     : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraDetalheInsereTabelaDesconto, &Handlers());
-    ui::Member(*this, txtEmpresa, "txtEmpresa");
-    ui::Member(*this, nedtEspecie, "nedtEspecie");
-    ui::Member(*this, nedtClassificacao, "nedtClassificacao");
-    ui::Member(*this, nedtTipificacao, "nedtTipificacao");
-    ui::Member(*this, nedtQualidade, "nedtQualidade");
-    ui::Member(*this, btnEspecie, "btnEspecie");
-    ui::Member(*this, btnClassificacao, "btnClassificacao");
-    ui::Member(*this, btnTipificacao, "btnTipificacao");
-    ui::Member(*this, btnQualidade, "btnQualidade");
-    ui::Member(*this, btnConfirma, "btnConfirma");
-    ui::Member(*this, lblEspecie, "lblEspecie");
-    ui::Member(*this, lblClassificacao, "lblClassificacao");
-    ui::Member(*this, lblTipificacao, "lblTipificacao");
-    ui::Member(*this, lblQualidade, "lblQualidade");
-    ui::Member(*this, barraDeProgresso, "barraDeProgresso");
+    forms::LoadOrdemCompraDetalheInsereTabelaDesconto(*this, &Handlers());
     filtros_ = {Filtro{nedtEspecie, btnEspecie, lblEspecie, "ORVEX_PEC.ESPECIE_GADO", "ID_ESPECIE_GADO"},
                 Filtro{nedtClassificacao, btnClassificacao, lblClassificacao, "ORVEX_PEC.CLASSIFICACAO_PESAGEM",
                        "ID_CLASSIFICACAO_PESAGEM"},

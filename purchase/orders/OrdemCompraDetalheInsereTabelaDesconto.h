@@ -6,29 +6,21 @@
 #include <string>
 
 #include "framework/Form5.h"
+#include "purchase/orders/OrdemCompraDetalheInsereTabelaDesconto.members.h"
 
 namespace ui {
 class CurrencyEdit;
 class HandlerTable;
 class Label;
-class ProgressBar;
 class SpeedButton;
 }  // namespace ui
 
-class TF_OrdemCompraDetalheInsereTabelaDesconto : public TF_Single_Form5 {
+class TF_OrdemCompraDetalheInsereTabelaDesconto : public TF_Single_Form5, public forms::OrdemCompraDetalheInsereTabelaDescontoMembers {
 public:
     explicit TF_OrdemCompraDetalheInsereTabelaDesconto(ui::Component* owner);
     ~TF_OrdemCompraDetalheInsereTabelaDesconto() override;
     ORVEX_CLASS("TF_OrdemCompraDetalheInsereTabelaDesconto", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
-
-    ui::Label* txtEmpresa = nullptr;
-    ui::CurrencyEdit *nedtEspecie = nullptr, *nedtClassificacao = nullptr, *nedtTipificacao = nullptr,
-                     *nedtQualidade = nullptr;
-    ui::SpeedButton *btnEspecie = nullptr, *btnClassificacao = nullptr, *btnTipificacao = nullptr,
-                    *btnQualidade = nullptr, *btnConfirma = nullptr;
-    ui::Label *lblEspecie = nullptr, *lblClassificacao = nullptr, *lblTipificacao = nullptr, *lblQualidade = nullptr;
-    ui::ProgressBar* barraDeProgresso = nullptr;
 
     double vCodigoEmpresa = 0;
 

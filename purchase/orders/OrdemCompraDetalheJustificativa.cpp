@@ -10,17 +10,11 @@
 #include "purchase/orders/OrdemCompraDetalheJustificativa.form.h"
 
 const ui::HandlerTable& TF_OrdemCompraDetalheJustificativa::Handlers() {
-    using T = TF_OrdemCompraDetalheJustificativa;
-    static const ui::HandlerTable t{
-        nullptr, {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton2Click", &T::SpeedButton2Click)}};
-    return t;
+    return forms::OrdemCompraDetalheJustificativaHandlers<TF_OrdemCompraDetalheJustificativa>(nullptr);
 }
 
 TF_OrdemCompraDetalheJustificativa::TF_OrdemCompraDetalheJustificativa(ui::Component* owner) : TFilter5(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraDetalheJustificativa, &Handlers());
-    ui::Member(*this, Q_MotivoReclassificacao, "Q_MotivoReclassificacao");
-    ui::Member(*this, DS_MotivoReclassificacao, "DS_MotivoReclassificacao");
-    ui::Member(*this, DBLookupComboBox1, "DBLookupComboBox1");
+    forms::LoadOrdemCompraDetalheJustificativa(*this, &Handlers());
 }
 
 void TF_OrdemCompraDetalheJustificativa::FormShow(ui::Component*) {

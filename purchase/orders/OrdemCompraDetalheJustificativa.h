@@ -3,17 +3,13 @@
 // chosen reason on the order window's current price row; Cancel makes the caller refuse the
 // change.
 #include "framework/Filter.h"
+#include "purchase/orders/OrdemCompraDetalheJustificativa.members.h"
 
-namespace db {
-class DataSource;
-class Query;
-}  // namespace db
 namespace ui {
-class DBLookupComboBox;
 class HandlerTable;
 }  // namespace ui
 
-class TF_OrdemCompraDetalheJustificativa : public TFilter5 {
+class TF_OrdemCompraDetalheJustificativa : public TFilter5, public forms::OrdemCompraDetalheJustificativaMembers {
 public:
     explicit TF_OrdemCompraDetalheJustificativa(ui::Component* owner);
     ORVEX_CLASS("TF_OrdemCompraDetalheJustificativa", TFilter5)
@@ -21,10 +17,6 @@ public:
 
     // The price row the reason belongs to (ID_LOTE_ABATE_PRECO).
     double idLoteAbatePreco = 0;
-
-    db::Query* Q_MotivoReclassificacao = nullptr;
-    db::DataSource* DS_MotivoReclassificacao = nullptr;
-    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void SpeedButton2Click(ui::Component* Sender);

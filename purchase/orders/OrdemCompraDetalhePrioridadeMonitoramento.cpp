@@ -12,23 +12,12 @@
 TF_OrdemCompraDetalhePrioridadeMonitoramento* F_OrdemCompraDetalhePrioridadeMonitoramento = nullptr;
 
 const ui::HandlerTable& TF_OrdemCompraDetalhePrioridadeMonitoramento::Handlers() {
-    using T = TF_OrdemCompraDetalhePrioridadeMonitoramento;
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
-                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
-                                     ui::On("btnSolicitarClick", &T::btnSolicitarClick)}};
-    return t;
+    return forms::OrdemCompraDetalhePrioridadeMonitoramentoHandlers<TF_OrdemCompraDetalhePrioridadeMonitoramento>(&TF_Single_Form5::Handlers());
 }
 
 TF_OrdemCompraDetalhePrioridadeMonitoramento::TF_OrdemCompraDetalhePrioridadeMonitoramento(ui::Component* owner)
     : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraDetalhePrioridadeMonitoramento, &Handlers());
-    ui::Member(*this, btnSolicitar, "btnSolicitar");
-    ui::Member(*this, pnlPropriedade, "pnlPropriedade");
-    ui::Member(*this, cmbPropriedade, "cmbPropriedade");
-    ui::Member(*this, rdgPrioridade, "rdgPrioridade");
-    ui::Member(*this, edtObservacao, "edtObservacao");
-    ui::Member(*this, Q_Propriedade, "Q_Propriedade");
-    ui::Member(*this, dsPropriedade, "dsPropriedade");
+    forms::LoadOrdemCompraDetalhePrioridadeMonitoramento(*this, &Handlers());
 }
 
 core::Variant TF_OrdemCompraDetalhePrioridadeMonitoramento::PropriedadeEscolhida() const {

@@ -3,20 +3,13 @@
 // "&Cancelar" leaves without a request. The farms offered are those under IN-list key 26.
 #include "framework/Form5.h"
 #include "platform/core/Variant.h"
+#include "purchase/orders/OrdemCompraDetalhePrioridadeMonitoramento.members.h"
 
-namespace db {
-class DataSource;
-class Query;
-}  // namespace db
 namespace ui {
-class DBLookupComboBox;
-class GroupBox;
 class HandlerTable;
-class Memo;
-class RadioGroup;
 }  // namespace ui
 
-class TF_OrdemCompraDetalhePrioridadeMonitoramento : public TF_Single_Form5 {
+class TF_OrdemCompraDetalhePrioridadeMonitoramento : public TF_Single_Form5, public forms::OrdemCompraDetalhePrioridadeMonitoramentoMembers {
 public:
     explicit TF_OrdemCompraDetalhePrioridadeMonitoramento(ui::Component* owner);
     ORVEX_CLASS("TF_OrdemCompraDetalhePrioridadeMonitoramento", TF_Single_Form5)
@@ -24,14 +17,6 @@ public:
 
     bool vConfirmaSolicitacao = false;
     bool vNovaSolicitacao = false;
-
-    ui::SpeedButton* btnSolicitar = nullptr;
-    ui::Panel* pnlPropriedade = nullptr;
-    ui::DBLookupComboBox* cmbPropriedade = nullptr;
-    ui::RadioGroup* rdgPrioridade = nullptr;
-    ui::Memo* edtObservacao = nullptr;
-    db::Query* Q_Propriedade = nullptr;
-    db::DataSource* dsPropriedade = nullptr;
 
     // The farm chosen: the list's pick, else its current row; Null when none is offered.
     core::Variant PropriedadeEscolhida() const;

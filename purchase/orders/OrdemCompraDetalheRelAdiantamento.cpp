@@ -316,23 +316,12 @@ struct TF_OrdemCompraDetalheRelAdiantamento::Estado {
 };
 
 const ui::HandlerTable& TF_OrdemCompraDetalheRelAdiantamento::Handlers() {
-    using T = TF_OrdemCompraDetalheRelAdiantamento;
-    static const ui::HandlerTable t{&TF_Print_FormBase::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow),
-                                     ui::On("ckbInformaValorAdiantamentoClick", &T::ckbInformaValorAdiantamentoClick),
-                                     ui::On("edtValorAdiantamentoChange", &T::edtValorAdiantamentoChange),
-                                     ui::On("B_VisualizaClick", &T::B_VisualizaClick),
-                                     ui::On("B_EnviaClick", &T::B_EnviaClick)}};
-    return t;
+    return forms::OrdemCompraDetalheRelAdiantamentoHandlers<TF_OrdemCompraDetalheRelAdiantamento>(&TF_Print_FormBase::Handlers());
 }
 
 TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(ui::Component* owner)
     : TF_Print_Form5(owner), estado_(std::make_unique<Estado>()) {
-    ui::LoadForm(*this, forms::OrdemCompraDetalheRelAdiantamento, &Handlers());
-    ui::Member(*this, ckbInformaValorAdiantamento, "ckbInformaValorAdiantamento");
-    ui::Member(*this, edtValorAdiantamento, "edtValorAdiantamento");
-    ui::Member(*this, chkRomaneioDoAbate, "chkRomaneioDoAbate");
-    ui::Member(*this, ckbImprimirGraxaria, "ckbImprimirGraxaria");
+    forms::LoadOrdemCompraDetalheRelAdiantamento(*this, &Handlers());
 }
 
 TF_OrdemCompraDetalheRelAdiantamento::~TF_OrdemCompraDetalheRelAdiantamento() = default;

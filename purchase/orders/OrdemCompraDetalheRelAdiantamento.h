@@ -12,19 +12,17 @@
 #include "platform/db/MemTable.h"
 #include "platform/print/Report.h"
 #include "purchase/orders/DemonstrativoAcerto.h"
+#include "purchase/orders/OrdemCompraDetalheRelAdiantamento.members.h"
 
 namespace ui {
-class CheckBox;
-class CurrencyEdit;
 class HandlerTable;
 }  // namespace ui
 namespace print {
-class ReportBand;
 class ReportGroup;
 class Document;
 }
 
-class TF_OrdemCompraDetalheRelAdiantamento : public TF_Print_Form5 {
+class TF_OrdemCompraDetalheRelAdiantamento : public TF_Print_Form5, public forms::OrdemCompraDetalheRelAdiantamentoMembers {
 public:
     explicit TF_OrdemCompraDetalheRelAdiantamento(ui::Component* owner);
     ~TF_OrdemCompraDetalheRelAdiantamento() override;
@@ -39,11 +37,6 @@ public:
     double vIMPRIME_GRAXARIA = 0;
     double vLote_Abate = 0;
     double VCOD_EMPRESA = 0;
-
-    ui::CheckBox* ckbInformaValorAdiantamento = nullptr;
-    ui::CurrencyEdit* edtValorAdiantamento = nullptr;
-    ui::CheckBox* chkRomaneioDoAbate = nullptr;
-    ui::CheckBox* ckbImprimirGraxaria = nullptr;
 
     // The report lines of the design laid out last.
     db::MemTable Q_RelatorioA;

@@ -35,17 +35,11 @@ bool Confirma(const std::string& texto) {
 }  // namespace
 
 const ui::HandlerTable& TF_OrdemCompraFecharPrevisaoEscala::Handlers() {
-    using T = TF_OrdemCompraFecharPrevisaoEscala;
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("btnFecharClick", &T::btnFecharClick)}};
-    return t;
+    return forms::OrdemCompraFecharPrevisaoEscalaHandlers<TF_OrdemCompraFecharPrevisaoEscala>(&TF_Single_Form5::Handlers());
 }
 
 TF_OrdemCompraFecharPrevisaoEscala::TF_OrdemCompraFecharPrevisaoEscala(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraFecharPrevisaoEscala, &Handlers());
-    ui::Member(*this, btnFechar, "btnFechar");
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, edtDataAbate, "edtDataAbate");
+    forms::LoadOrdemCompraFecharPrevisaoEscala(*this, &Handlers());
 }
 
 void TF_OrdemCompraFecharPrevisaoEscala::FormShow(ui::Component* Sender) {

@@ -4,23 +4,17 @@
 // open, or, to reopen, once the day's schedule is closed.
 #include "framework/Form5.h"
 #include "platform/core/DateTime.h"
+#include "purchase/orders/OrdemCompraFecharPrevisaoEscala.members.h"
 
 namespace ui {
-class DateEdit;
 class HandlerTable;
-class Label;
-class SpeedButton;
 }  // namespace ui
 
-class TF_OrdemCompraFecharPrevisaoEscala : public TF_Single_Form5 {
+class TF_OrdemCompraFecharPrevisaoEscala : public TF_Single_Form5, public forms::OrdemCompraFecharPrevisaoEscalaMembers {
 public:
     explicit TF_OrdemCompraFecharPrevisaoEscala(ui::Component* owner);
     ORVEX_CLASS("TF_OrdemCompraFecharPrevisaoEscala", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton* btnFechar = nullptr;
-    ui::Label* Label1 = nullptr;
-    ui::DateEdit* edtDataAbate = nullptr;
 
     core::DateTime vDataAbate;
     double vIdLinhaProducao = 0;

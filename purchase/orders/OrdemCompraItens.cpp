@@ -21,35 +21,15 @@
 TF_OrdemCompraItens* F_OrdemCompraItens = nullptr;
 
 TCF_OrdemCompraItens::TCF_OrdemCompraItens(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::CF_OrdemCompraItens, nullptr);
-    const std::pair<ui::DBEdit**, const char*> edits[] = {{&DBEdit1, "DBEdit1"}, {&DBEdit2, "DBEdit2"},
-                                                          {&DBEdit3, "DBEdit3"}, {&DBEdit4, "DBEdit4"},
-                                                          {&DBEdit5, "DBEdit5"}, {&DBEdit6, "DBEdit6"}};
-    for (const auto& [m, n] : edits) ui::Member(*this, *m, n);
-    ui::Member(*this, SpeedButton12, "SpeedButton12");
-    ui::Member(*this, b_raca, "b_raca");
-    ui::Member(*this, DBText1, "DBText1");
-    ui::Member(*this, DBText2, "DBText2");
-    ui::Member(*this, Label6, "Label6");
-    ui::Member(*this, Label7, "Label7");
-    ui::Member(*this, lblJustificativa, "lblJustificativa");
-    ui::Member(*this, rdgFormaPagamento, "rdgFormaPagamento");
-    ui::Member(*this, mmJustificativa, "mmJustificativa");
+    forms::LoadCF_OrdemCompraItens(*this, nullptr);
 }
 
 const ui::HandlerTable& TF_OrdemCompraItens::Handlers() {
-    using T = TF_OrdemCompraItens;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("SpeedButton12Click", &T::SpeedButton12Click), ui::On("b_racaClick", &T::b_racaClick),
-         ui::On("DBEdit1Exit", &T::DBEdit1Exit), ui::On("DBEdit5Exit", &T::DBEdit5Exit),
-         ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown), ui::On("DBEdit5KeyDown", &T::DBEdit5KeyDown)}};
-    return t;
+    return forms::OrdemCompraItensHandlers<TF_OrdemCompraItens>(nullptr);
 }
 
 TF_OrdemCompraItens::TF_OrdemCompraItens(ui::Component* owner) : TCF_OrdemCompraItens(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraItens, &Handlers());
+    forms::LoadOrdemCompraItens(*this, &Handlers());
     // The fields are the detail window's item row.
     db::DataSource* itens = &DetalheOrdemAberto()->FonteItens();
     for (ui::DBEdit* e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6}) e->SetDataSource(itens);

@@ -7,15 +7,11 @@
 TF_OrdemCompraJustificativaPreco* F_OrdemCompraJustificativaPreco = nullptr;
 
 const ui::HandlerTable& TF_OrdemCompraJustificativaPreco::Handlers() {
-    using T = TF_OrdemCompraJustificativaPreco;
-    static const ui::HandlerTable t{nullptr, {ui::On("bCancelarClick", &T::bCancelarClick)}};
-    return t;
+    return forms::OrdemCompraJustificativaPrecoHandlers<TF_OrdemCompraJustificativaPreco>(nullptr);
 }
 
 TF_OrdemCompraJustificativaPreco::TF_OrdemCompraJustificativaPreco(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraJustificativaPreco, &Handlers());
-    ui::Member(*this, MemoJustificativa, "MemoJustificativa");
-    ui::Member(*this, bCancelar, "bCancelar");
+    forms::LoadOrdemCompraJustificativaPreco(*this, &Handlers());
 }
 
 void TF_OrdemCompraJustificativaPreco::bCancelarClick(ui::Component*) { Close(); }

@@ -1,5 +1,8 @@
 #include "purchase/orders/OrdemCompraPesquisa.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "framework/Modulo.h"
@@ -22,47 +25,17 @@
 #include "purchase/orders/OrdemCompraPesquisa.form.h"
 
 TCF_OrdemCompraPesquisa::TCF_OrdemCompraPesquisa(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::CF_OrdemCompraPesquisa, nullptr);
-    const std::pair<ui::SpeedButton**, const char*> botoes[] = {{&SpeedButton1, "SpeedButton1"},
-                                                                {&SpeedButton2, "SpeedButton2"},
-                                                                {&SpeedButton3, "SpeedButton3"},
-                                                                {&SpeedButton4, "SpeedButton4"}};
-    for (const auto& [m, n] : botoes) ui::Member(*this, *m, n);
-    const std::pair<ui::Edit**, const char*> caixas[] = {
-        {&NumEdit4, "NumEdit4"}, {&NumEdit5, "NumEdit5"}, {&NumEdit1, "NumEdit1"}, {&NumEdit6, "NumEdit6"}};
-    for (const auto& [m, n] : caixas) ui::Member(*this, *m, n);
-    ui::Member(*this, Label6, "Label6");
-    ui::Member(*this, Label7, "Label7");
-    ui::Member(*this, Label8, "Label8");
-    ui::Member(*this, DBLookupComboBox1, "DBLookupComboBox1");
-    ui::Member(*this, CheckBox7, "CheckBox7");
-    ui::Member(*this, RadioGroup1, "RadioGroup1");
-    ui::Member(*this, AdrockDateTimeEdit1, "AdrockDateTimeEdit1");
-    ui::Member(*this, AdrockDateTimeEdit2, "AdrockDateTimeEdit2");
-    for (int i = 0; i < 6; ++i) ui::Member(*this, CheckBox[i], fmt::format("CheckBox{}", i + 1));
-    ui::Member(*this, Q_Tipo_Entidade, "Q_Tipo_Entidade");
-    ui::Member(*this, Q_Entidade, "Q_Entidade");
-    ui::Member(*this, Q_EspecieGado, "Q_EspecieGado");
+    forms::LoadCF_OrdemCompraPesquisa(*this, nullptr);
+    ui::CheckBox* const estados[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6};
+    std::copy(std::begin(estados), std::end(estados), CheckBox);
 }
 
 const ui::HandlerTable& TF_OrdemCompraPesquisa::Handlers() {
-    using T = TF_OrdemCompraPesquisa;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-                                     ui::On("NumEdit4Exit", &T::NumEdit4Exit), ui::On("NumEdit5Exit", &T::NumEdit5Exit),
-                                     ui::On("NumEdit1Exit", &T::NumEdit1Exit),
-                                     ui::On("CheckBox7Click", &T::CheckBox7Click),
-                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-                                     ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click),
-                                     ui::On("NumEdit4KeyDown", &T::NumEdit4KeyDown),
-                                     ui::On("NumEdit5KeyDown", &T::NumEdit5KeyDown),
-                                     ui::On("NumEdit1KeyDown", &T::NumEdit1KeyDown)}};
-    return t;
+    return forms::OrdemCompraPesquisaHandlers<TF_OrdemCompraPesquisa>(nullptr);
 }
 
 TF_OrdemCompraPesquisa::TF_OrdemCompraPesquisa(ui::Component* owner) : TCF_OrdemCompraPesquisa(owner) {
-    ui::LoadForm(*this, forms::OrdemCompraPesquisa, &Handlers());
+    forms::LoadOrdemCompraPesquisa(*this, &Handlers());
     Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_ASSESSOR").SetAsFloat(6);
     Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_PECUARISTA").SetAsFloat(5);
     Q_Tipo_Entidade->Open();

@@ -3,47 +3,26 @@
 // species, number, a period on one of the order's dates and the states; "Localizar"
 // reopens the list's queries with them.
 #include "platform/ui/Form.h"
+#include "purchase/orders/CF_OrdemCompraPesquisa.members.h"
+#include "purchase/orders/OrdemCompraPesquisa.members.h"
 
-namespace db {
-class Query;
-class DataSource;
-}  // namespace db
 namespace ui {
 class HandlerTable;
-class ToolBar;
 class SpeedButton;
-class PageControl;
-class TabSheet;
 class Label;
 class Edit;
-class DBLookupComboBox;
 class CheckBox;
-class RadioGroup;
-class DateEdit;
-class PopupMenu;
-class MenuItem;
 }  // namespace ui
 
-class TCF_OrdemCompraPesquisa : public ui::Form {
+class TCF_OrdemCompraPesquisa : public ui::Form, public forms::CF_OrdemCompraPesquisaMembers {
 public:
     explicit TCF_OrdemCompraPesquisa(ui::Component* owner);
     ORVEX_CLASS("TCF_OrdemCompraPesquisa", ui::Form)
 
-    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
-                    *SpeedButton4 = nullptr;
-    ui::Edit *NumEdit4 = nullptr, *NumEdit5 = nullptr, *NumEdit1 = nullptr, *NumEdit6 = nullptr;
-    ui::Label *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
-    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
-    ui::CheckBox* CheckBox7 = nullptr;
-    ui::RadioGroup* RadioGroup1 = nullptr;
-    ui::DateEdit *AdrockDateTimeEdit1 = nullptr, *AdrockDateTimeEdit2 = nullptr;
     ui::CheckBox* CheckBox[6] = {};  // CheckBox1 .. CheckBox6: the states
-    db::Query* Q_Tipo_Entidade = nullptr;
-    db::Query* Q_Entidade = nullptr;
-    db::Query* Q_EspecieGado = nullptr;
 };
 
-class TF_OrdemCompraPesquisa : public TCF_OrdemCompraPesquisa {
+class TF_OrdemCompraPesquisa : public TCF_OrdemCompraPesquisa, public forms::OrdemCompraPesquisaMembers {
 public:
     explicit TF_OrdemCompraPesquisa(ui::Component* owner);
     ORVEX_CLASS("TF_OrdemCompraPesquisa", TCF_OrdemCompraPesquisa)

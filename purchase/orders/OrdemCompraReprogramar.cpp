@@ -27,20 +27,12 @@ double Dia(const ui::DateEdit& e) { return static_cast<double>(static_cast<long 
 }  // namespace
 
 const ui::HandlerTable& TF_OrdemCompraReprogramar::Handlers() {
-    using T = TF_OrdemCompraReprogramar;
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
-                                    {ui::On("btnReprogramarClick", &T::btnReprogramarClick)}};
-    return t;
+    return forms::OrdemCompraReprogramarHandlers<TF_OrdemCompraReprogramar>(&TF_Single_Form5::Handlers());
 }
 
 TF_OrdemCompraReprogramar::TF_OrdemCompraReprogramar(ui::Component* owner, double AID)
     : TF_Single_Form5(owner), FIDOrdemCompraGado(AID) {
-    ui::LoadForm(*this, forms::OrdemCompraReprogramar, &Handlers());
-    ui::Member(*this, btnReprogramar, "btnReprogramar");
-    ui::Member(*this, lblDataAbate, "lblDataAbate");
-    ui::Member(*this, lblDataEmbarque, "lblDataEmbarque");
-    ui::Member(*this, edtDataAbate, "edtDataAbate");
-    ui::Member(*this, edtDataEmbarque, "edtDataEmbarque");
+    forms::LoadOrdemCompraReprogramar(*this, &Handlers());
 }
 
 bool TF_OrdemCompraReprogramar::ValidaReprogramacao() {

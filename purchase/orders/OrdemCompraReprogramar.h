@@ -3,23 +3,17 @@
 // dates, not before today, while its slaughter has not started and no accepted futures
 // negotiation holds it.
 #include "framework/Form5.h"
+#include "purchase/orders/OrdemCompraReprogramar.members.h"
 
 namespace ui {
-class DateEdit;
 class HandlerTable;
-class Label;
-class SpeedButton;
 }  // namespace ui
 
-class TF_OrdemCompraReprogramar : public TF_Single_Form5 {
+class TF_OrdemCompraReprogramar : public TF_Single_Form5, public forms::OrdemCompraReprogramarMembers {
 public:
     TF_OrdemCompraReprogramar(ui::Component* owner, double AID);
     ORVEX_CLASS("TF_OrdemCompraReprogramar", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton* btnReprogramar = nullptr;
-    ui::Label *lblDataAbate = nullptr, *lblDataEmbarque = nullptr;
-    ui::DateEdit *edtDataAbate = nullptr, *edtDataEmbarque = nullptr;
 
     void btnReprogramarClick(ui::Component* Sender);
     bool ValidaReprogramacao();

@@ -2,15 +2,12 @@
 // and the loss or gain per head, from the carcass weighings of the order's lots.
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
-#include "platform/ui/FormLoader.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 
 void TF_OrdemCompraDetalhe::CalculaNegociacaoPesoVivo() {
     db::Query& o = Ordem();
     if (o.State() != db::DataSetState::Edit && o.State() != db::DataSetState::Insert) o.Edit();
-    db::Query* consulta = nullptr;
-    ui::Member(*this, consulta, "Q_TotaisNegociacaoPesoVivo");
-    db::Query& totais = *consulta;
+    db::Query& totais = *Q_TotaisNegociacaoPesoVivo;
     totais.Close();
     totais.ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(o.FieldByName("Número Ordem Compra").Value());
     totais.ParamByName("PESO_ORIGEM").SetAsFloat(o.FieldByName("PESO_ORIGEM").AsFloat());

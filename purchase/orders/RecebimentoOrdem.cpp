@@ -24,13 +24,6 @@ namespace {
 constexpr const char* kVincular = "Vincular Recebimento";
 constexpr const char* kDesfazer = "Desfazer Vínculo";
 
-template <class T>
-T& Componente(ui::Component& janela, const char* nome) {
-    T* c = nullptr;
-    ui::Member(janela, c, nome);
-    return *c;
-}
-
 bool EmEdicao(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
@@ -38,19 +31,19 @@ bool EmEdicao(const db::DataSet& d) {
 }  // namespace
 
 void TF_OrdemCompraDetalhe::ReabreRecebimentos() {
-    auto& recebimentos = Componente<db::Query>(*this, "Q_Recebimento");
+    auto& recebimentos = *Q_Recebimento;
     recebimentos.Close();
     recebimentos.ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(Ordem().FieldByName("Número Ordem Compra").Value());
     recebimentos.Open();
     // An empty list scrolls nowhere: its cattle are cleared all the same.
     if (recebimentos.IsEmpty()) Q_RecebimentoAfterScroll(recebimentos);
     // The cattle grid's menu works on listed cattle only.
-    const bool comGado = !Componente<db::Query>(*this, "Q_GadoRecebido").IsEmpty();
-    for (const char* item : {"Adiciona4", "Modifica4", "Exclui4"}) Componente<ui::MenuItem>(*this, item).SetEnabled(comGado);
+    const bool comGado = !Q_GadoRecebido->IsEmpty();
+    for (ui::MenuItem* item : {Adiciona4, Modifica4, Exclui4}) item->SetEnabled(comGado);
 }
 
 void TF_OrdemCompraDetalhe::Q_RecebimentoAfterScroll(db::DataSet& d) {
-    auto& gado = Componente<db::Query>(*this, "Q_GadoRecebido");
+    auto& gado = *Q_GadoRecebido;
     gado.Close();
     gado.ParamByName("ID_RECEBIMENTO_GADO")
         .SetValue(d.IsEmpty() ? core::Variant() : d.FieldByName("ID_RECEBIMENTO_GADO").Value());
@@ -59,9 +52,9 @@ void TF_OrdemCompraDetalhe::Q_RecebimentoAfterScroll(db::DataSet& d) {
 
 bool TF_OrdemCompraDetalhe::AtivaVinculoRecebimento(bool avisa) {
     if (!pnlOrdemRecebimento->Visible()) return true;
-    auto& botao = Componente<ui::Button>(*this, "b_vincularOrdemRecebimento");
-    std::vector<ui::Control*> controles{&botao, &Componente<ui::Control>(*this, "DBEditOrdemRecebimento"),
-                                        &Componente<ui::Control>(*this, "bPesquisaOrdemRecebimento")};
+    auto& botao = *b_vincularOrdemRecebimento;
+    std::vector<ui::Control*> controles{&botao, DBEditOrdemRecebimento,
+                                        bPesquisaOrdemRecebimento};
     for (ui::Control* c : controles) c->SetEnabled(true);
     const core::Variant ordem = Ordem().FieldByName("Número Ordem Compra").Value();
     // The caption follows the stored order, not the row being edited.
@@ -87,7 +80,7 @@ void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick(ui::Component*) {
     db::Query& o = Ordem();
     VinculaOrdemRecebimento(o.FieldByName("Número Ordem Compra").Value(), o.FieldByName("ID_ORDEM_RECEBIMENTO").Value());
     ReabreRecebimentos();
-    db::Query& especies = Componente<db::Query>(*this, "Q_EspecieGado");
+    db::Query& especies = *Q_EspecieGado;
     if (especies.Active()) {
         especies.Close();
         especies.Open();
@@ -96,8 +89,8 @@ void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick(ui::Component*) {
 
 void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(const core::Variant& ordem, const core::Variant& ordemRecebimento) {
     if (!pnlOrdemRecebimento->Visible()) return;
-    auto& botao = Componente<ui::Button>(*this, "b_vincularOrdemRecebimento");
-    auto& edit = Componente<ui::DBEdit>(*this, "DBEditOrdemRecebimento");
+    auto& botao = *b_vincularOrdemRecebimento;
+    auto& edit = *DBEditOrdemRecebimento;
     if (botao.Caption() == kDesfazer) {
         botao.SetCaption(kVincular);
         try {
@@ -143,7 +136,7 @@ void TF_OrdemCompraDetalhe::DBEditOrdemRecebimentoExit(ui::Component*) {
 
 void TF_OrdemCompraDetalhe::bPesquisaOrdemRecebimentoClick(ui::Component*) {
     // Receiving orders not linked to any order yet.
-    if (Escolhe(&Componente<ui::DBEdit>(*this, "DBEditOrdemRecebimento"),
+    if (Escolhe(DBEditOrdemRecebimento,
                 "SELECT R.ID_ORDEM_COMPRA_GADO \"Código\", DECODE(R.TIPO_PROCEDENCIA, 'C', E.NOME, R.PROCEDENCIA) "
                 "\"Procedência\" FROM ORVEX_PEC.ORDEM_COMPRA_GADO R "
                 "LEFT JOIN ORVEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE_PROPRIETARIO "

@@ -58,21 +58,12 @@ void Aviso(const std::string& texto) {
 TF_LoteAbateQuantidadeMortos* F_LoteAbateQuantidadeMortos = nullptr;
 
 const ui::HandlerTable& TF_LoteAbateQuantidadeMortos::Handlers() {
-    using T = TF_LoteAbateQuantidadeMortos;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("MainTableAfterOpen", &T::MainTableAfterOpen),
-         ui::On("MainTableBeforePost", &T::MainTableBeforePost), ui::On("DBEdit9Exit", &T::DBEdit9Exit),
-         ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_SairClick", &T::B_SairClick)}};
-    return t;
+    return forms::LoteAbateQuantidadeMortosHandlers<TF_LoteAbateQuantidadeMortos>(nullptr);
 }
 
 TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::LoteAbateQuantidadeMortos, &Handlers());
-    ui::Member(*this, Q_MainTable, "MainTable");
-    ui::Member(*this, Q_ValidaDados, "Q_ValidaDados");
-    ui::Member(*this, DBEdit8, "DBEdit8");
-    ui::Member(*this, DBEdit9, "DBEdit9");
+    forms::LoadLoteAbateQuantidadeMortos(*this, &Handlers());
+    Q_MainTable = forms::LoteAbateQuantidadeMortosMembers::MainTable;
     FirstTabField = DBEdit9;
 }
 
@@ -143,33 +134,11 @@ void TF_LoteAbateQuantidadeMortos::MainTableBeforePost(db::DataSet& d) {
 // ---- the reclassification
 
 const ui::HandlerTable& TF_ReclassificacaoPesagens::Handlers() {
-    using T = TF_ReclassificacaoPesagens;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("Q_PesagensAfterOpen", &T::Q_PesagensAfterOpen),
-         ui::On("B_ConfirmaClick", &T::B_ConfirmaClick), ui::On("btnEncerrarLoteClick", &T::btnEncerrarLoteClick),
-         ui::On("FormCloseQuery", &T::FormCloseQuery),
-         ui::On("CXG_PesagensDBTVEspeciePropertiesValidate", &T::CXG_PesagensDBTVEspeciePropertiesValidate),
-         ui::On("CXG_PesagensDBTVTipificacao_APropertiesValidate",
-                &T::CXG_PesagensDBTVTipificacao_APropertiesValidate),
-         ui::On("CXG_PesagensDBTVQualidade_APropertiesValidate", &T::CXG_PesagensDBTVQualidade_APropertiesValidate),
-         ui::On("CXG_PesagensDBTVTipificacao_BPropertiesValidate",
-                &T::CXG_PesagensDBTVTipificacao_BPropertiesValidate),
-         ui::On("CXG_PesagensDBTVQualidade_BPropertiesValidate", &T::CXG_PesagensDBTVQualidade_BPropertiesValidate),
-         ui::On("CXG_PesagensDBTVClassificacaoPropertiesValidate",
-                &T::CXG_PesagensDBTVClassificacaoPropertiesValidate)}};
-    return t;
+    return forms::ReclassificacaoPesagensHandlers<TF_ReclassificacaoPesagens>(nullptr);
 }
 
 TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::ReclassificacaoPesagens, &Handlers());
-    ui::Member(*this, B_Confirma, "B_Confirma");
-    ui::Member(*this, btnEncerrarLote, "btnEncerrarLote");
-    ui::Member(*this, CXG_PesagensDBTV, "CXG_PesagensDBTV");
-    ui::Member(*this, Q_Pesagens, "Q_Pesagens");
-    ui::Member(*this, Q_ClassifPesagem, "Q_ClassifPesagem");
-    ui::Member(*this, Q_Reclassifica, "Q_Reclassifica");
-    ui::Member(*this, Q_AtualizaRegistro, "Q_AtualizaRegistro");
+    forms::LoadReclassificacaoPesagens(*this, &Handlers());
 }
 
 void TF_ReclassificacaoPesagens::FormShow(ui::Component* Sender) {
@@ -195,9 +164,7 @@ void TF_ReclassificacaoPesagens::AbrePesagens() {
     Q_Pesagens->ParamByName("ID_LOTE_ABATE").SetValue(idLoteAbate);
     Q_Pesagens->Open();
     // The lists the species, typification, quality and class columns show their keys by.
-    for (const char* lista : {"Q_ListaEspecie", "Q_ListaTipificacao", "Q_ListaQualidade", "Q_ListaClassificacao"}) {
-        db::Query* q = nullptr;
-        ui::Member(*this, q, lista);
+    for (db::Query* q : {Q_ListaEspecie, Q_ListaTipificacao, Q_ListaQualidade, Q_ListaClassificacao}) {
         q->Close();
         if (q->GetParams().FindParam("CODIGO_EMPRESA"))
             q->ParamByName("CODIGO_EMPRESA").SetValue(Q_Pesagens->IsEmpty() ? RetornaEmpresa()

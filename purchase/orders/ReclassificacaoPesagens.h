@@ -6,17 +6,11 @@
 
 #include "framework/Form5.h"
 #include "platform/core/Variant.h"
+#include "purchase/orders/ReclassificacaoPesagens.members.h"
 
 namespace ui {
 class HandlerTable;
-class SpeedButton;
-class cxGridDBTableView;
-class cxGridDBColumn;
 }  // namespace ui
-namespace db {
-class Query;
-class DataSource;
-}  // namespace db
 
 // The dead count of a lot against its weighings: "" when it may be saved, else the refusal.
 struct EntradaMortos {
@@ -27,18 +21,12 @@ struct EntradaMortos {
 };
 std::string RecusaMortos(const EntradaMortos& e);
 
-class TF_ReclassificacaoPesagens : public TF_Single_Form5 {
+class TF_ReclassificacaoPesagens : public TF_Single_Form5, public forms::ReclassificacaoPesagensMembers {
 public:
     explicit TF_ReclassificacaoPesagens(ui::Component* owner);
     ORVEX_CLASS("TF_ReclassificacaoPesagens", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
 
-    ui::SpeedButton *B_Confirma = nullptr, *btnEncerrarLote = nullptr;
-    ui::cxGridDBTableView* CXG_PesagensDBTV = nullptr;
-    db::Query* Q_Pesagens = nullptr;
-    db::Query* Q_ClassifPesagem = nullptr;
-    db::Query* Q_Reclassifica = nullptr;
-    db::Query* Q_AtualizaRegistro = nullptr;
     // The lot whose weighings are shown, and whether the plant keeps the halves apart.
     core::Variant idLoteAbate;
     bool bandaB = false;

@@ -28,28 +28,11 @@ bool Inserindo(const db::Query& q) { return q.State() == db::DataSetState::Inser
 }  // namespace
 
 const ui::HandlerTable& TF_TabelaDescontoDetalhe::Handlers() {
-    using T = TF_TabelaDescontoDetalhe;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("ChaveExit", &T::ChaveExit), ui::On("ChaveKeyDown", &T::ChaveKeyDown),
-         ui::On("btnEspecieClick", &T::btnEspecieClick), ui::On("btnClassificacaoClick", &T::btnClassificacaoClick),
-         ui::On("btnTipificacaoClick", &T::btnTipificacaoClick), ui::On("btnQualidadeClick", &T::btnQualidadeClick)}};
-    return t;
+    return forms::TabelaDescontoDetalheHandlers<TF_TabelaDescontoDetalhe>(nullptr);
 }
 
 TF_TabelaDescontoDetalhe::TF_TabelaDescontoDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::TabelaDescontoDetalhe, &Handlers());
-    ui::Member(*this, edtEspecie, "edtEspecie");
-    ui::Member(*this, edtClassificacao, "edtClassificacao");
-    ui::Member(*this, edtTipificacao, "edtTipificacao");
-    ui::Member(*this, edtQualidade, "edtQualidade");
-    ui::Member(*this, edtDesconto, "edtDesconto");
-    ui::Member(*this, btnEspecie, "btnEspecie");
-    ui::Member(*this, btnClassificacao, "btnClassificacao");
-    ui::Member(*this, btnTipificacao, "btnTipificacao");
-    ui::Member(*this, btnQualidade, "btnQualidade");
-    ui::Member(*this, txtEmpresa, "txtEmpresa");
+    forms::LoadTabelaDescontoDetalhe(*this, &Handlers());
     chaves_ = {Chave{edtEspecie, btnEspecie, "ORVEX_PEC.ESPECIE_GADO", "ID_ESPECIE_GADO", "DESC_ESPECIE_GADO"},
                Chave{edtClassificacao, btnClassificacao, "ORVEX_PEC.CLASSIFICACAO_PESAGEM",
                      "ID_CLASSIFICACAO_PESAGEM", "DESC_CLASSIFICACAO_PESAGEM"},

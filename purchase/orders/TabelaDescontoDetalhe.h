@@ -4,26 +4,20 @@
 #include <array>
 
 #include "framework/DetailGrid5.h"
+#include "purchase/orders/TabelaDescontoDetalhe.members.h"
 
 namespace ui {
 class DBEdit;
-class DBText;
 class HandlerTable;
 class SpeedButton;
 }  // namespace ui
 
-class TF_TabelaDescontoDetalhe : public TF_DetailGrid5 {
+class TF_TabelaDescontoDetalhe : public TF_DetailGrid5, public forms::TabelaDescontoDetalheMembers {
 public:
     explicit TF_TabelaDescontoDetalhe(ui::Component* owner);
     ~TF_TabelaDescontoDetalhe() override;
     ORVEX_CLASS("TF_TabelaDescontoDetalhe", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBEdit *edtEspecie = nullptr, *edtClassificacao = nullptr, *edtTipificacao = nullptr,
-               *edtQualidade = nullptr, *edtDesconto = nullptr;
-    ui::SpeedButton *btnEspecie = nullptr, *btnClassificacao = nullptr, *btnTipificacao = nullptr,
-                    *btnQualidade = nullptr;
-    ui::DBText* txtEmpresa = nullptr;
 
     void FormShow(ui::Component* Sender);
     void B_NovoClick(ui::Component* Sender);

@@ -19,6 +19,7 @@
 #include "platform/ui/GridPackEditors.h"
 #include "platform/ui/GridView.h"
 #include "purchase/parameters/Montagem.h"
+#include "purchase/parameters/ParametrosCompraGadoDetalhe.members.h"
 #include "purchase/parameters/EditorParametros.h"
 #include "purchase/parameters/RotinasParametros.h"
 
@@ -56,7 +57,8 @@ constexpr const char* kSqlMovimentacao =
 
 }  // namespace
 
-AbaAbate::AbaAbate(EditorParametros& editor) : editor_(editor) {}
+AbaAbate::AbaAbate(EditorParametros& editor, forms::ParametrosCompraGadoDetalheMembers& componentes)
+    : editor_(editor), c_(componentes) {}
 
 AbaAbate::~AbaAbate() = default;
 
@@ -71,124 +73,8 @@ db::DataSet& Linha(EditorParametros& j) {
 
 }  // namespace
 
-std::vector<ui::HandlerTable::Entry> AbaAbate::Manipuladores() {
-    using A = AbaAbate;
-    return {
-        ui::On("GeralShow", &A::GeralShow),
-        ui::On("btnLayoutAbateClick", &A::btnLayoutAbateClick),
-        ui::On("dbLayoutAbateExit", &A::dbLayoutAbateExit),
-        ui::On("DBCheckBox27Click", &A::DBCheckBox27Click),
-        ui::On("rb_razao_socialClick", &A::rb_razao_socialClick),
-        ui::On("rb_outraClick", &A::rb_outraClick),
-        ui::On("cmbTipoLoteClick", &A::cmbTipoLoteClick),
-        ui::On("dbeLocalRecebimentoAnimaisExit", &A::dbeLocalRecebimentoAnimaisExit),
-        ui::On("btnInserirTaraPesagemClick", &A::btnInserirTaraPesagemClick),
-        ui::On("btnExcluirTaraPesagemClick", &A::btnExcluirTaraPesagemClick),
-        ui::On("qryTaraGrupoEspecieAfterInsert", &A::qryTaraGrupoEspecieAfterInsert),
-        ui::On("qryTaraGrupoEspecieAfterOpen", &A::qryTaraGrupoEspecieAfterOpen),
-        ui::On("qryTaraGrupoEspecieAfterPost", &A::qryTaraGrupoEspecieAfterPost),
-        ui::On("B_AdicionaUsuarioClick", &A::B_AdicionaUsuarioClick),
-        ui::On("B_ExcluiUsuarioClick", &A::B_ExcluiUsuarioClick),
-        ui::On("qryUsuarioBeforePost", &A::qryUsuarioBeforePost),
-        ui::On("qryUsuarioAfterPost", &A::qryUsuarioAfterPost),
-        ui::On("btnIncluirProdutoClick", &A::btnIncluirProdutoClick),
-        ui::On("btnExcluiProdutoClick", &A::btnExcluiProdutoClick),
-        ui::On("Q_ProdutoAfterPost", &A::Q_ProdutoAfterPost),
-        ui::On("tbRastreabilidadeShow", &A::tbRastreabilidadeShow),
-        ui::On("TabSheet10Show", &A::TabSheet10Show),
-        ui::On("DBRadioGroup1Click", &A::DBRadioGroup1Click),
-        ui::On("DBChckInformaGeneroPonto1Click", &A::DBChckInformaGeneroPonto1Click),
-        ui::On("DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1Click", &A::DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1Click),
-        ui::On("rdgModoClassificacaoFinalChange", &A::rdgModoClassificacaoFinalChange),
-        ui::On("chkEtqSimultaneasClick", &A::chkEtqSimultaneasClick),
-        ui::On("cxDBRadioGroup5Click", &A::cxDBRadioGroup5Click),
-        ui::On("btnEtqIdRastreabilidadeClick", &A::btnEtqIdRastreabilidadeClick),
-        ui::On("dbEtqIdRastreabilidadeExit", &A::dbEtqIdRastreabilidadeExit),
-        ui::On("btnMotivoDesclassificacaoClick", &A::btnMotivoDesclassificacaoClick),
-        ui::On("DBEdit34Exit", &A::DBEdit34Exit),
-        ui::On("b_LayoutClick", &A::b_LayoutClick),
-        ui::On("DBEdit22Exit", &A::DBEdit22Exit),
-        ui::On("DBEdit22KeyDown", &A::DBEdit22KeyDown),
-        ui::On("btnAPIIntegracaoClassificacaoAutomaticaClick", &A::btnAPIIntegracaoClassificacaoAutomaticaClick),
-        ui::On("edtAPIIntegracaoClassificacaoAutomaticaExit", &A::edtAPIIntegracaoClassificacaoAutomaticaExit),
-        ui::On("edtAPIIntegracaoClassificacaoAutomaticaKeyDown", &A::edtAPIIntegracaoClassificacaoAutomaticaKeyDown),
-        ui::On("btnQualidadePadraoCarcacaClick", &A::btnQualidadePadraoCarcacaClick),
-        ui::On("edtQualidadePadraoCarcacaExit", &A::edtQualidadePadraoCarcacaExit),
-        ui::On("edtQualidadePadraoCarcacaKeyDown", &A::edtQualidadePadraoCarcacaKeyDown),
-        ui::On("btnTipoMovimentacaoClick", &A::btnTipoMovimentacaoClick),
-        ui::On("edtTipoMovimentacaoExit", &A::edtTipoMovimentacaoExit),
-        ui::On("edtTipoMovimentacaoKeyDown", &A::edtTipoMovimentacaoKeyDown),
-        ui::On("btnTipoMovimentacaoSaidaClick", &A::btnTipoMovimentacaoSaidaClick),
-        ui::On("edtTipoMovimentacaoSaidaExit", &A::edtTipoMovimentacaoSaidaExit),
-        ui::On("edtTipoMovimentacaoSaidaKeyDown", &A::edtTipoMovimentacaoSaidaKeyDown),
-        ui::On("btnMovSaidaDevolucaoClick", &A::btnMovSaidaDevolucaoClick),
-        ui::On("dbedtMovSaidaDevolucaoExit", &A::dbedtMovSaidaDevolucaoExit),
-        ui::On("dbedtMovSaidaDevolucaoKeyDown", &A::dbedtMovSaidaDevolucaoKeyDown),
-        ui::On("btnTipoMovimentacaoEntradaClick", &A::btnTipoMovimentacaoEntradaClick),
-        ui::On("edtTipoMovimentacaoEntradaExit", &A::edtTipoMovimentacaoEntradaExit),
-        ui::On("edtTipoMovimentacaoEntradaKeyDown", &A::edtTipoMovimentacaoEntradaKeyDown),
-        ui::On("btnEntClassClick", &A::btnEntClassClick),
-        ui::On("DBEntClassExit", &A::DBEntClassExit),
-        ui::On("DBEntClassKeyDown", &A::DBEntClassKeyDown),
-        ui::On("btnSaiClassClick", &A::btnSaiClassClick),
-        ui::On("DBSaiClassExit", &A::DBSaiClassExit),
-        ui::On("DBSaiClassKeyDown", &A::DBSaiClassKeyDown),
-        ui::On("dbseTamanhoCrachaChange", &A::dbseTamanhoCrachaChange)};
-}
-
-void AbaAbate::LigaAbaAbate(ui::Component& janela) {
-#define M(nome) ui::Member(janela, nome, #nome)
-    M(PageControl2); M(tsAbateGeral); M(tsEscala); M(tbRastreabilidade);
-    M(tsEstoque); M(pnlAbateGeral); M(dbeBalanca); M(dbchkExibirMediaPesagemCarcaca);
-    M(dbchkGravaDadosPorta); M(dbchkImprimeRomaneioFinal); M(dbchkAguardaEstabilizacao); M(dblcbPortariaBoletimAbate);
-    M(gbEtiquetaSemRastreabilidade); M(DBCheckBox27); M(dblcbQuandoImprimir); M(dbcbPortaEtqAbate);
-    M(dbLayoutAbate); M(btnLayoutAbate); M(dbtLayoutAbate); M(dbcbPortaRomaneioAbate);
-    M(dbchkUtilizaPistolaClassificadora); M(dbchkLeituraEtiquetaPesagem); M(dbchkValidarEspecieNegociada); M(DBCheckBox32);
-    M(gbResumosAbate); M(dbchkResumoDestino); M(dbchkResumoSexo); M(dbchkResumoPeso);
-    M(dbchkResumoEspecie); M(dbchkResumoClassificacao); M(pgctrlPesagem); M(tsTaraPesagem);
-    M(tsPermissaoPesagem); M(tsRemocaoCupim); M(dbeTaraPesagemCarcaca); M(dbeTaraPesagemFeto);
-    M(gbTaraGrupoEspecie); M(grdTaraPesagem); M(grdTaraPesagemDBTableView1); M(grdTaraPesagemDBTableView1Column1);
-    M(grdTaraPesagemDBTableView1Column2); M(grdTaraPesagemDBTableView1Column3); M(btnInserirTaraPesagem); M(btnExcluirTaraPesagem);
-    M(qryTaraGrupoEspecie); M(updTaraGrupoEspecie); M(dsTaraGrupoEspecie); M(grdUsuario);
-    M(B_AdicionaUsuario); M(B_ExcluiUsuario); M(qryUsuario); M(updUsuario);
-    M(dsUsuario); M(dbrgRemocaoCupim); M(grdRemocaoCupim); M(cxRemocaoCupim);
-    M(cxRemocaoCupimCodigo); M(cxRemocaoCupimDescricao); M(cxRemocaoCupimIDEspecie); M(cxRemocaoCupimDescricaoEspecie);
-    M(btnIncluirProduto); M(btnExcluiProduto); M(Q_Produto); M(UPD_Produto);
-    M(DS_Produto); M(dbchkFechamentoEscalaAbate); M(dbeHoraInicioAbate); M(dbeLimiteHorasInicioAbate);
-    M(dbseQuantidadeCabecaAbateHora); M(dbchkIncluirRastreadoMesmoLote); M(dbeLocalRecebimentoAnimais); M(PageControl6);
-    M(tsImpressao); M(tsLoteAbate); M(dbchkImprimeSomenteLoteIntegral); M(dbchkImprimeProcedencia);
-    M(gbIdentificacaoEmpresa); M(rb_razao_social); M(rb_outra); M(dbeIdentificacaoEmpresa);
-    M(cmbTipoLote); M(cmbFormaEscala); M(chkLoteReservaPecuarista); M(Q_boletimAbate);
-    M(DS_boletimAbate); M(qryQuandoImprimir); M(dsQuandoImprimir); M(Q_TipoLote);
-    M(DS_TipoLote); M(Q_FormaEscala); M(DS_FormaEscala); M(PageControl4);
-    M(tsDadosGerais); M(TabSheet10); M(tsHabilitacao); M(PageControl7);
-    M(tsPontoControle1); M(tsClassificacaoFinal); M(dbchkPesagemRastreabilidade); M(dbchkPermiteAlterarDia);
-    M(dbmObservacaoChecagemPH); M(dbchkDataEmissaoRelatorio); M(dbClassifica_ph); M(dbchkObrigatorioDataAbateTendal);
-    M(dbchkRebaixamentoProcedencia); M(dbePercentRebaixamentoLote); M(dbchkDesclassificacaoBanda); M(dbchkCadastrarGtaLoteAbate);
-    M(dbchkDigitaPhColetor); M(DBRadioGroup1); M(dbseTamanhoCracha); M(dbEtqIdRastreabilidade);
-    M(btnEtqIdRastreabilidade); M(dbtEtqIdRastreabilidade); M(DBEdit34); M(btnMotivoDesclassificacao);
-    M(dbtMotivoDesclassificacao); M(dblcbPontoDesclassCronologia); M(Q_PontoDesclassificacao); M(DS_PontoDesclassificacao);
-    M(dbchkUtilizaSeqEscalaAbate); M(dbchkUtilizaClassificacaoCanaleta); M(dbrgModoDesclassificacao); M(DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1);
-    M(pnlToleranciaIdade); M(dbeToleranciaMes); M(DBChckInformaGeneroPonto1); M(dbchkLimpaBrincoPonto1);
-    M(dbchkObrigaRacaPonto1); M(dbchkExibirQuadroPonto1); M(dbchkInformarVeiculoPonto1); M(dbrgPontoLeituraCracha);
-    M(DBChckConfirmarGeneroClasFinal); M(DBEdit22); M(b_Layout); M(dbtEtiqueta);
-    M(rdgModoClassificacaoFinal); M(dbchkSolicitaSenhaClassFinal); M(dbchkManterFocoClassFinal); M(dbchkInformarIdadeClassifFinal);
-    M(rdgLocalImpEtqRastreabilidade); M(dbchkUtilizaEndClassFinal); M(chkEtqSimultaneas); M(dbchkImprimirP1Traseiro);
-    M(dbchkImprimirP1Dianteiro); M(dbchkImprimirP1PontaAgulha); M(dbchkImprimirP2Traseiro); M(dbchkImprimirP2Dianteiro);
-    M(dbchkImprimirP2PontaAgulha); M(dbchkUtilizaApontamentoOcorrencia); M(dbchkValidaDestinoCamara); M(dbchkUtilizaLiberacaoCamara);
-    M(dbchkExibirCarcacaForaSequencia); M(dbchkValidaClassifFinalBanda); M(dbchkNaoAlteraClassifPontoAnt); M(cxDBRadioGroup5);
-    M(edtAPIIntegracaoClassificacaoAutomatica); M(btnAPIIntegracaoClassificacaoAutomatica); M(dbtAPIIntegracaoClassificacaoAutomatica); M(edtQualidadePadraoCarcaca);
-    M(btnQualidadePadraoCarcaca); M(dbtQualidadePadraoCarcaca); M(dbchkHabilitadoUE); M(gbTiposMovimentacao);
-    M(edtTipoMovimentacao); M(btnTipoMovimentacao); M(dbtTipoMovimentacao); M(edtTipoMovimentacaoSaida);
-    M(btnTipoMovimentacaoSaida); M(dbtTipoMovimentacaoSaida); M(dbedtMovSaidaDevolucao); M(btnMovSaidaDevolucao);
-    M(dbtMovSaidaDevolucao); M(edtTipoMovimentacaoEntrada); M(btnTipoMovimentacaoEntrada); M(dbtTipoMovimentacaoEntrada);
-    M(gbReclassificacao); M(DBEntClass); M(btnEntClass); M(dbtEntClass);
-    M(DBSaiClass); M(btnSaiClass); M(dbtSaiClass); M(dbeRendimentoPadraoCarcaca);
-#undef M
-}
-
 void AbaAbate::dbseTamanhoCrachaChange(ui::Component*) {
-    if (dbseTamanhoCracha->Focused()) dbseTamanhoCracha->Link().UpdateRecord();
+    if (c_.dbseTamanhoCracha->Focused()) c_.dbseTamanhoCracha->Link().UpdateRecord();
 }
 
 void AbaAbate::ReabreComEmpresa(db::Query& q) {
@@ -203,48 +89,48 @@ void AbaAbate::MostraAbaAbate() {
     const bool alteracao = j.ModoAlteracao();
     auto nulo = [&](const char* campo) { return linha.FieldByName(campo).IsNull(); };
 
-    HabilitaControles(pnlToleranciaIdade, DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1->Checked());
-    Q_boletimAbate->Close();
-    Q_boletimAbate->Open();
+    HabilitaControles(c_.pnlToleranciaIdade, c_.DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1->Checked());
+    c_.Q_boletimAbate->Close();
+    c_.Q_boletimAbate->Open();
 
     // The company printed on the schedule: its name unless another text was given.
     if (nulo("IDENTIFICACAO_EMPRESA_ESCALA")) {
-        rb_razao_social->SetChecked(true);
-        rb_razao_socialClick(rb_razao_social);
+        c_.rb_razao_social->SetChecked(true);
+        rb_razao_socialClick(c_.rb_razao_social);
     } else {
-        rb_outra->SetChecked(true);
-        rb_outraClick(rb_outra);
+        c_.rb_outra->SetChecked(true);
+        rb_outraClick(c_.rb_outra);
     }
     // A company qualified for the European Union is not withdrawn here.
-    dbchkHabilitadoUE->SetEnabled(!dbchkHabilitadoUE->Checked());
+    c_.dbchkHabilitadoUE->SetEnabled(!c_.dbchkHabilitadoUE->Checked());
 
-    for (ui::WinControl* c : {static_cast<ui::WinControl*>(pnlAbateGeral), static_cast<ui::WinControl*>(tsEscala),
-                              static_cast<ui::WinControl*>(tbRastreabilidade), static_cast<ui::WinControl*>(tsEstoque)})
+    for (ui::WinControl* c : {static_cast<ui::WinControl*>(c_.pnlAbateGeral), static_cast<ui::WinControl*>(c_.tsEscala),
+                              static_cast<ui::WinControl*>(c_.tbRastreabilidade), static_cast<ui::WinControl*>(c_.tsEstoque)})
         HabilitaControles(c, !alteracao);
-    for (ui::WinControl* c : {static_cast<ui::WinControl*>(dbcbPortaEtqAbate),
-                              static_cast<ui::WinControl*>(dbseQuantidadeCabecaAbateHora),
-                              static_cast<ui::WinControl*>(dbeHoraInicioAbate),
-                              static_cast<ui::WinControl*>(dbeLimiteHorasInicioAbate)})
+    for (ui::WinControl* c : {static_cast<ui::WinControl*>(c_.dbcbPortaEtqAbate),
+                              static_cast<ui::WinControl*>(c_.dbseQuantidadeCabecaAbateHora),
+                              static_cast<ui::WinControl*>(c_.dbeHoraInicioAbate),
+                              static_cast<ui::WinControl*>(c_.dbeLimiteHorasInicioAbate)})
         c->SetEnabled(!alteracao);
-    if (alteracao && nulo("RENDIMENTO_PADRAO_CARCACA")) LiberaEdicaoControle(dbeRendimentoPadraoCarcaca, true);
+    if (alteracao && nulo("RENDIMENTO_PADRAO_CARCACA")) LiberaEdicaoControle(c_.dbeRendimentoPadraoCarcaca, true);
 
-    chkEtqSimultaneas->SetEnabled(true);
-    gbResumosAbate->SetEnabled(true);
-    cmbFormaEscala->SetEnabled(true);
-    qryQuandoImprimir->Close();
-    qryQuandoImprimir->Open();
-    gbEtiquetaSemRastreabilidade->SetEnabled(true);
-    dblcbQuandoImprimir->SetEnabled(false);
-    dblcbQuandoImprimir->SetColor(ui::clBtnFace);
+    c_.chkEtqSimultaneas->SetEnabled(true);
+    c_.gbResumosAbate->SetEnabled(true);
+    c_.cmbFormaEscala->SetEnabled(true);
+    c_.qryQuandoImprimir->Close();
+    c_.qryQuandoImprimir->Open();
+    c_.gbEtiquetaSemRastreabilidade->SetEnabled(true);
+    c_.dblcbQuandoImprimir->SetEnabled(false);
+    c_.dblcbQuandoImprimir->SetColor(ui::clBtnFace);
 
-    Q_TipoLote->Close();
-    Q_TipoLote->Open();
-    Q_FormaEscala->Close();
-    Q_FormaEscala->Open();
+    c_.Q_TipoLote->Close();
+    c_.Q_TipoLote->Open();
+    c_.Q_FormaEscala->Close();
+    c_.Q_FormaEscala->Open();
 
     // The reclassification movement types are chosen once: open while empty or 0.
-    for (auto [edit, botao, campo] : {std::tuple{DBEntClass, btnEntClass, "TIPO_MOVIMENTACAO_CLASS_ENT"},
-                                      std::tuple{DBSaiClass, btnSaiClass, "TIPO_MOVIMENTACAO_CLASS_SAI"}}) {
+    for (auto [edit, botao, campo] : {std::tuple{c_.DBEntClass, c_.btnEntClass, "TIPO_MOVIMENTACAO_CLASS_ENT"},
+                                      std::tuple{c_.DBSaiClass, c_.btnSaiClass, "TIPO_MOVIMENTACAO_CLASS_SAI"}}) {
         const db::Field& f = linha.FieldByName(campo);
         if (f.IsNull() || f.AsFloat() == 0) {
             LiberaEdicaoControle(edit, true);
@@ -252,27 +138,27 @@ void AbaAbate::MostraAbaAbate() {
         }
     }
     if (alteracao) {
-        dbchkSolicitaSenhaClassFinal->SetEnabled(nulo("SOLICITA_SENHA_CLASS_FINAL"));
-        dbchkManterFocoClassFinal->SetEnabled(nulo("MANTER_FOCO_CLASS_FINAL"));
-        dbmObservacaoChecagemPH->SetEnabled(true);
+        c_.dbchkSolicitaSenhaClassFinal->SetEnabled(nulo("SOLICITA_SENHA_CLASS_FINAL"));
+        c_.dbchkManterFocoClassFinal->SetEnabled(nulo("MANTER_FOCO_CLASS_FINAL"));
+        c_.dbmObservacaoChecagemPH->SetEnabled(true);
     }
 
     HabilitaLocalImpressaoRastreado();
     j.HabilitaDesabilitaCheckLote();
 
-    ReabreComEmpresa(*qryUsuario);
-    chkEtqSimultaneasClick(chkEtqSimultaneas);
-    ReabreComEmpresa(*qryTaraGrupoEspecie);
-    Q_PontoDesclassificacao->Close();
-    Q_PontoDesclassificacao->Open();
-    Q_Produto->Close();
-    Q_Produto->Open();
+    ReabreComEmpresa(*c_.qryUsuario);
+    chkEtqSimultaneasClick(c_.chkEtqSimultaneas);
+    ReabreComEmpresa(*c_.qryTaraGrupoEspecie);
+    c_.Q_PontoDesclassificacao->Close();
+    c_.Q_PontoDesclassificacao->Open();
+    c_.Q_Produto->Close();
+    c_.Q_Produto->Open();
     HabilitaCarcacaForaSequencia();
 
-    DBChckConfirmarGeneroClasFinal->SetEnabled(DBChckInformaGeneroPonto1->Checked() &&
-                                               DBChckInformaGeneroPonto1->Enabled());
+    c_.DBChckConfirmarGeneroClasFinal->SetEnabled(c_.DBChckInformaGeneroPonto1->Checked() &&
+                                               c_.DBChckInformaGeneroPonto1->Enabled());
 
-    cxDBRadioGroup5->SetEnabled(true);
+    c_.cxDBRadioGroup5->SetEnabled(true);
     const db::Field& auto_ = linha.FieldByName("UTILIZA_CLASS_AUTO_CARCACA");
     HabilitaClassificacaoAutomatica(!auto_.IsNull() && auto_.AsInteger() == 2);
 
@@ -281,10 +167,10 @@ void AbaAbate::MostraAbaAbate() {
 
 // ---------------------------------------------------------------- weighing and schedule
 
-void AbaAbate::GeralShow(ui::Component*) { pgctrlPesagem->SetActivePage(tsTaraPesagem); }
+void AbaAbate::GeralShow(ui::Component*) { c_.pgctrlPesagem->SetActivePage(c_.tsTaraPesagem); }
 
 void AbaAbate::btnLayoutAbateClick(ui::Component*) {
-    Janela().PesquisaCampo(dbLayoutAbate, "ID_LAYOUT_ETQ_ABATE",
+    Janela().PesquisaCampo(c_.dbLayoutAbate, "ID_LAYOUT_ETQ_ABATE",
                            "SELECT ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_VEN.LAYOUT_EXP "
                            "WHERE ATIVO = 1",
                            1, EstiloPesquisa::ContendoTexto);
@@ -303,18 +189,18 @@ void AbaAbate::dbLayoutAbateExit(ui::Component*) {
 }
 
 void AbaAbate::DBCheckBox27Click(ui::Component*) {
-    const bool marcado = DBCheckBox27->Checked();
-    dblcbQuandoImprimir->SetEnabled(marcado);
-    dblcbQuandoImprimir->SetColor(marcado ? ui::clWindow : ui::clBtnFace);
+    const bool marcado = c_.DBCheckBox27->Checked();
+    c_.dblcbQuandoImprimir->SetEnabled(marcado);
+    c_.dblcbQuandoImprimir->SetColor(marcado ? ui::clWindow : ui::clBtnFace);
 }
 
 void AbaAbate::rb_razao_socialClick(ui::Component*) {
-    if (!rb_razao_social->Checked()) {
-        rb_outra->SetChecked(true);
+    if (!c_.rb_razao_social->Checked()) {
+        c_.rb_outra->SetChecked(true);
         return;
     }
-    dbeIdentificacaoEmpresa->SetVisible(false);
-    if (!dbeIdentificacaoEmpresa->Text().empty()) dbeIdentificacaoEmpresa->SetText("");
+    c_.dbeIdentificacaoEmpresa->SetVisible(false);
+    if (!c_.dbeIdentificacaoEmpresa->Text().empty()) c_.dbeIdentificacaoEmpresa->SetText("");
     db::DataSet& linha = Linha(Janela());
     db::Field& f = linha.FieldByName("IDENTIFICACAO_EMPRESA_ESCALA");
     if (f.IsNull()) return;
@@ -323,11 +209,11 @@ void AbaAbate::rb_razao_socialClick(ui::Component*) {
 }
 
 void AbaAbate::rb_outraClick(ui::Component*) {
-    if (!rb_outra->Checked()) {
-        rb_razao_social->SetChecked(true);
+    if (!c_.rb_outra->Checked()) {
+        c_.rb_razao_social->SetChecked(true);
         return;
     }
-    dbeIdentificacaoEmpresa->SetVisible(true);
+    c_.dbeIdentificacaoEmpresa->SetVisible(true);
 }
 
 void AbaAbate::cmbTipoLoteClick(ui::Component*) {
@@ -335,9 +221,9 @@ void AbaAbate::cmbTipoLoteClick(ui::Component*) {
 }
 
 void AbaAbate::dbeLocalRecebimentoAnimaisExit(ui::Component*) {
-    if (!core::text::Trim(dbeLocalRecebimentoAnimais->Text()).empty()) return;
+    if (!core::text::Trim(c_.dbeLocalRecebimentoAnimais->Text()).empty()) return;
     Aviso("Atenção! Informe o Local Recebimento de Animais.", ui::MsgDlgType::mtWarning);
-    Foca(dbeLocalRecebimentoAnimais);
+    Foca(c_.dbeLocalRecebimentoAnimais);
 }
 
 void AbaAbate::btnInserirTaraPesagemClick(ui::Component*) {
@@ -347,21 +233,21 @@ void AbaAbate::btnInserirTaraPesagemClick(ui::Component*) {
         linha.Post();
         linha.Edit();
     }
-    qryTaraGrupoEspecie->Append();
-    Foca(grdTaraPesagem);
+    c_.qryTaraGrupoEspecie->Append();
+    Foca(c_.grdTaraPesagem);
 }
 
 void AbaAbate::btnExcluirTaraPesagemClick(ui::Component*) {
-    if (qryTaraGrupoEspecie->Active() && !qryTaraGrupoEspecie->IsEmpty()) qryTaraGrupoEspecie->Delete();
+    if (c_.qryTaraGrupoEspecie->Active() && !c_.qryTaraGrupoEspecie->IsEmpty()) c_.qryTaraGrupoEspecie->Delete();
 }
 
 void AbaAbate::grdTaraPesagemDBTableView1Column1PropertiesButtonClick(ui::Component*, int) {
     const core::Variant grupo = PesquisaContendo(
         "SELECT ID_GRUPO_ESPECIE \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_PEC.GRUPO_ESPECIE", "Descrição");
     if (grupo.IsNull()) return;
-    if (!EmEdicao(*qryTaraGrupoEspecie)) qryTaraGrupoEspecie->Edit();
-    qryTaraGrupoEspecie->FieldByName("ID_GRUPO_ESPECIE").SetValue(grupo);
-    qryTaraGrupoEspecie->FieldByName("GRUPO_DESCRICAO")
+    if (!EmEdicao(*c_.qryTaraGrupoEspecie)) c_.qryTaraGrupoEspecie->Edit();
+    c_.qryTaraGrupoEspecie->FieldByName("ID_GRUPO_ESPECIE").SetValue(grupo);
+    c_.qryTaraGrupoEspecie->FieldByName("GRUPO_DESCRICAO")
         .SetValue(RetornaCampo("ORVEX_PEC.GRUPO_ESPECIE", "DESCRICAO", "ID_GRUPO_ESPECIE", "", grupo));
 }
 
@@ -383,15 +269,15 @@ void AbaAbate::B_AdicionaUsuarioClick(ui::Component*) {
         "WHERE F.USERNAME IS NOT NULL AND F.SITUACAO = 'A' AND NOT EXISTS (SELECT 1 FROM "
         "ORVEX_PEC.PARAMETROS_PERMITE_ALT_PESAGEM P WHERE P.USUARIO = F.USERNAME)");
     if (usuario.IsNull()) return;
-    qryUsuario->Insert();
-    qryUsuario->FieldByName("USUARIO").SetValue(usuario);
-    qryUsuario->Post();
+    c_.qryUsuario->Insert();
+    c_.qryUsuario->FieldByName("USUARIO").SetValue(usuario);
+    c_.qryUsuario->Post();
 }
 
 void AbaAbate::B_ExcluiUsuarioClick(ui::Component*) {
-    if (!qryUsuario->Active() || qryUsuario->IsEmpty()) return;
+    if (!c_.qryUsuario->Active() || c_.qryUsuario->IsEmpty()) return;
     if (!Confirma("Deseja excluir registro?")) return;
-    qryUsuario->Delete();
+    c_.qryUsuario->Delete();
 }
 
 void AbaAbate::qryUsuarioBeforePost(db::DataSet& DataSet) {
@@ -416,57 +302,57 @@ void AbaAbate::btnIncluirProdutoClick(ui::Component*) {
         "SELECT CODIGO_PRODUTO \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_VEN.PRODUTO WHERE PRODUTO_CUPIM = 0");
     if (produto.IsNull()) return;
     AtualizaProdutoCupim(1, produto.AsString());
-    Q_Produto->Close();
-    Q_Produto->Open();
+    c_.Q_Produto->Close();
+    c_.Q_Produto->Open();
 }
 
 void AbaAbate::btnExcluiProdutoClick(ui::Component*) {
-    if (!Q_Produto->Active() || Q_Produto->IsEmpty()) return;
+    if (!c_.Q_Produto->Active() || c_.Q_Produto->IsEmpty()) return;
     if (!Confirma("Deseja excluir registro?")) return;
-    AtualizaProdutoCupim(0, Q_Produto->FieldByName("CODIGO_PRODUTO").AsString());
-    Q_Produto->Close();
-    Q_Produto->Open();
+    AtualizaProdutoCupim(0, c_.Q_Produto->FieldByName("CODIGO_PRODUTO").AsString());
+    c_.Q_Produto->Close();
+    c_.Q_Produto->Open();
 }
 
 void AbaAbate::cxRemocaoCupimIDEspeciePropertiesButtonClick(ui::Component*, int) {
-    if (!Q_Produto->Active() || Q_Produto->IsEmpty()) return;
+    if (!c_.Q_Produto->Active() || c_.Q_Produto->IsEmpty()) return;
     const core::Variant especie = PesquisaContendo(
         "SELECT ID_ESPECIE_GADO \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_PEC.ESPECIE_GADO WHERE ATIVO = 1",
         "Descrição");
     if (especie.IsNull()) return;
-    Q_Produto->Edit();
-    Q_Produto->FieldByName("ID_ESPECIE_GADO_CUPIM").SetValue(especie);
-    Q_Produto->FieldByName("DESCRICAO_ESPECIE")
+    c_.Q_Produto->Edit();
+    c_.Q_Produto->FieldByName("ID_ESPECIE_GADO_CUPIM").SetValue(especie);
+    c_.Q_Produto->FieldByName("DESCRICAO_ESPECIE")
         .SetValue(RetornaCampo("ORVEX_PEC.ESPECIE_GADO", "DESCRICAO", "ID_ESPECIE_GADO", "", especie));
-    Q_Produto->Post();
+    c_.Q_Produto->Post();
 }
 
 void AbaAbate::Q_ProdutoAfterPost(db::DataSet& DataSet) { EditorParametros::AplicaFilho(DataSet); }
 
 // ---------------------------------------------------------------- traceability, classification, stock
 
-void AbaAbate::tbRastreabilidadeShow(ui::Component*) { PageControl4->SetActivePageIndex(0); }
+void AbaAbate::tbRastreabilidadeShow(ui::Component*) { c_.PageControl4->SetActivePageIndex(0); }
 
-void AbaAbate::TabSheet10Show(ui::Component*) { PageControl7->SetActivePageIndex(0); }
+void AbaAbate::TabSheet10Show(ui::Component*) { c_.PageControl7->SetActivePageIndex(0); }
 
-void AbaAbate::HabilitaTamanhoCracha() { dbseTamanhoCracha->SetEnabled(DBRadioGroup1->ItemIndex() == 0); }
+void AbaAbate::HabilitaTamanhoCracha() { c_.dbseTamanhoCracha->SetEnabled(c_.DBRadioGroup1->ItemIndex() == 0); }
 
 void AbaAbate::HabilitaLocalImpressaoRastreado() {
-    rdgLocalImpEtqRastreabilidade->SetVisible(rdgModoClassificacaoFinal->ItemIndex() == 0);
+    c_.rdgLocalImpEtqRastreabilidade->SetVisible(c_.rdgModoClassificacaoFinal->ItemIndex() == 0);
 }
 
 void AbaAbate::HabilitaCarcacaForaSequencia() {
-    dbchkExibirCarcacaForaSequencia->SetEnabled(rdgModoClassificacaoFinal->ItemIndex() == 0);
+    c_.dbchkExibirCarcacaForaSequencia->SetEnabled(c_.rdgModoClassificacaoFinal->ItemIndex() == 0);
 }
 
 void AbaAbate::DBRadioGroup1Click(ui::Component*) { HabilitaTamanhoCracha(); }
 
 void AbaAbate::DBChckInformaGeneroPonto1Click(ui::Component*) {
-    DBChckConfirmarGeneroClasFinal->SetEnabled(DBChckInformaGeneroPonto1->Checked());
+    c_.DBChckConfirmarGeneroClasFinal->SetEnabled(c_.DBChckInformaGeneroPonto1->Checked());
 }
 
 void AbaAbate::DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1Click(ui::Component*) {
-    HabilitaControles(pnlToleranciaIdade, DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1->Checked());
+    HabilitaControles(c_.pnlToleranciaIdade, c_.DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1->Checked());
 }
 
 void AbaAbate::rdgModoClassificacaoFinalChange(ui::Component*) {
@@ -477,7 +363,7 @@ void AbaAbate::rdgModoClassificacaoFinalChange(ui::Component*) {
 void AbaAbate::chkEtqSimultaneasClick(ui::Component*) {
     db::DataSet& linha = Linha(Janela());
     if (!EmEdicao(linha)) return;
-    const bool marcado = chkEtqSimultaneas->Checked();
+    const bool marcado = c_.chkEtqSimultaneas->Checked();
     const char* colunas[] = {"IMPRIMIR_P1_TRASEIRO",  "IMPRIMIR_P1_DIANTEIRO", "IMPRIMIR_P1_PONTA_AGULHA",
                              "IMPRIMIR_P2_TRASEIRO",  "IMPRIMIR_P2_DIANTEIRO", "IMPRIMIR_P2_PONTA_AGULHA"};
     if (!marcado)
@@ -485,21 +371,21 @@ void AbaAbate::chkEtqSimultaneasClick(ui::Component*) {
             db::Field& f = linha.FieldByName(c);
             if (f.IsNull() || f.AsInteger() != 0) f.SetAsInteger(0);
         }
-    for (ui::DBCheckBox* c : {dbchkImprimirP1Traseiro, dbchkImprimirP1Dianteiro, dbchkImprimirP1PontaAgulha,
-                              dbchkImprimirP2Traseiro, dbchkImprimirP2Dianteiro, dbchkImprimirP2PontaAgulha})
+    for (ui::DBCheckBox* c : {c_.dbchkImprimirP1Traseiro, c_.dbchkImprimirP1Dianteiro, c_.dbchkImprimirP1PontaAgulha,
+                              c_.dbchkImprimirP2Traseiro, c_.dbchkImprimirP2Dianteiro, c_.dbchkImprimirP2PontaAgulha})
         c->SetEnabled(marcado);
 }
 
 void AbaAbate::HabilitaClassificacaoAutomatica(bool habilita) {
-    LiberaEdicaoControle(edtAPIIntegracaoClassificacaoAutomatica, habilita);
-    LiberaEdicaoControle(edtQualidadePadraoCarcaca, habilita);
-    btnAPIIntegracaoClassificacaoAutomatica->SetEnabled(habilita);
-    btnQualidadePadraoCarcaca->SetEnabled(habilita);
+    LiberaEdicaoControle(c_.edtAPIIntegracaoClassificacaoAutomatica, habilita);
+    LiberaEdicaoControle(c_.edtQualidadePadraoCarcaca, habilita);
+    c_.btnAPIIntegracaoClassificacaoAutomatica->SetEnabled(habilita);
+    c_.btnQualidadePadraoCarcaca->SetEnabled(habilita);
 }
 
 void AbaAbate::cxDBRadioGroup5Click(ui::Component*) {
     db::DataSet& linha = Linha(Janela());
-    const int item = cxDBRadioGroup5->ItemIndex();
+    const int item = c_.cxDBRadioGroup5->ItemIndex();
     // The choice goes to the row at once.
     if (EmEdicao(linha) && item >= 0) {
         db::Field& f = linha.FieldByName("UTILIZA_CLASS_AUTO_CARCACA");
@@ -516,7 +402,7 @@ void AbaAbate::cxDBRadioGroup5Click(ui::Component*) {
 
 void AbaAbate::btnEtqIdRastreabilidadeClick(ui::Component*) {
     const std::string empresa = NumeroSql(Linha(Janela()).FieldByName("CODIGO_EMPRESA").AsVariant());
-    Janela().PesquisaCampo(dbEtqIdRastreabilidade, "ID_LAYOUT_ETQ_IDENTIFICA_ABATE",
+    Janela().PesquisaCampo(c_.dbEtqIdRastreabilidade, "ID_LAYOUT_ETQ_IDENTIFICA_ABATE",
                            "SELECT ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_VEN.LAYOUT_EXP "
                            "WHERE CODIGO_EMPRESA = " + empresa,
                            1, EstiloPesquisa::ContendoTexto);
@@ -528,7 +414,7 @@ void AbaAbate::dbEtqIdRastreabilidadeExit(ui::Component*) {
 }
 
 void AbaAbate::btnMotivoDesclassificacaoClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEdit34, "MOTIVO_DESCLASSIFICA_CANALETA",
+    Janela().PesquisaCampo(c_.DBEdit34, "MOTIVO_DESCLASSIFICA_CANALETA",
                            "SELECT SIGLA \"Sigla\", DESCRICAO \"Descrição\" FROM ORVEX_PEC.MOTIVO_DESCLASSIFICACAO "
                            "WHERE NVL(ATIVO, 1) = 1",
                            1, EstiloPesquisa::ContendoTexto);
@@ -552,7 +438,7 @@ void AbaAbate::DBEdit34Exit(ui::Component*) {
 
 void AbaAbate::b_LayoutClick(ui::Component*) {
     const std::string empresa = NumeroSql(Linha(Janela()).FieldByName("CODIGO_EMPRESA").AsVariant());
-    Janela().PesquisaCampo(DBEdit22, "LAYOUT_ETIQUETA_CLASSIFICACAO",
+    Janela().PesquisaCampo(c_.DBEdit22, "LAYOUT_ETIQUETA_CLASSIFICACAO",
                            "SELECT ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_VEN.LAYOUT_EXP "
                            "WHERE ATIVO = 1 AND CODIGO_EMPRESA = " + empresa,
                            1, EstiloPesquisa::ContendoTexto);
@@ -577,7 +463,7 @@ void AbaAbate::DBEdit22Exit(ui::Component*) {
 }
 
 void AbaAbate::DBEdit22KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    if (Key == ui::VK_F3) b_LayoutClick(b_Layout);
+    if (Key == ui::VK_F3) b_LayoutClick(c_.b_Layout);
 }
 
 void AbaAbate::ConfereCodigoClassificacao(ui::DBEdit* edit, const std::string& coluna, const std::string& exibe,
@@ -603,37 +489,37 @@ void AbaAbate::ConfereCodigoClassificacao(ui::DBEdit* edit, const std::string& c
 }
 
 void AbaAbate::btnAPIIntegracaoClassificacaoAutomaticaClick(ui::Component*) {
-    Janela().PesquisaCampo(edtAPIIntegracaoClassificacaoAutomatica, "ID_API_CLASS_AUTO_CARCACA",
+    Janela().PesquisaCampo(c_.edtAPIIntegracaoClassificacaoAutomatica, "ID_API_CLASS_AUTO_CARCACA",
                            "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Descrição\" FROM ORVEX_MAT.INTEGRACAO_API", 1,
                            EstiloPesquisa::ContendoTexto, true, "Descrição");
 }
 
 void AbaAbate::edtAPIIntegracaoClassificacaoAutomaticaExit(ui::Component*) {
-    ConfereCodigoClassificacao(edtAPIIntegracaoClassificacaoAutomatica, "ID_API_CLASS_AUTO_CARCACA",
+    ConfereCodigoClassificacao(c_.edtAPIIntegracaoClassificacaoAutomatica, "ID_API_CLASS_AUTO_CARCACA",
                                "DESC_API_CLASS_AUTO_CARCACA", "ORVEX_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API",
                                "Atenção! Api de Classificação Automatizada de Carcaças não localizada. Por favor "
                                "verifique!");
 }
 
 void AbaAbate::edtAPIIntegracaoClassificacaoAutomaticaKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    if (Key == ui::VK_F3) edtAPIIntegracaoClassificacaoAutomaticaExit(edtAPIIntegracaoClassificacaoAutomatica);
+    if (Key == ui::VK_F3) edtAPIIntegracaoClassificacaoAutomaticaExit(c_.edtAPIIntegracaoClassificacaoAutomatica);
 }
 
 void AbaAbate::btnQualidadePadraoCarcacaClick(ui::Component*) {
-    Janela().PesquisaCampo(edtQualidadePadraoCarcaca, "ID_QUALIDADE_CARCACA_IA",
+    Janela().PesquisaCampo(c_.edtQualidadePadraoCarcaca, "ID_QUALIDADE_CARCACA_IA",
                            "SELECT ID_QUALIDADE_CARCACA \"Código\", DESCRICAO \"Descrição\" "
                            "FROM ORVEX_PEC.QUALIDADE_CARCACA",
                            1, EstiloPesquisa::ContendoTexto, true, "Código");
 }
 
 void AbaAbate::edtQualidadePadraoCarcacaExit(ui::Component*) {
-    ConfereCodigoClassificacao(edtQualidadePadraoCarcaca, "ID_QUALIDADE_CARCACA_IA", "DESCR_QUAL_PADRAO_CARCACA",
+    ConfereCodigoClassificacao(c_.edtQualidadePadraoCarcaca, "ID_QUALIDADE_CARCACA_IA", "DESCR_QUAL_PADRAO_CARCACA",
                                "ORVEX_PEC.QUALIDADE_CARCACA", "DESCRICAO", "ID_QUALIDADE_CARCACA",
                                "Atenção! Qualidade padrão de carcaças não localizada. Por favor verifique!");
 }
 
 void AbaAbate::edtQualidadePadraoCarcacaKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    if (Key == ui::VK_F3) edtQualidadePadraoCarcacaExit(edtQualidadePadraoCarcaca);
+    if (Key == ui::VK_F3) edtQualidadePadraoCarcacaExit(c_.edtQualidadePadraoCarcaca);
 }
 
 void AbaAbate::DescricaoMovimentacao(const std::string& coluna, const std::string& exibe, const std::string& operacao) {
@@ -643,12 +529,12 @@ void AbaAbate::DescricaoMovimentacao(const std::string& coluna, const std::strin
 
 #define ORVEX_MOVIMENTO(EDIT, BOTAO, COLUNA, EXIBE, OPERACAO, SO_HABILITADO)                                      \
     void AbaAbate::BOTAO##Click(ui::Component*) {                                                                \
-        Janela().PesquisaCampo(EDIT, COLUNA, fmt::format(kSqlMovimentacao, OPERACAO), 1,                          \
+        Janela().PesquisaCampo(c_.EDIT, COLUNA, fmt::format(kSqlMovimentacao, OPERACAO), 1,                          \
                                EstiloPesquisa::ContendoTexto);                                                   \
     }                                                                                                            \
     void AbaAbate::EDIT##Exit(ui::Component*) { DescricaoMovimentacao(COLUNA, EXIBE, OPERACAO); }                 \
     void AbaAbate::EDIT##KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {                                \
-        EditorParametros::TeclaPesquisa(Key, BOTAO, SO_HABILITADO);                                \
+        EditorParametros::TeclaPesquisa(Key, c_.BOTAO, SO_HABILITADO);                                \
     }
 
 ORVEX_MOVIMENTO(edtTipoMovimentacao, btnTipoMovimentacao, "CODIGO_TIPO_MOVIMENTACAO", "DESCRICAO_TIPO_MOVIMENTACAO",

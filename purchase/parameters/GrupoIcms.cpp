@@ -15,24 +15,12 @@
 TF_Grupo_Icms* F_Grupo_Icms = nullptr;
 
 const ui::HandlerTable& TF_Grupo_Icms::Handlers() {
-    using T = TF_Grupo_Icms;
-    static const ui::HandlerTable t{
-        &TF_EntryGrid2::Handlers(),
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormDestroy", &T::FormDestroy),
-         ui::On("B_NovoClick", &T::B_NovoClick), ui::On("B_AlteraClick", &T::B_AlteraClick),
-         ui::On("B_ExcluiClick", &T::B_ExcluiClick), ui::On("B_PrintClick", &T::B_PrintClick),
-         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("DBGrid1TitleClick", &T::DBGrid1TitleClick),
-         ui::On("Q_Grupo_IcmsBeforePost", &T::Q_Grupo_IcmsBeforePost)}};
-    return t;
+    return forms::GrupoIcmsHandlers<TF_Grupo_Icms>(&TF_EntryGrid2::Handlers());
 }
 
 TF_Grupo_Icms::TF_Grupo_Icms(ui::Component* owner) : TF_EntryGrid2(owner) {
     F_Grupo_Icms = this;
-    ui::LoadForm(*this, forms::GrupoIcms, &Handlers());
-    ui::Member(*this, Q_Grupo_Icms, "Q_Grupo_Icms");
-    ui::Member(*this, Upd_Grupo_Icms, "Upd_Grupo_Icms");
-    ui::Member(*this, DS_Grupo_Icms, "DS_Grupo_Icms");
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadGrupoIcms(*this, &Handlers());
 }
 
 TF_Grupo_Icms::~TF_Grupo_Icms() {

@@ -3,30 +3,20 @@
 //   auto* f = ui::Create<TF_Grupo_Icms>(owner);  // F_Grupo_Icms points at it while it lives
 //   f->ShowModal(); f->Free();
 #include "framework/EntryGrid2.h"
+#include "purchase/parameters/GrupoIcms.members.h"
 
-namespace db {
-class DataSource;
-class Query;
-class UpdateSql;
-}  // namespace db
 namespace ui {
 class Column;
-class DBGrid;
 class HandlerTable;
 }  // namespace ui
 class TF_Grupo_Icms_Detalhe;
 
-class TF_Grupo_Icms : public TF_EntryGrid2 {
+class TF_Grupo_Icms : public TF_EntryGrid2, public forms::GrupoIcmsMembers {
 public:
     explicit TF_Grupo_Icms(ui::Component* owner);
     ~TF_Grupo_Icms() override;
     ORVEX_CLASS("TF_Grupo_Icms", TF_EntryGrid2)
     static const ui::HandlerTable& Handlers();
-
-    db::Query* Q_Grupo_Icms = nullptr;
-    db::UpdateSql* Upd_Grupo_Icms = nullptr;
-    db::DataSource* DS_Grupo_Icms = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
 
     void FormCreate(ui::Component* Sender);
     void FormDestroy(ui::Component* Sender);

@@ -57,50 +57,11 @@ constexpr double kPolegada = 25.4;
 }  // namespace
 
 const ui::HandlerTable& TF_Grupo_Icms_Detalhe::Handlers() {
-    using T = TF_Grupo_Icms_Detalhe;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid2::Handlers(),
-        {ui::On("FormShow", &T::FormShow),
-         ui::On("Q_Item_Grupo_IcmsBeforeOpen", &T::Q_Item_Grupo_IcmsBeforeOpen),
-         ui::On("Q_Item_Grupo_IcmsAfterOpen", &T::Q_Item_Grupo_IcmsAfterOpen),
-         ui::On("Q_Item_Grupo_IcmsAfterInsert", &T::Q_Item_Grupo_IcmsAfterInsert),
-         ui::On("Q_Item_Grupo_IcmsBeforePost", &T::Q_Item_Grupo_IcmsBeforePost),
-         ui::On("Q_RelatorioAfterOpen", &T::Q_RelatorioAfterOpen),
-         ui::On("Q_R_ImpostosAgregadosAfterOpen", &T::Q_R_ImpostosAgregadosAfterOpen),
-         ui::On("b_adicionaClick", &T::b_adicionaClick),
-         ui::On("b_modificaClick", &T::b_modificaClick),
-         ui::On("b_excluiClick", &T::b_excluiClick),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-         ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
-         ui::On("DBGrid1TitleClick", &T::DBGrid1TitleClick)}};
-    return t;
+    return forms::GrupoIcmsDetalheHandlers<TF_Grupo_Icms_Detalhe>(&TF_DetailGrid2::Handlers());
 }
 
 TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::GrupoIcmsDetalhe, &Handlers());
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, Label2, "Label2");
-    ui::Member(*this, DBEdit2, "DBEdit2");
-    ui::Member(*this, Q_Item_Grupo_Icms, "Q_Item_Grupo_Icms");
-    ui::Member(*this, Upd_Item_Grupo_Icms, "Upd_Item_Grupo_Icms");
-    ui::Member(*this, DS_Item_Grupo_Icms, "DS_Item_Grupo_Icms");
-    ui::Member(*this, Q_Relatorio, "Q_Relatorio");
-    ui::Member(*this, Q_R_ImpostosAgregados, "Q_R_ImpostosAgregados");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, Panel2, "Panel2");
-    ui::Member(*this, b_adiciona, "b_adiciona");
-    ui::Member(*this, b_modifica, "b_modifica");
-    ui::Member(*this, b_exclui, "b_exclui");
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    ui::Member(*this, PopupMenu3, "PopupMenu3");
-    ui::Member(*this, Adiciona2, "Adiciona2");
-    ui::Member(*this, Modifica2, "Modifica2");
-    ui::Member(*this, Exclui2, "Exclui2");
-    ui::Member(*this, Copiar1, "Copiar1");
-    ui::Member(*this, Imprime1, "Imprime1");
+    forms::LoadGrupoIcmsDetalhe(*this, &Handlers());
     auto* lista = dynamic_cast<TF_Grupo_Icms*>(owner);
     if (!lista) lista = F_Grupo_Icms;
     db::DataSource* grupo = lista ? lista->DS_Grupo_Icms : nullptr;

@@ -4,17 +4,12 @@
 #include <memory>
 
 #include "framework/DetailGrid2.h"
+#include "purchase/parameters/GrupoIcmsDetalhe.members.h"
 
 namespace db {
 class DataSet;
-class DataSource;
-class Query;
-class UpdateSql;
 }  // namespace db
 namespace ui {
-class DBEdit;
-class DBGrid;
-class Label;
 class HandlerTable;
 }  // namespace ui
 namespace print {
@@ -22,7 +17,7 @@ class Report;
 class SubReport;
 }  // namespace print
 
-class TF_Grupo_Icms_Detalhe : public TF_DetailGrid2 {
+class TF_Grupo_Icms_Detalhe : public TF_DetailGrid2, public forms::GrupoIcmsDetalheMembers {
 public:
     explicit TF_Grupo_Icms_Detalhe(ui::Component* owner);
     ~TF_Grupo_Icms_Detalhe() override;
@@ -34,31 +29,8 @@ public:
     int utiliza_credito_presumido = 0;
     int utiliza_ICMS_ST_antecipado = 0;
 
-    db::Query* Q_Item_Grupo_Icms = nullptr;
-    db::UpdateSql* Upd_Item_Grupo_Icms = nullptr;
-    db::DataSource* DS_Item_Grupo_Icms = nullptr;
-    db::Query* Q_Relatorio = nullptr;
-    db::Query* Q_R_ImpostosAgregados = nullptr;
     std::unique_ptr<print::Report> ppReport1;
     print::SubReport* ppSubReport1 = nullptr;
-
-    ui::Label* Label1 = nullptr;
-    ui::DBEdit* DBEdit1 = nullptr;  // "Grupo Icms"
-    ui::Label* Label2 = nullptr;
-    ui::DBEdit* DBEdit2 = nullptr;  // "Descrição"
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::Panel* Panel2 = nullptr;
-    ui::SpeedButton* b_adiciona = nullptr;
-    ui::SpeedButton* b_modifica = nullptr;
-    ui::SpeedButton* b_exclui = nullptr;
-    ui::SpeedButton* SpeedButton2 = nullptr;  // "&Copiar"
-    ui::SpeedButton* SpeedButton1 = nullptr;  // "&Imprime"
-    ui::PopupMenu* PopupMenu3 = nullptr;      // the grid's
-    ui::MenuItem* Adiciona2 = nullptr;
-    ui::MenuItem* Modifica2 = nullptr;
-    ui::MenuItem* Exclui2 = nullptr;
-    ui::MenuItem* Copiar1 = nullptr;
-    ui::MenuItem* Imprime1 = nullptr;  // the window's
 
     void FormShow(ui::Component* Sender);
     void Q_Item_Grupo_IcmsBeforeOpen(db::DataSet& DataSet);

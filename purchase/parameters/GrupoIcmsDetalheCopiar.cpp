@@ -26,55 +26,11 @@ using montagem::PesquisaSegundaColuna;
 }  // namespace
 
 const ui::HandlerTable& TF_Grupo_Icms_Detalhe_Copiar::Handlers() {
-    using T = TF_Grupo_Icms_Detalhe_Copiar;
-    static const ui::HandlerTable t{
-        &TF_Single_Form::Handlers(),
-        {ui::On("FormShow", &T::FormShow),
-         ui::On("B_DestinoClick", &T::B_DestinoClick),
-         ui::On("B_CategoriaClick", &T::B_CategoriaClick),
-         ui::On("B_NaturezaClick", &T::B_NaturezaClick),
-         ui::On("B_SituacaoClick", &T::B_SituacaoClick),
-         ui::On("Edit1Exit", &T::Edit1Exit),
-         ui::On("nEdit2Exit", &T::nEdit2Exit),
-         ui::On("nEdit3Exit", &T::nEdit3Exit),
-         ui::On("Edit2Exit", &T::Edit2Exit),
-         ui::On("Edit1KeyDown", &T::Edit1KeyDown),
-         ui::On("nEdit2KeyDown", &T::nEdit2KeyDown),
-         ui::On("nEdit3KeyDown", &T::nEdit3KeyDown),
-         ui::On("Edit2KeyDown", &T::Edit2KeyDown),
-         ui::On("nEdit3KeyPress", &T::nEdit3KeyPress),
-         ui::On("SpeedButton5Click", &T::SpeedButton5Click)}};
-    return t;
+    return forms::GrupoIcmsDetalheCopiarHandlers<TF_Grupo_Icms_Detalhe_Copiar>(&TF_Single_Form::Handlers());
 }
 
 TF_Grupo_Icms_Detalhe_Copiar::TF_Grupo_Icms_Detalhe_Copiar(ui::Component* owner) : TF_Single_Form(owner) {
-    ui::LoadForm(*this, forms::GrupoIcmsDetalheCopiar, &Handlers());
-    ui::Member(*this, SpeedButton5, "SpeedButton5");
-    ui::Member(*this, GroupBox1, "GroupBox1");
-    ui::Member(*this, DBText1, "DBText1");
-    ui::Member(*this, DBText2, "DBText2");
-    ui::Member(*this, DBText3, "DBText3");
-    ui::Member(*this, DBText4, "DBText4");
-    ui::Member(*this, DBText5, "DBText5");
-    ui::Member(*this, DBText6, "DBText6");
-    ui::Member(*this, DBText7, "DBText7");
-    ui::Member(*this, DBText8, "DBText8");
-    ui::Member(*this, DBText9, "DBText9");
-    ui::Member(*this, DBText10, "DBText10");
-    ui::Member(*this, GroupBox2, "GroupBox2");
-    ui::Member(*this, Edit1, "Edit1");
-    ui::Member(*this, B_Destino, "B_Destino");
-    ui::Member(*this, Label14, "Label14");
-    ui::Member(*this, nEdit2, "nEdit2");
-    ui::Member(*this, B_Categoria, "B_Categoria");
-    ui::Member(*this, Label15, "Label15");
-    ui::Member(*this, nEdit3, "nEdit3");
-    ui::Member(*this, B_Natureza, "B_Natureza");
-    ui::Member(*this, Label16, "Label16");
-    ui::Member(*this, Edit2, "Edit2");
-    ui::Member(*this, B_Situacao, "B_Situacao");
-    ui::Member(*this, Label17, "Label17");
-    ui::Member(*this, nEdit5, "nEdit5");
+    forms::LoadGrupoIcmsDetalheCopiar(*this, &Handlers());
     // The source shows the group editor's current rule, whose data source lives in that window.
     auto* detalhe = dynamic_cast<TF_Grupo_Icms_Detalhe*>(owner);
     if (!detalhe) detalhe = F_Grupo_Icms_Detalhe;

@@ -69,71 +69,7 @@ constexpr const char* kCstNaoEncontrado = "Situação Tributária do ICMS inform
 }  // namespace
 
 const ui::HandlerTable& TF_Grupo_Icms_Item::Handlers() {
-    using T = TF_Grupo_Icms_Item;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid2::Handlers(),
-        {ui::On("FormCreate", &T::FormCreate),
-         ui::On("FormDestroy", &T::FormDestroy),
-         ui::On("FormShow", &T::FormShow),
-         ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("PageControl1Change", &T::PageControl1Change),
-         ui::On("B_PesquisaClick", &T::B_PesquisaClick),
-         ui::On("b_destinoClick", &T::b_destinoClick),
-         ui::On("b_categoriaClick", &T::b_categoriaClick),
-         ui::On("b_tributariaClick", &T::b_tributariaClick),
-         ui::On("btnCSTSimplesNacionalClick", &T::btnCSTSimplesNacionalClick),
-         ui::On("btn_CST_CONSUMIDOR_FINALClick", &T::btn_CST_CONSUMIDOR_FINALClick),
-         ui::On("DBEdit1Exit", &T::DBEdit1Exit),
-         ui::On("DBEdit2Exit", &T::DBEdit2Exit),
-         ui::On("DBEdit3Exit", &T::DBEdit3Exit),
-         ui::On("DBEdit4Exit", &T::DBEdit4Exit),
-         ui::On("PesquisaKeyDown", &T::PesquisaKeyDown),
-         ui::On("DescricaoFundersulChange", &T::DescricaoFundersulChange),
-         ui::On("edtCSTSimplesNacionalExit", &T::edtCSTSimplesNacionalExit),
-         ui::On("edt_CST_CONSUMIDOR_FINALExit", &T::edt_CST_CONSUMIDOR_FINALExit),
-         ui::On("DBEdit20Exit", &T::DBEdit20Exit),
-         ui::On("edtRetencaoSimplesNacionalExit", &T::edtRetencaoSimplesNacionalExit),
-         ui::On("dbcheckDescontaIcmsIsentoClick", &T::dbcheckDescontaIcmsIsentoClick),
-         ui::On("rdgAliqFundoPobrezaClick", &T::rdgAliqFundoPobrezaClick),
-         ui::On("cxDBRG_TipoDocumentoIcmsstAntecClick", &T::cxDBRG_TipoDocumentoIcmsstAntecClick),
-         ui::On("ckbPossuiExcecaoSimplesNacionalClick", &T::ckbPossuiExcecaoSimplesNacionalClick),
-         ui::On("DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick", &T::DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick),
-         ui::On("Q_SituacaoTributariaBeforeOpen", &T::Q_SituacaoTributariaBeforeOpen),
-         ui::On("b_adicionaClick", &T::b_adicionaClick),
-         ui::On("b_modificaClick", &T::b_modificaClick),
-         ui::On("b_excluiClick", &T::b_excluiClick),
-         ui::On("Adiciona1Click", &T::Adiciona1Click),
-         ui::On("Modifica1Click", &T::Modifica1Click),
-         ui::On("Exclui1Click", &T::Exclui1Click),
-         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
-         ui::On("b_AdicionaProdutoClick", &T::b_AdicionaProdutoClick),
-         ui::On("b_ExcluiProdutoClick", &T::b_ExcluiProdutoClick),
-         ui::On("Spb_AdicionarBeneficioFiscalClick", &T::Spb_AdicionarBeneficioFiscalClick),
-         ui::On("Spb_AtualizaBeneficioFiscalClick", &T::Spb_AtualizaBeneficioFiscalClick),
-         ui::On("Spb_ExcluirBeneficioFiscalClick", &T::Spb_ExcluirBeneficioFiscalClick),
-         ui::On("View_BeneficioFiscalDblClick", &T::View_BeneficioFiscalDblClick),
-         ui::On("TBS_FundersulShow", &T::TBS_FundersulShow),
-         ui::On("DBCHK_GeraTituloPagarClick", &T::DBCHK_GeraTituloPagarClick),
-         ui::On("DBE_AliquotaExit", &T::DBE_AliquotaExit),
-         ui::On("DBE_EmpresaLocalExit", &T::DBE_EmpresaLocalExit),
-         ui::On("DBE_EspecieExit", &T::DBE_EspecieExit),
-         ui::On("DBE_FornecedorExit", &T::DBE_FornecedorExit),
-         ui::On("DBE_ContaContabilExit", &T::DBE_ContaContabilExit),
-         ui::On("DBE_ObjetoCustoExit", &T::DBE_ObjetoCustoExit),
-         ui::On("B_EmpresaLocalFundersulClick", &T::B_EmpresaLocalFundersulClick),
-         ui::On("B_EspecieFundersulClick", &T::B_EspecieFundersulClick),
-         ui::On("B_FornecedorFundersulClick", &T::B_FornecedorFundersulClick),
-         ui::On("B_ContaContabilFundersulClick", &T::B_ContaContabilFundersulClick),
-         ui::On("B_ObjetoCustoFundersulClick", &T::B_ObjetoCustoFundersulClick),
-         ui::On("Q_ImpostoAfterOpen", &T::Q_ImpostoAfterOpen),
-         ui::On("Q_ImpostoAfterInsert", &T::Q_ImpostoAfterInsert),
-         ui::On("Q_ItemProdutosPautaAfterInsert", &T::Q_ItemProdutosPautaAfterInsert),
-         ui::On("Q_ItemProdutosPautaBeforePost", &T::Q_ItemProdutosPautaBeforePost),
-         ui::On("Qr_BeneficioFiscalBeforeOpen", &T::Qr_BeneficioFiscalBeforeOpen),
-         ui::On("Qr_BeneficioFiscalAfterOpen", &T::Qr_BeneficioFiscalAfterOpen),
-         ui::On("Qr_BeneficioFiscalAfterInsert", &T::Qr_BeneficioFiscalAfterInsert),
-         ui::On("Qr_BeneficioFiscalBeforePost", &T::Qr_BeneficioFiscalBeforePost)}};
-    return t;
+    return forms::GrupoIcmsItemHandlers<TF_Grupo_Icms_Item>(&TF_DetailGrid2::Handlers());
 }
 
 TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(ui::Component* owner)
@@ -142,45 +78,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(ui::Component* owner)
                            [this] { return Grupo().plano_contas_unificado == 1; }) {
     grupo_ = dynamic_cast<TF_Grupo_Icms_Detalhe*>(owner);
     if (!grupo_) grupo_ = F_Grupo_Icms_Detalhe;
-    ui::LoadForm(*this, forms::GrupoIcmsItem, &Handlers());
-#define M(nome) ui::Member(*this, nome, #nome)
-    M(Q_Imposto); M(Upd_Imposto); M(DS_Imposto); M(Q_ItemProdutosPauta);
-    M(UPD_ItemProdutosPauta); M(DS_ItemProdutosPauta); M(Qr_BeneficioFiscal); M(Upd_BeneficioFiscal);
-    M(DS_BeneficioFiscal); M(Q_ContaContabil); M(Q_CalculaPresumido); M(Q_ConfigOrvex);
-    M(Q_SituacaoTributaria); M(Q_DiefCom); M(DS_DiefCom); M(Q_DiefSem);
-    M(DS_DiefSem); M(Panel3); M(DBEdit4); M(b_destino);
-    M(DBEdit1); M(b_categoria); M(DBEdit2); M(B_Pesquisa);
-    M(Label7); M(DBEdit3); M(b_tributaria); M(DBEdit5);
-    M(lblInciso); M(DBEditInciso); M(PnlDesconto); M(DBEdit11);
-    M(Panel6); M(DBMemo1); M(AdrockDBCheckBox1); M(AdrockDBCheckBox2);
-    M(AdrockDBCheckBox3); M(PageControl1); M(TabGeral); M(TabImpostoAgregado);
-    M(TabProdutoPauta); M(TabSheet1); M(TabSheet3); M(TabS_BeneficioFiscal);
-    M(TabSheet2); M(tbsDIFAL); M(tabSimplesNacional); M(tabConsumidorFinal);
-    M(TBS_Fundersul); M(tabBeneficioFiscal); M(tabDief); M(DBEdit6);
-    M(dbIcmsDiferidoGeral); M(dbeFundeinfra); M(GroupBox1); M(DBEdit7);
-    M(DBEdit8); M(DBEdit9); M(DBEdit10); M(cxCalculaICMSRetido);
-    M(AdrockDBCheckBox4); M(dbcheckDescontaIcmsIsento); M(DBEdit22); M(DBCheckBox3);
-    M(DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS); M(DBCB_DEDUZ_ICMS_BASE_PIS); M(DBCB_DEDUZ_ICMS_BASE_COFINS); M(DBCB_DEDUZ_FECP_BASE_PIS);
-    M(DBCB_DEDUZ_FECP_BASE_COFINS); M(DBGrid1); M(b_adiciona); M(b_modifica);
-    M(b_exclui); M(DBGrid2); M(b_AdicionaProduto); M(b_ExcluiProduto);
-    M(View_BeneficioFiscal); M(Spb_AdicionarBeneficioFiscal); M(Spb_AtualizaBeneficioFiscal); M(Spb_ExcluirBeneficioFiscal);
-    M(DBEdit16); M(B_Objeto_Custo); M(DBEdit23); M(DBEdit19);
-    M(DBEdit20); M(DBEdit21); M(DBEdtReducaoSTAntecipado); M(DBCheckBox2);
-    M(cxDBRG_TipoDocumentoIcmsstAntec); M(DBEdit_CODIGO_DAE); M(edtAliquotaInternaDestino); M(edtAliquotaInternaReducaoDestino);
-    M(rdgAliqFundoPobreza); M(edtAliquotaFundoPobreza); M(lblPercFundoPobreza); M(rdgFormaDifalConsumidorFinal);
-    M(rdgFormaDifalNaoContribuinte); M(ckbPossuiExcecaoSimplesNacional); M(edtCSTSimplesNacional); M(btnCSTSimplesNacional);
-    M(edtAliquotaSimplesNacional); M(edtReducaoSimplesNacional); M(memObsSimplesNacional); M(dbIcmsDiferidoSN);
-    M(pSubstituicaoTributaria); M(edtMargemSimples); M(edtReducaoSimples); M(edtAnulacaoSimples);
-    M(edtInternoSimples); M(cxICMSRetidoSimples); M(edtRetencaoSimplesNacional); M(edtPresumidoSimplesNacional);
-    M(edt_CST_CONSUMIDOR_FINAL); M(btn_CST_CONSUMIDOR_FINAL); M(edtAliquotaConsumidorFinal); M(edtReducaoConsumidorFinal);
-    M(edtObservacaoConsumidorFinal); M(dbIcmsDiferidoCF); M(pSubstituicaoTributariaC); M(edtMargemC);
-    M(edtReducaoC); M(edtAnulacaoC); M(edtICMSInternoC); M(cxICMSRetidoC);
-    M(DBE_Aliquota); M(DBCHK_GeraTituloPagar); M(DBE_EmpresaLocal); M(B_EmpresaLocalFundersul);
-    M(LBL_DescEmpresa); M(DBE_Especie); M(B_EspecieFundersul); M(LBL_DescEspecie);
-    M(DBE_Fornecedor); M(B_FornecedorFundersul); M(LBL_DescFornecedor); M(DBE_ContaContabil);
-    M(B_ContaContabilFundersul); M(LBL_DescContaContabil); M(DBE_ObjetoCusto); M(B_ObjetoCustoFundersul);
-    M(LBL_DescObjetoCusto); M(dbeAliquotaDesoneracao); M(cbOperacaoSTDief); M(cbOperacaoSTDiefSem);
-#undef M
+    forms::LoadGrupoIcmsItem(*this, &Handlers());
     LigaBeneficios(*Qr_BeneficioFiscal, *DS_BeneficioFiscal, *Q_ContaContabil);
     montagem::LigaLinha(*this, grupo_->DS_Item_Grupo_Icms);
 }

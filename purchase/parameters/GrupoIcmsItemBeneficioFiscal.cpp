@@ -45,50 +45,14 @@ core::Variant PesquisaPalavra(const std::string& sql) {
 db::Query& TF_Grupo_Icms_Item_BeneficioFiscal::Beneficio() const { return regra_->BeneficiosDaRegra(); }
 
 const ui::HandlerTable& TF_Grupo_Icms_Item_BeneficioFiscal::Handlers() {
-    using T = TF_Grupo_Icms_Item_BeneficioFiscal;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid2::Handlers(),
-        {ui::On("FormShow", &T::FormShow),
-         ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp),
-         ui::On("Edit_CodigoEmpresaExit", &T::Edit_CodigoEmpresaExit),
-         ui::On("Edit_CodigoEmpresaKeyDown", &T::Edit_CodigoEmpresaKeyDown),
-         ui::On("SpB_EmpresaClick", &T::SpB_EmpresaClick),
-         ui::On("DBCheckBox1Click", &T::DBCheckBox1Click),
-         ui::On("DBEdit12Exit", &T::DBEdit12Exit),
-         ui::On("DBEdit13Exit", &T::DBEdit13Exit),
-         ui::On("DBEdit14Exit", &T::DBEdit14Exit),
-         ui::On("DBEdit15Exit", &T::DBEdit15Exit),
-         ui::On("DBEdit16Exit", &T::DBEdit16Exit),
-         ui::On("DBEdit17Exit", &T::DBEdit17Exit),
-         ui::On("DBEdit2Exit", &T::DBEdit2Exit),
-         ui::On("B_EmpresaLocalClick", &T::B_EmpresaLocalClick),
-         ui::On("B_EspecieClick", &T::B_EspecieClick),
-         ui::On("B_FornecedorClick", &T::B_FornecedorClick),
-         ui::On("B_ContaContabilClick", &T::B_ContaContabilClick),
-         ui::On("B_Objeto_CustoClick", &T::B_Objeto_CustoClick),
-         ui::On("B_HistoricoEFDClick", &T::B_HistoricoEFDClick),
-         ui::On("B_AdicionaVariavelDadosClick", &T::B_AdicionaVariavelDadosClick),
-         ui::On("B_SubstituirVariavelDadosClick", &T::B_SubstituirVariavelDadosClick),
-         ui::On("PesquisaKeyDown", &T::PesquisaKeyDown),
-         ui::On("DBM_ObservacaoKeyDown", &T::DBM_ObservacaoKeyDown)}};
-    return t;
+    return forms::GrupoIcmsItemBeneficioFiscalHandlers<TF_Grupo_Icms_Item_BeneficioFiscal>(&TF_DetailGrid2::Handlers());
 }
 
 TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(ui::Component* owner)
     : TF_DetailGrid2(owner) {
     regra_ = dynamic_cast<RegraBeneficioFiscal*>(owner);
     if (!regra_) regra_ = RegraBeneficioFiscalAberta();
-    ui::LoadForm(*this, forms::GrupoIcmsItemBeneficioFiscal, &Handlers());
-#define M(nome) ui::Member(*this, nome, #nome)
-    M(Qr_V_BeneficioFiscal); M(DS_V_BeneficioFiscal); M(DBLookupComboBox1); M(Edit_CodigoEmpresa);
-    M(SpB_Empresa); M(DBText1); M(DBText3); M(DBEdit3);
-    M(DBEdit4); M(DBEdit6); M(GroupBox1); M(DBCheckBox1);
-    M(DBEdit17); M(DBEdit12); M(B_EmpresaLocal); M(DBEdit13);
-    M(B_Especie); M(DBEdit14); M(B_Fornecedor); M(DBEdit15);
-    M(B_ContaContabil); M(DBEdit16); M(B_Objeto_Custo); M(GroupBox2);
-    M(DBEdit1); M(DBEdit5); M(DBEdit2); M(B_HistoricoEFD);
-    M(DBM_Observacao); M(B_AdicionaVariavelDados); M(B_SubstituirVariavelDados);
-#undef M
+    forms::LoadGrupoIcmsItemBeneficioFiscal(*this, &Handlers());
     montagem::LigaLinha(*this, &regra_->FonteBeneficiosDaRegra());
 }
 
@@ -467,20 +431,14 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::B_SubstituirVariavelDadosClick(ui::Comp
 // ---- earlier observations
 
 const ui::HandlerTable& TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::Handlers() {
-    using T = TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais;
-    static const ui::HandlerTable t{&TF_Single_Form::Handlers(), {ui::On("B_GravaClick", &T::B_GravaClick)}};
-    return t;
+    return forms::GrupoIcmsItemBeneficioFiscalDadosAdicionaisHandlers<TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais>(&TF_Single_Form::Handlers());
 }
 
 TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais(
     ui::Component* owner)
     : TF_Single_Form(owner) {
     editor_ = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal*>(owner);
-    ui::LoadForm(*this, forms::GrupoIcmsItemBeneficioFiscalDadosAdicionais, &Handlers());
-    ui::Member(*this, Qr_Formulas, "Qr_Formulas");
-    ui::Member(*this, DS_Formulas, "DS_Formulas");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, B_Grava, "B_Grava");
+    forms::LoadGrupoIcmsItemBeneficioFiscalDadosAdicionais(*this, &Handlers());
 }
 
 void TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::B_GravaClick(ui::Component*) {

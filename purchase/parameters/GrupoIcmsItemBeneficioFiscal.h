@@ -5,62 +5,23 @@
 
 #include "framework/DetailGrid2.h"
 #include "framework/Form.h"
+#include "purchase/parameters/GrupoIcmsItemBeneficioFiscal.members.h"
+#include "purchase/parameters/GrupoIcmsItemBeneficioFiscalDadosAdicionais.members.h"
 
 namespace db {
-class DataSource;
 class Query;
 }  // namespace db
 namespace ui {
-class DBCheckBox;
 class HandlerTable;
-class DBEdit;
-class DBGrid;
-class DBLookupComboBox;
-class DBMemo;
-class DBText;
-class GroupBox;
 }  // namespace ui
 class RegraBeneficioFiscal;
 
-class TF_Grupo_Icms_Item_BeneficioFiscal : public TF_DetailGrid2 {
+class TF_Grupo_Icms_Item_BeneficioFiscal : public TF_DetailGrid2, public forms::GrupoIcmsItemBeneficioFiscalMembers {
 public:
     // owner is the rule editor.
     explicit TF_Grupo_Icms_Item_BeneficioFiscal(ui::Component* owner);
     ORVEX_CLASS("TF_Grupo_Icms_Item_BeneficioFiscal", TF_DetailGrid2)
     static const ui::HandlerTable& Handlers();
-
-    db::Query* Qr_V_BeneficioFiscal = nullptr;
-    db::DataSource* DS_V_BeneficioFiscal = nullptr;
-
-    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;  // "Benefício Fiscal"
-    ui::DBEdit* Edit_CodigoEmpresa = nullptr;
-    ui::SpeedButton* SpB_Empresa = nullptr;
-    ui::DBText* DBText1 = nullptr;  // RAZAO_SOCIAL
-    ui::DBText* DBText3 = nullptr;  // UF
-    ui::DBEdit* DBEdit3 = nullptr;  // presumed-credit rate
-    ui::DBEdit* DBEdit4 = nullptr;  // decree
-    ui::DBEdit* DBEdit6 = nullptr;  // ICMS cost rate
-    ui::GroupBox* GroupBox1 = nullptr;
-    ui::DBCheckBox* DBCheckBox1 = nullptr;  // "Gera Título Pagar Retenção"
-    ui::DBEdit* DBEdit17 = nullptr;         // retention rate
-    ui::DBEdit* DBEdit12 = nullptr;         // local company
-    ui::SpeedButton* B_EmpresaLocal = nullptr;
-    ui::DBEdit* DBEdit13 = nullptr;  // species code
-    ui::SpeedButton* B_Especie = nullptr;
-    ui::DBEdit* DBEdit14 = nullptr;  // supplier
-    ui::SpeedButton* B_Fornecedor = nullptr;
-    ui::DBEdit* DBEdit15 = nullptr;  // account number
-    ui::SpeedButton* B_ContaContabil = nullptr;
-    ui::DBEdit* DBEdit16 = nullptr;  // cost object
-    ui::SpeedButton* B_Objeto_Custo = nullptr;
-    ui::GroupBox* GroupBox2 = nullptr;  // "Apuração e EFD"
-    ui::DBEdit* DBEdit1 = nullptr;      // adjustment code of the fiscal document
-    ui::DBEdit* DBEdit5 = nullptr;      // adjustment code of the assessment
-    ui::DBEdit* DBEdit2 = nullptr;      // history
-    ui::SpeedButton* B_HistoricoEFD = nullptr;
-    ui::DBMemo* DBM_Observacao = nullptr;
-    ui::SpeedButton* B_AdicionaVariavelDados = nullptr;
-    ui::SpeedButton* B_SubstituirVariavelDados = nullptr;
 
     void FormShow(ui::Component* Sender);
     void DBLookupComboBox1CloseUp(ui::Component* Sender);
@@ -102,17 +63,12 @@ private:
     int V_PossuiObjetoCusto = 0;
 };
 
-class TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais : public TF_Single_Form {
+class TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais : public TF_Single_Form, public forms::GrupoIcmsItemBeneficioFiscalDadosAdicionaisMembers {
 public:
     // owner is the benefit editor, whose observation memo a chosen text replaces.
     explicit TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais(ui::Component* owner);
     ORVEX_CLASS("TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais", TF_Single_Form)
     static const ui::HandlerTable& Handlers();
-
-    db::Query* Qr_Formulas = nullptr;
-    db::DataSource* DS_Formulas = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::SpeedButton* B_Grava = nullptr;
 
     void B_GravaClick(ui::Component* Sender);
 

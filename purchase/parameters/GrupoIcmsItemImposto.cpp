@@ -13,23 +13,11 @@
 #include "purchase/parameters/RotinasParametros.h"
 
 const ui::HandlerTable& TF_Grupo_Icms_Item_Imposto::Handlers() {
-    using T = TF_Grupo_Icms_Item_Imposto;
-    static const ui::HandlerTable t{&TF_DetailGrid2::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("DBEdit1Exit", &T::DBEdit1Exit),
-                                     ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown),
-                                     ui::On("b_tipo_impostoClick", &T::b_tipo_impostoClick)}};
-    return t;
+    return forms::GrupoIcmsItemImpostoHandlers<TF_Grupo_Icms_Item_Imposto>(&TF_DetailGrid2::Handlers());
 }
 
 TF_Grupo_Icms_Item_Imposto::TF_Grupo_Icms_Item_Imposto(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::GrupoIcmsItemImposto, &Handlers());
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, b_tipo_imposto, "b_tipo_imposto");
-    ui::Member(*this, DBText4, "DBText4");
-    ui::Member(*this, DBEdit2, "DBEdit2");
-    ui::Member(*this, DBEdit3, "DBEdit3");
-    ui::Member(*this, DBFormula, "DBFormula");
-    ui::Member(*this, DBFormulaDevolucao, "DBFormulaDevolucao");
+    forms::LoadGrupoIcmsItemImposto(*this, &Handlers());
     // The fields edit the rule editor's tax-type row, whose data source lives in that window.
     regra_ = dynamic_cast<TF_Grupo_Icms_Item*>(owner);
     if (!regra_) regra_ = F_Grupo_Icms_Item;

@@ -1,29 +1,19 @@
 #pragma once
 // The editor of one tax type added to an ICMS rule (the rule editor's Q_Imposto row).
 #include "framework/DetailGrid2.h"
+#include "purchase/parameters/GrupoIcmsItemImposto.members.h"
 
 namespace ui {
 class HandlerTable;
-class DBEdit;
-class DBMemo;
-class DBText;
 }  // namespace ui
 class TF_Grupo_Icms_Item;
 
-class TF_Grupo_Icms_Item_Imposto : public TF_DetailGrid2 {
+class TF_Grupo_Icms_Item_Imposto : public TF_DetailGrid2, public forms::GrupoIcmsItemImpostoMembers {
 public:
     // owner is the rule editor, whose tax-type rows it edits.
     explicit TF_Grupo_Icms_Item_Imposto(ui::Component* owner);
     ORVEX_CLASS("TF_Grupo_Icms_Item_Imposto", TF_DetailGrid2)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBEdit* DBEdit1 = nullptr;  // "Tipo Imposto"
-    ui::SpeedButton* b_tipo_imposto = nullptr;
-    ui::DBText* DBText4 = nullptr;
-    ui::DBEdit* DBEdit2 = nullptr;  // "Alíquota"
-    ui::DBEdit* DBEdit3 = nullptr;  // "Ordem"
-    ui::DBMemo* DBFormula = nullptr;
-    ui::DBMemo* DBFormulaDevolucao = nullptr;
 
     void FormShow(ui::Component* Sender);
     void DBEdit1Exit(ui::Component* Sender);

@@ -12,19 +12,11 @@
 #include "purchase/parameters/GrupoIcmsItem.h"
 
 const ui::HandlerTable& TF_GrupoIcmsItemProdutoPauta::Handlers() {
-    using T = TF_GrupoIcmsItemProdutoPauta;
-    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
-                                    {ui::On("btnProdutoClick", &T::btnProdutoClick),
-                                     ui::On("edtProdutoChange", &T::edtProdutoChange),
-                                     ui::On("edtProdutoKeyDown", &T::edtProdutoKeyDown)}};
-    return t;
+    return forms::GrupoIcmsItemProdutoPautaHandlers<TF_GrupoIcmsItemProdutoPauta>(&TF_DetailGrid5::Handlers());
 }
 
 TF_GrupoIcmsItemProdutoPauta::TF_GrupoIcmsItemProdutoPauta(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::GrupoIcmsItemProdutoPauta, &Handlers());
-    ui::Member(*this, edtProduto, "edtProduto");
-    ui::Member(*this, btnProduto, "btnProduto");
-    ui::Member(*this, txtProduto, "txtProduto");
+    forms::LoadGrupoIcmsItemProdutoPauta(*this, &Handlers());
     // The fields edit the rule editor's product row, whose data source lives in that window.
     regra_ = dynamic_cast<TF_Grupo_Icms_Item*>(owner);
     if (!regra_) regra_ = F_Grupo_Icms_Item;

@@ -654,22 +654,11 @@ const Checagem kChecagens[] = {
 }  // namespace
 
 const ui::HandlerTable& TF_ParametrosCompraGado::Handlers() {
-    using T = TF_ParametrosCompraGado;
-    static const ui::HandlerTable t{
-        &TF_EntryGrid5::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("B_LocalizaClick", &T::B_LocalizaClick), ui::On("MainTableAfterOpen", &T::MainTableAfterOpen),
-         ui::On("MainTableAfterInsert", &T::MainTableAfterInsert),
-         ui::On("MainTableBeforePost", &T::MainTableBeforePost),
-         ui::On("MainTableAfterPost", &T::MainTableAfterPost)}};
-    return t;
+    return forms::ParametrosCompraGadoHandlers<TF_ParametrosCompraGado>(&TF_EntryGrid5::Handlers());
 }
 
 TF_ParametrosCompraGado::TF_ParametrosCompraGado(ui::Component* owner) : TF_EntryGrid5(owner) {
-    ui::LoadForm(*this, forms::ParametrosCompraGado, &Handlers());
-    ui::Member(*this, Q_Empenho, "Q_Empenho");
-    ui::Member(*this, Q_validaCategoriaAtiva, "Q_validaCategoriaAtiva");
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadParametrosCompraGado(*this, &Handlers());
     Grid = DBGrid1;
 }
 

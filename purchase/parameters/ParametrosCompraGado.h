@@ -6,27 +6,21 @@
 #include "framework/EntryGrid5.h"
 #include "platform/core/Variant.h"
 #include "purchase/parameters/EditorParametros.h"
+#include "purchase/parameters/ParametrosCompraGado.members.h"
 
 namespace db {
-class Query;
 class DataSet;
 }  // namespace db
 namespace ui {
-class DBGrid;
 class HandlerTable;
 }  // namespace ui
 
-
-class TF_ParametrosCompraGado : public TF_EntryGrid5 {
+class TF_ParametrosCompraGado : public TF_EntryGrid5, public forms::ParametrosCompraGadoMembers {
 public:
     explicit TF_ParametrosCompraGado(ui::Component* owner);
     ~TF_ParametrosCompraGado() override;
     ORVEX_CLASS("TF_ParametrosCompraGado", TF_EntryGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBGrid* DBGrid1 = nullptr;
-    db::Query* Q_Empenho = nullptr;
-    db::Query* Q_validaCategoriaAtiva = nullptr;
 
     // Grants (puIncluir) or revokes the right to type an extra freight value.
     void AtualizaPermissaoUsuarioValorAdicionalFrete(const std::string& Username, TPermissaoUsuario Permissao);

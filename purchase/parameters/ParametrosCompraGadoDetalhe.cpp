@@ -42,52 +42,14 @@ std::string EmpresaSql(db::DataSet& linha) {
 }  // namespace
 
 const ui::HandlerTable& TF_ParametrosCompraGadoDetalhe::Handlers() {
-    using T = TF_ParametrosCompraGadoDetalhe;
-    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(), [] {
-        std::vector<ui::HandlerTable::Entry> e{
-            ui::On("FormCreate", &T::FormCreate),
-            ui::On("FormShow", &T::FormShow),
-            ui::On("FormClose", &T::FormClose),
-            ui::On("B_GravaClick", &T::B_GravaClick),
-            ui::On("B_NovoClick", &T::B_NovoClick),
-            ui::On("PageControl1Change", &T::PageControl1Change),
-            ui::On("b_empresaClick", &T::b_empresaClick),
-            ui::On("DBEdit1Exit", &T::DBEdit1Exit),
-            ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown),
-            ui::On("b_EmpenhoTransferenciaClick", &T::b_EmpenhoTransferenciaClick),
-            ui::On("DBEdit12Exit", &T::DBEdit12Exit),
-            ui::On("b_EspecieTransferenciaClick", &T::b_EspecieTransferenciaClick),
-            ui::On("DBEdit13Exit", &T::DBEdit13Exit),
-            ui::On("b_NaturezaTransferenciaClick", &T::b_NaturezaTransferenciaClick),
-            ui::On("DBEdit15Exit", &T::DBEdit15Exit),
-            ui::On("b_PecuaristaClick", &T::b_PecuaristaClick),
-            ui::On("DBEdit39Exit", &T::DBEdit39Exit),
-            ui::On("b_PropriedadeClick", &T::b_PropriedadeClick),
-            ui::On("DBEdit40Exit", &T::DBEdit40Exit),
-            ui::On("b_EmpenhoAdiantamentoClick", &T::b_EmpenhoAdiantamentoClick),
-            ui::On("DBEdit10Exit", &T::DBEdit10Exit),
-            ui::On("b_ObjetoCustoAdiantamentoClick", &T::b_ObjetoCustoAdiantamentoClick),
-            ui::On("DBEdit18Exit", &T::DBEdit18Exit),
-            ui::On("b_EmpenhoAdiantamentoIcmsClick", &T::b_EmpenhoAdiantamentoIcmsClick),
-            ui::On("DBEdit24Exit", &T::DBEdit24Exit),
-            ui::On("b_HistoricoClick", &T::b_HistoricoClick),
-            ui::On("DBEdit35Exit", &T::DBEdit35Exit),
-            ui::On("Q_LinhaProducaoAfterPost", &T::Q_LinhaProducaoAfterPost),
-            ui::On("Q_Imprime_GTAAfterPost", &T::Q_Imprime_GTAAfterPost),
-            ui::On("PesquisaKeyDown", &T::PesquisaKeyDown),
-            ui::On("PesquisaHabilitadaKeyDown", &T::PesquisaHabilitadaKeyDown)};
-        for (auto&& aba : {AbaFaturamento::Manipuladores(), AbaAbate::Manipuladores()})
-            e.insert(e.end(), aba.begin(), aba.end());
-        return e;
-    }()};
-    return t;
+    return forms::ParametrosCompraGadoDetalheHandlers<TF_ParametrosCompraGadoDetalhe>(&TF_DetailGrid5::Handlers());
 }
 
 TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(ui::Component* owner)
     : TF_DetailGrid5(owner),
       EditorDetalhe(static_cast<TF_DetailGrid5&>(*this)),
       AbaFaturamento(static_cast<EditorParametros&>(*this)),
-      AbaAbate(static_cast<EditorParametros&>(*this)) {
+      AbaAbate(static_cast<EditorParametros&>(*this), static_cast<AbaFaturamento&>(*this)) {
     Lista = dynamic_cast<TF_ParametrosCompraGado*>(owner);
     if (Lista) DS_MainTable = Lista->DS_MainTable;
     ListaHabilitaCheckLote = [this] {
@@ -97,29 +59,7 @@ TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(ui::Component* ow
         TF_ParametrosCompraGado* lista = Lista ? Lista : F_ParametrosCompraGado;
         if (lista) lista->AtualizaPermissaoUsuarioValorAdicionalFrete(usuario, permissao);
     };
-    ui::LoadForm(*this, forms::ParametrosCompraGadoDetalhe, &Handlers());
-#define M(nome) ui::Member(*this, nome, #nome)
-    M(Panel1); M(Label1); M(DBEdit1); M(b_empresa);
-    M(DBText1); M(PageControl1); M(tsGeral); M(tsFaturamento);
-    M(tsAbate); M(tsAdiantamento); M(tsObservacoesNotaEntrada); M(gbTransferencia);
-    M(lblEmpenhoTransferencia); M(DBEdit12); M(b_EmpenhoTransferencia); M(txtEmpenhoTransferencia);
-    M(DBEdit13); M(b_EspecieTransferencia); M(txtEspecieTransferencia); M(DBEdit15);
-    M(b_NaturezaTransferencia); M(txtNaturezaTransferencia); M(pnlRecebimento); M(DBEdit39);
-    M(b_Pecuarista); M(txtPecuarista); M(DBEdit40); M(b_Propriedade);
-    M(txtPropriedade); M(chkItensCompraAutomatico); M(chkPesagemRecebimento); M(chkObrigatorioFecharRecGado);
-    M(chkValidaOcMesmoCurral); M(edtDiasLimiteAbate); M(edtFuncao); M(chkImprimeImpostoLivros);
-    M(chkAprovacaoOrdemCompra); M(gbAcerto); M(chkImprFreteComissDespesaGta); M(cmbLayoutAcerto);
-    M(rgModeloNpr); M(mmObservacaoNpr); M(rgImpressaoSif); M(chkObrigatorioEntradaVeiculo);
-    M(grdLinhaProducao); M(Q_LinhaProducao); M(UPD_LinhaProducao); M(DS_LinhaProducao);
-    M(lblEmpenhoAdiantamento); M(DBEdit10); M(b_EmpenhoAdiantamento); M(txtEmpenhoAdiantamento);
-    M(DBEdit18); M(b_ObjetoCustoAdiantamento); M(txtObjetoCustoAdiantamento); M(lblEmpenhoAdiantamentoIcms);
-    M(DBEdit24); M(b_EmpenhoAdiantamentoIcms); M(txtEmpenhoAdiantamentoIcms); M(pnlHistorico);
-    M(DBEdit35); M(b_Historico); M(txtHistorico); M(mmObservacaoAdicional);
-    M(chkImprimeTotTributoInfNota); M(edtDescricaoValorPagarNfe); M(chkImprimeValorNfpNfe); M(grdImprimeGta);
-    M(Q_Imprime_GTA); M(UPD_Imprime_GTA); M(DS_Imprime_GTA);
-#undef M
-    LigaAbaFaturamento(*this);
-    LigaAbaAbate(*this);
+    forms::LoadParametrosCompraGadoDetalhe(*this, &Handlers());
     montagem::LigaLinha(*this, DS_MainTable);
     SetActiveControl(DBEdit1);
 }
