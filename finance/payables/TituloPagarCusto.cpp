@@ -60,9 +60,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(ui::Component* owne
     forms::LoadTituloPagarCusto(*this, &Handlers());
     auto& detalhe = dynamic_cast<TituloEmEdicao&>(*owner);
     for (ui::Control* c : std::vector<ui::Control*>{edtValor, edtEmpenho, edtObjeto, edtObservacao, edtHistorico,
-                                                    Find<ui::Control>("edtDescricaoEmpenho"),
-                                                    Find<ui::Control>("edtDescricaoObjeto"),
-                                                    Find<ui::Control>("edtDescricaoHistorico")})
+                                                    edtDescricaoEmpenho, edtDescricaoObjeto, edtDescricaoHistorico})
         if (auto* d = dynamic_cast<ui::DBEdit*>(c))
             d->SetDataSource(&detalhe.FonteCustos());
         else if (auto* m = dynamic_cast<ui::DBMemo*>(c))

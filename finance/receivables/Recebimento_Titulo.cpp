@@ -688,6 +688,5 @@ void TF_Recebimento_Titulo::ExecutaConsulta1Click(ui::Component*) {
 void TF_Recebimento_Titulo::MenuItem1Click(ui::Component*) { Close(); }
 
 void TF_Recebimento_Titulo::MenuItem2Click(ui::Component*) {
-    auto* listar = Find<ui::SpeedButton>("SpeedButton1");
-    if (listar->Visible()) ui::Dispatch::Click(*listar);
+    if (SpeedButton1->Visible()) ui::Dispatch::Click(*SpeedButton1);
 }

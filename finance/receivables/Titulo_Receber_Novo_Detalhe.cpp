@@ -100,8 +100,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
     PesquisarConta = false;
     Panel8->SetVisible(!MainTable->FieldByName("SEQ_CONTA_CORRESPONDENTE").IsNull());
     const bool contaPropria = RetornaConfig("CONTA_CORRENTE_TITULO_RECEBER").AsString() == "1";
-    for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit17, b_conta_corrente, Find<ui::Control>("DBText27"),
-                                                              Find<ui::Control>("lbContaCorrente")})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit17, b_conta_corrente, DBText27, lbContaCorrente})
         c->SetVisible(contaPropria);
     if (!Inserindo(*MainTable) && plano_contas_unificado == 1)
         verifica_conta_contabil(MainTable->FieldByName("CODIGO_EMPENHO").AsFloat());

@@ -27,7 +27,7 @@ void Reabre(db::Query& q, const char* parametro, const core::Variant& valor) {
 void TF_Titulo_Receber_Novo_Detalhe::LigaInformacoes() {
     Q_Baixa->AddCalcField("VALOR_RECEBIDO", db::FieldType::Float);
     Q_Baixa->OnCalcFields = [this](db::DataSet& d) { Q_BaixaCalcFields(d); };
-    auto* grade = Find<ui::DBGrid>("DBGrid1");
+    auto* grade = DBGrid1;
     grade->OnTitleClick = [grade](ui::Component*, ui::Column* coluna) { OrdenaGridPorColuna(grade, coluna); };
 }
 
@@ -174,7 +174,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AjustaPaineisMoeda() {
         MostraLinha(*this, LbEstrangeira1, "DBText_VALOR_LIQUIDO_E1", "DBText_VALOR_LIQUIDO_DOLAR1", e1);
         MostraLinha(*this, LbEstrangeira2, "DBText_VALOR_LIQUIDO_E2", "DBText_VALOR_LIQUIDO_DOLAR2", e2);
         lbEmAberto->SetTop(topoRotulo);
-        for (const char* c : {"DBText_VALOR_ABERTO", "DBText_VALOR_ABERTO_DOLAR"}) Find<ui::Control>(c)->SetTop(topoValores);
+        for (ui::Control* c : {DBText_VALOR_ABERTO, DBText_VALOR_ABERTO_DOLAR}) c->SetTop(topoValores);
         for (ui::Panel* p : {Panel4, pMoedaNacional, pMoedaEstrangeira, pCotacao}) p->SetHeight(altura);
     };
     db::Query& c = *Q_ConfigOrvex;
