@@ -17,7 +17,7 @@ public:
     std::string codigo_pais;
 
     virtual db::DataSource& FonteItens() = 0;
-    virtual db::DataSource& FonteItensEspecie() = 0;
+    virtual db::DataSource& FonteItensBovinos() = 0;
     virtual db::DataSource& FonteTributacao() = 0;
     virtual db::DataSource& FonteOutraTributacao() = 0;
     virtual void AbreTitulos() = 0;

@@ -199,7 +199,7 @@ TF_NotaEntradaDetalhe::~TF_NotaEntradaDetalhe() {
 ListaNotasEntrada& TF_NotaEntradaDetalhe::Lista() const { return *ListaNotasEntradaAberta(); }
 
 db::DataSource& TF_NotaEntradaDetalhe::FonteItens() { return *DS_ItemNota; }
-db::DataSource& TF_NotaEntradaDetalhe::FonteItensEspecie() { return *DS_ItemEspecieNota; }
+db::DataSource& TF_NotaEntradaDetalhe::FonteItensBovinos() { return *DS_ItemEspecieNota; }
 db::DataSource& TF_NotaEntradaDetalhe::FonteTributacao() { return *DS_Tributacao; }
 db::DataSource& TF_NotaEntradaDetalhe::FonteOutraTributacao() { return *DS_Outra_Tributacao; }
 

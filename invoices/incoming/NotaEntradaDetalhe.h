@@ -63,7 +63,7 @@ public:
     // Reopens the invoice's due dates; the entry date stays editable only without them.
     void AbreTitulos() override;
     db::DataSource& FonteItens() override;
-    db::DataSource& FonteItensEspecie() override;
+    db::DataSource& FonteItensBovinos() override;
     db::DataSource& FonteTributacao() override;
     db::DataSource& FonteOutraTributacao() override;
     // While the body tab shows the due dates, the entry date is editable only without them.

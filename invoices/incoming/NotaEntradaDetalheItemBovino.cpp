@@ -47,7 +47,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalheItemEspecie::Handlers() {
 TF_NotaEntradaDetalheItemEspecie::TF_NotaEntradaDetalheItemEspecie(ui::Component* owner) : TCF_NotaEntradaDetalheItem(owner) {
     forms::LoadNotaEntradaDetalheItemBovino(*this, &Handlers());
     // Every data control shows the editor's species row.
-    db::DataSource* itens = &NotaEmEdicaoAberta()->FonteItensEspecie();
+    db::DataSource* itens = &NotaEmEdicaoAberta()->FonteItensBovinos();
     notas::LigaAoItem(*this, itens);
     FirstTabField = E_Especie;
     auto saida = [this](void (T::*h)(ui::Component*)) { return [this, h](ui::Component* c) { (this->*h)(c); }; };
