@@ -21,7 +21,7 @@
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/EditorDoAcerto.h"
 #include "purchase/billing/ItemFaturamentoDetalheNotasFiscais.form.h"
-#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
+#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisComplemento.h"
 #include "purchase/billing/LinhaNotaAcerto.h"
 #include "purchase/billing/NotasFiscaisAcerto.h"
 

@@ -15,7 +15,7 @@
 #include "platform/ui/Dispatch.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/ItemFaturamentoDetalheNotasFiscais.h"
-#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
+#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisComplemento.h"
 #include "purchase/billing/LinhaNotaAcerto.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
 

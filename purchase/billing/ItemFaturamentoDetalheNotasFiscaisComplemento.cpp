@@ -1,4 +1,4 @@
-#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
+#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisComplemento.h"
 
 #include <vector>
 
@@ -15,7 +15,7 @@
 #include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/EditorDoAcerto.h"
-#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.form.h"
+#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisComplemento.form.h"
 #include "purchase/billing/NotasFiscaisAcerto.h"
 
 TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento* F_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento =
@@ -28,13 +28,13 @@ double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 }  // namespace
 
 const ui::HandlerTable& TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::Handlers() {
-    return forms::ItemFaturamentoDetalheNotasFiscaisEspecieComplementoHandlers<TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento>(&TF_DetailGrid5::Handlers());
+    return forms::ItemFaturamentoDetalheNotasFiscaisComplementoHandlers<TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento>(&TF_DetailGrid5::Handlers());
 }
 
 TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento(
     ui::Component* owner)
     : TF_DetailGrid5(owner) {
-    forms::LoadItemFaturamentoDetalheNotasFiscaisEspecieComplemento(*this, &Handlers());
+    forms::LoadItemFaturamentoDetalheNotasFiscaisComplemento(*this, &Handlers());
     FirstTabField = DBEditEspecie;
 }
 

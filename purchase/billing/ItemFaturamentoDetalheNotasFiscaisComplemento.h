@@ -2,13 +2,13 @@
 // The editor of one species line of a complement or own invoice row: species, head count,
 // unit value and total.
 #include "framework/DetailGrid5.h"
-#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.members.h"
+#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisComplemento.members.h"
 
 namespace ui {
 class HandlerTable;
 }  // namespace ui
 
-class TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento : public TF_DetailGrid5, public forms::ItemFaturamentoDetalheNotasFiscaisEspecieComplementoMembers {
+class TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento : public TF_DetailGrid5, public forms::ItemFaturamentoDetalheNotasFiscaisComplementoMembers {
 public:
     explicit TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento(ui::Component* owner);
     ~TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento() override;
