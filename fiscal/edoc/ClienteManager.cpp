@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
 #include "platform/os/Os.h"
 
@@ -234,6 +235,17 @@ LinhaLog linhaRetornoManager(const TRetornoManager& r, const std::string& tipoDo
     const std::string texto = inicio + "Código " + core::text::Trim(r.codigoRetorno) + "  " + r.descricaoRetorno;
     if (s == "P" || s == "D" || s == "G") return {texto, TCorLogEDoc::Vermelho};
     return {texto, TCorLogEDoc::Preto};
+}
+
+std::function<std::string(const std::string&)> descricaoSituacaoDoBanco(const std::string& nomeBanco) {
+    return [nomeBanco](const std::string& situacao) {
+        db::Query q;
+        q.SetDatabaseName(nomeBanco);
+        q.SQL().SetText("SELECT substr(ORVEX_NFE.descricao_situacao(:situacao),1,100) DESCRICAO FROM DUAL");
+        q.ParamByName("situacao").SetAsString(situacao);
+        q.Open();
+        return q.IsEmpty() ? std::string() : q.Fields(0).AsString();
+    };
 }
 
 std::string lerNumeroAutomatico(const std::string& resposta) {
