@@ -120,6 +120,8 @@ void lerRetornoManager(const std::string& retorno, TRetornoManager& r, double id
         if (d.empty()) throw core::Exception("Delimitador não configurado!");
         const bool epecTexto = cliente_manager::Contem(retorno, " EPEC ");
         std::string resto = retorno;
+        // a reply of one line still ends with its line break, which is no field's
+        while (!resto.empty() && (resto.back() == '\r' || resto.back() == '\n')) resto.pop_back();
         r.protocolo = cliente_manager::Proximo(resto, d);
         r.chaveAcesso = cliente_manager::Proximo(resto, d);
         if (!r.chaveAcesso.empty()) r.digitoChaveAcesso = r.chaveAcesso.substr(r.chaveAcesso.size() - 1);

@@ -265,6 +265,8 @@ TEST_F(ClienteManagerServidor, LoteCodificadoChegaIgualEVoltaPelaConsulta) {
     cliente.consultarNFePorChave(kChaveRetorno, porChave, 7101, ContextoRetornoTeste());
     EXPECT_EQ(porChave.protocolo, r.protocolo);
     EXPECT_EQ(porChave.situacao, "A");
+    EXPECT_EQ(porChave.serie_documento, "1");
+    EXPECT_EQ(porChave.protocoloCancelamento, "");
     EXPECT_EQ(cliente.xml(kChaveRetorno), r.xmlDestinatario);
     EXPECT_EQ(cliente.numeroAutomatico("NFE"), "0");
     fake.SetNumeroAutomatico("1");
