@@ -35,14 +35,6 @@ struct LinhaLog {
     TCorLogEDoc cor = TCorLogEDoc::Preto;
 };
 
-// TX2: one field line per field of the current row but the last, nulls skipped.
-void gerarTX2Registro(std::vector<std::string>& lista, const db::DataSet& query);
-// The stored or posted text: CRLF after every line.
-std::string juntarTX2(const std::vector<std::string>& linhas);
-// A batch: "NumLote=", "Formato=tx2", the documents, and "ignorarmodo=true" for a re-send.
-std::vector<std::string> gerarLoteTX2(const std::string& numeroLote, const std::vector<const TNFe*>& notas,
-                                      bool ignorarModo);
-
 std::string EncodeURLText(const std::string& texto);
 bool validaExceptionSemRetornarExcecao(const std::string& retorno);
 // Raises "class message" when the reply is an error reply.
@@ -116,8 +108,8 @@ public:
     // tipo "NFE", "NFCE", "CTE" or "MDFE"
     std::string numeroAutomatico(const std::string& tipo);
 
-    // The request lines sent so far would print the Cookie masked; the client keeps none.
-    net::HttpClient& http() { return *http_; }
+    // Whole-request time-out in milliseconds.
+    int tempoLimite() const;
 
 private:
     std::unique_ptr<net::HttpClient> http_;
