@@ -149,6 +149,26 @@ TEST_F(NFeTx2, ABlankKeyOrAForbiddenSeriesStopsTheNote) {
     }
 }
 
+// A login that may not write: the text is built and handed back, and the failed store is told.
+class NFeTx2SemEscrita : public NFeTx2 {
+protected:
+    void SetUp() override {
+        consulta = host.Connect(server::kReadOnlyUser, 1);
+        IniciaModulo();
+        ModuloDBSync(consulta.get());
+    }
+    std::unique_ptr<db::engine::Session> consulta;
+};
+
+TEST_F(NFeTx2SemEscrita, AFailedStoreIsLoggedInRed) {
+    const TNFe nota = Gera(7103);
+    EXPECT_EQ(nota.NFe.back(), "SALVAR");
+    ASSERT_EQ(janela.linhas.size(), 1u);
+    EXPECT_EQ(janela.linhas[0].second, TCorLogEDoc::Vermelho);
+    EXPECT_EQ(janela.linhas[0].first.rfind("Falha ao gravar o arquivo TX2 da NFe 7103", 0), 0u) << janela.linhas[0].first;
+    EXPECT_TRUE(Valor("SELECT ARQUIVO_TX2 FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7103").IsNull());
+}
+
 TEST(NFeTx2Regras, SeriesOfANaturalPersonLieBetween920And969) {
     const struct {
         const char* serie;
