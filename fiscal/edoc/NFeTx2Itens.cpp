@@ -10,7 +10,8 @@ namespace edoc {
 namespace tx2_itens {
 
 // SQL pieces the field rules are written with. I is the item row (with the product's package
-// columns, EMBALAGEM and the note's company), P the one row of what the rules read of the note.
+// columns, EMBALAGEM, its row number LINHA and the note's company), P the one row of what the
+// rules read of the note.
 std::string D2(const std::string& e) { return "TO_CHAR(" + e + ", 'FM999999999990.00')"; }
 std::string D4(const std::string& e) { return "TO_CHAR(" + e + ", 'FM999999999990.0000')"; }
 std::string D10(const std::string& e) { return "TO_CHAR(" + e + ", 'FM999999999990.0000000000')"; }
@@ -65,7 +66,7 @@ struct CampoItem {
 
 const std::vector<CampoItem>& CamposItem() {
     static const std::vector<CampoItem> campos = {
-        {"nItem_H02", "I.NUMERO_ITEM", ""},
+        {"nItem_H02", "I.LINHA", ""},
         {"cProd_I02", "I.CODIGO_PRODUTO", ""},
         {"cEAN_I03", "NVL(I.EAN, ' ')",
          "CASE WHEN I.EMBALAGEM = 1 AND P.KORVELD = 1 THEN NVL((SELECT MAX(PE.EAN) FROM ORVEX_VEN.PRODUTO_EAN PE"
@@ -205,7 +206,7 @@ const std::vector<CampoItem>& CamposItem() {
         {"xPED_I30", "NULL", ""},
         {"nItemPed_I31", "NULL", ""},
         {"xPED_I60", "ORVEX.SO_NUMERO(I.PEDIDO_CLIENTE)", ""},
-        {"nItemPed_I61", "LPAD(TO_CHAR(NVL(I.ITEM_PEDIDO_CLIENTE, I.NUMERO_ITEM)), 6, '0')", ""},
+        {"nItemPed_I61", "LPAD(TO_CHAR(NVL(I.ITEM_PEDIDO_CLIENTE, I.LINHA)), 6, '0')", ""},
     };
     return campos;
 }
@@ -219,6 +220,7 @@ std::string ComporTagsNFeItem(int layout) {
     sql +=
         "I.ID_ITEM_NOTA\n"
         "  FROM (SELECT IT.*, PR.QUANTIDADE_EMBALAGEM, NF.CODIGO_EMPRESA EMPRESA,\n"
+        "               ROW_NUMBER() OVER (ORDER BY IT.NUMERO_ITEM, IT.ID_ITEM_NOTA) LINHA,\n"
         "               CASE WHEN NVL(PR.APURACAO_QUANTIDADE_EXPEDIDA, 0) > 0 AND NVL(PR.QUANTIDADE_EMBALAGEM, 0) > 1\n"
         "                    THEN 1 ELSE 0 END EMBALAGEM\n"
         "          FROM ORVEX_NFE.ITEM_NOTA IT, ORVEX_VEN.PRODUTO PR, ORVEX_NFE.NOTA_FISCAL NF\n"
@@ -228,7 +230,7 @@ std::string ComporTagsNFeItem(int layout) {
         "               :ORIGEM ORIGEM, :DEVOLUCAO_VALOR DEVOLUCAO_VALOR, :BARRA BARRA,\n"
         "               (SELECT COUNT(*) FROM ORVEX.PARAMETERS PA WHERE UPPER(PA.NAME) = 'KORVELD') KORVELD\n"
         "          FROM DUAL) P\n"
-        " ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA";
+        " ORDER BY I.LINHA";
     return sql;
 }
 

@@ -137,4 +137,55 @@ TEST_F(ItensNFe, FcpOfLayoutFourAndItsExemptFinalConsumer) {
     EXPECT_TRUE(Tem(l3, "PICMS_N16=12.0000"));
 }
 
+// A product counted in boxes of 10: the KORVELD installation offers the product's GTIN-14 only
+// when its check digit holds; elsewhere the commercial DUN-14 goes first.
+TEST_F(ItensNFe, PackagedProductWritesBoxesAndItsGtin) {
+    Sql("INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, APURACAO_QUANTIDADE_EXPEDIDA, "
+        "QUANTIDADE_EMBALAGEM) VALUES (7190, '1030', 'COSTELA', 1, 10)");
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET SEQUENCIAL_PRODUTO = 7190, EAN = '7891234567895', DUN14 = '17891234567892' "
+        "WHERE ID_ITEM_NOTA = 71031");
+    Sql("INSERT INTO ORVEX_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, PADRAO, EAN) "
+        "VALUES (7190, 1, '14', '27891234567890')");
+    auto l = Itens(7103, Saida(4));
+    EXPECT_TRUE(Tem(l, "CEAN_I03=17891234567892"));
+    EXPECT_TRUE(Tem(l, "UCOM_I09=CX"));
+    EXPECT_TRUE(Tem(l, "QCOM_I10=30.0000"));
+    EXPECT_TRUE(Tem(l, "VUNCOM_I10A=210.0000000000"));
+    EXPECT_TRUE(Tem(l, "CEANTRIB_I12=7891234567895"));
+    EXPECT_TRUE(Tem(l, "QTRIB_I14=300.0000")) << "the taxable quantity stays in the plain unit";
+
+    Sql("INSERT INTO ORVEX.PARAMETERS (NAME, VALUE) VALUES ('Korveld', 'instalacao')");
+    l = Itens(7103, Saida(4));
+    EXPECT_TRUE(Tem(l, "CEAN_I03=7891234567895")) << "a registered code with a wrong check digit is passed over";
+    Sql("INSERT INTO ORVEX_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, PADRAO, EAN) "
+        "VALUES (7190, 1, '14', '27891234567899')");
+    l = Itens(7103, Saida(4));
+    EXPECT_TRUE(Tem(l, "CEAN_I03=27891234567899"));
+
+    const auto l3 = Itens(7103, Saida(3));
+    EXPECT_TRUE(Tem(l3, "UCOM_I09=KG"));
+    EXPECT_TRUE(Tem(l3, "QCOM_I10=300.0000"));
+}
+
+TEST_F(ItensNFe, GtinCheckDigits) {
+    const struct {
+        const char* gtin;
+        int valido;
+    } casos[] = {{"7891234567895", 1}, {"7891234567894", 0}, {"17891234567892", 1}, {"96385074", 1},
+                 {"96385075", 0},      {"0000000000000", 0}, {"78912345678A5", 0},  {"789123456789", 0},
+                 {"", 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Valor(std::string("SELECT ORVEX.VALIDA_GTIN('") + c.gtin + "') FROM DUAL").AsInteger(), c.valido)
+            << c.gtin;
+}
+
+// Without a customer order item the row number is written; rows are numbered in item order.
+TEST_F(ItensNFe, OrderItemFallsBackToTheRowNumber) {
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET ITEM_PEDIDO_CLIENTE = NULL, NUMERO_ITEM = NULL WHERE ID_ITEM_NOTA = 71012");
+    const auto l = Itens(7101, Saida(4));
+    EXPECT_TRUE(Tem(l, "NITEMPED_I61=000003"));
+    EXPECT_TRUE(Tem(l, "NITEMPED_I61=000002"));
+    EXPECT_TRUE(Tem(l, "NITEM_H02=2"));
+}
+
 }  // namespace
