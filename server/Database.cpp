@@ -80,6 +80,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesExtenso(server.GetCatalog());
     RegisterRoutinesGtin(server.GetCatalog());
     RegisterRoutinesAdiantamento(server.GetCatalog());
+    RegisterRoutinesEDoc(server.GetCatalog(), settings);
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);
