@@ -48,6 +48,8 @@ protected:
         c.empresa = 1;
         c.regimeTributario = 3;
         c.ufDestinatario = "MS";
+        c.ambiente = 2;
+        c.modelo = "55";
         return c;
     }
 };
@@ -73,14 +75,42 @@ TEST_F(ItensNFe, SimplesRegimeWritesTheCsosnAndNoCst) {
 }
 
 TEST_F(ItensNFe, ValueOnlyReturnWritesZeroQuantities) {
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET TIPO_DEVOLUCAO = 'V' WHERE ID_NOTA_FISCAL = 7103");
     for (int layout : {3, 4}) {
-        auto c = Saida(layout);
-        c.devolucaoValor = true;
-        const auto l = Itens(7103, c);
+        const auto l = Itens(7103, Saida(layout));
         EXPECT_TRUE(Tem(l, "QCOM_I10=0")) << layout;
         EXPECT_TRUE(Tem(l, "QTRIB_I14=0")) << layout;
         EXPECT_TRUE(Tem(l, "VPROD_I11=6300.00")) << layout;
     }
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET TIPO_DEVOLUCAO = 'F' WHERE ID_NOTA_FISCAL = 7103");
+    EXPECT_TRUE(Tem(Itens(7103, Saida(4)), "QCOM_I10=300.0000"));
+}
+
+// A manual invoice's item with a discount is worth its quantity times its unit value.
+TEST_F(ItensNFe, ManualInvoiceWithDiscountRecomputesTheProductValue) {
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET VALOR_DESCONTO = 10, TOTAL_ITEM = 6290 WHERE ID_ITEM_NOTA = 71031");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET ORIGEM = 'F' WHERE ID_NOTA_FISCAL = 7103");
+    EXPECT_TRUE(Tem(Itens(7103, Saida(4)), "VPROD_I11=6290.00"));
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET ORIGEM = 'A' WHERE ID_NOTA_FISCAL = 7103");
+    const auto l = Itens(7103, Saida(4));
+    EXPECT_TRUE(Tem(l, "VPROD_I11=6300.00"));
+    EXPECT_TRUE(Tem(l, "VDESC_I17=10.00"));
+}
+
+// The item's own bar codes go out only from the day the technical note is in force.
+TEST_F(ItensNFe, BarCodesFollowTheTechnicalNote) {
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET CODIGO_BARRA = 'CB-1030', CODIGO_BARRA_TRIB = ' CB-1030T ' WHERE ID_ITEM_NOTA = 71031");
+    EXPECT_FALSE(TemCampo(Itens(7103, Saida(4)), "CBARRA_I03A"));
+    Sql("INSERT INTO ORVEX_PDV.NOTA_TECNICA (CODIGO_EMPRESA, MODELO, AMBIENTE, NOTA, VERSAO, DATA_VIGENCIA) "
+        "VALUES (1, '55', 2, '2020.005', '1.00', TRUNC(SYSDATE) + 1)");
+    EXPECT_FALSE(TemCampo(Itens(7103, Saida(4)), "CBARRA_I03A")) << "not in force before its day";
+    Sql("UPDATE ORVEX_PDV.NOTA_TECNICA SET DATA_VIGENCIA = TRUNC(SYSDATE) WHERE NOTA = '2020.005' AND VERSAO = '1.00'");
+    const auto l = Itens(7103, Saida(4));
+    EXPECT_TRUE(Tem(l, "CBARRA_I03A=CB-1030"));
+    EXPECT_TRUE(Tem(l, "CBARRATRIB_I71=CB-1030T"));
+    auto producao = Saida(4);
+    producao.ambiente = 1;
+    EXPECT_FALSE(TemCampo(Itens(7103, producao), "CBARRA_I03A")) << "in force for the homologation environment only";
 }
 
 TEST_F(ItensNFe, IncomingImportWritesTheDiWithTwoAdditions) {
