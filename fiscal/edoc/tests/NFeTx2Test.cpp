@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fiscal/edoc/NFeTx2.h"
+#include "fiscal/edoc/tests/LinhasEsperadas.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -33,13 +34,8 @@ public:
     std::vector<std::pair<std::string, TCorLogEDoc>> linhas;
 };
 
-std::vector<std::string> Esperado(const std::string& nome) {
-    std::ifstream in(std::string(ORVEX_EDOC_TESTDATA) + "/" + nome, std::ios::binary);
-    EXPECT_TRUE(in) << nome;
-    std::vector<std::string> linhas;
-    std::string linha;
-    while (std::getline(in, linha)) linhas.push_back(linha);
-    return linhas;
+std::vector<std::string> EsperadoNota(const std::string& nome) {
+    return edoc_teste::LinhasDoArquivo(std::string(ORVEX_EDOC_TESTDATA) + "/" + nome);
 }
 
 // The items have their own tests: a document here is compared without its item blocks.
@@ -54,7 +50,7 @@ std::vector<std::string> SemItens(const std::vector<std::string>& texto) {
     return r;
 }
 
-bool Tem(const std::vector<std::string>& texto, const std::string& prefixo) {
+bool TemPrefixo(const std::vector<std::string>& texto, const std::string& prefixo) {
     for (const auto& l : texto)
         if (l.rfind(prefixo, 0) == 0) return true;
     return false;
@@ -74,13 +70,13 @@ protected:
 
 TEST_F(NFeTx2, TheDemoNotesMatchTheirHandWrittenDocuments) {
     const TNFe n7101 = Gera(7101);
-    EXPECT_EQ(SemItens(n7101.NFe), Esperado("nfe7101-layout4.tx2"));
+    EXPECT_EQ(SemItens(n7101.NFe), EsperadoNota("nfe7101-layout4.tx2"));
     EXPECT_EQ(n7101.chave_acesso, "50261247231085000182550010000071011000071019");
-    EXPECT_EQ(SemItens(Gera(7102).NFe), Esperado("nfe7102-layout4.tx2"));
+    EXPECT_EQ(SemItens(Gera(7102).NFe), EsperadoNota("nfe7102-layout4.tx2"));
 
     Sql("UPDATE ORVEX_NFE.PARAMETROS SET VERSAO_XML = '3.10' WHERE CODIGO_EMPRESA = 1");
     janela.versao = "3.10";
-    EXPECT_EQ(SemItens(Gera(7101).NFe), Esperado("nfe7101-layout3.tx2"));
+    EXPECT_EQ(SemItens(Gera(7101).NFe), EsperadoNota("nfe7101-layout3.tx2"));
 }
 
 TEST_F(NFeTx2, TheStoredTextIsTheDocumentWithCrLfAfterEveryLine) {
@@ -94,20 +90,20 @@ TEST_F(NFeTx2, TheStoredTextIsTheDocumentWithCrLfAfterEveryLine) {
 TEST_F(NFeTx2, BillingAndEmailLinesFollowWhatTheNoteHas) {
     // 7103: no instalment, the customer's e-mail and no carrier
     const TNFe n7103 = Gera(7103);
-    EXPECT_FALSE(Tem(n7103.NFe, "INCLUIRCOBRANCA"));
-    EXPECT_TRUE(Tem(n7103.NFe, "EmailDestinatario=notas@mercadobompreco.com.br"));
-    EXPECT_FALSE(Tem(n7103.NFe, "EmailCCo="));
-    EXPECT_TRUE(Tem(n7103.NFe, "Assunto=NOTA FISCAL ELETRÔNICA : 7103"));
+    EXPECT_FALSE(TemPrefixo(n7103.NFe, "INCLUIRCOBRANCA"));
+    EXPECT_TRUE(TemPrefixo(n7103.NFe, "EmailDestinatario=notas@mercadobompreco.com.br"));
+    EXPECT_FALSE(TemPrefixo(n7103.NFe, "EmailCCo="));
+    EXPECT_TRUE(TemPrefixo(n7103.NFe, "Assunto=NOTA FISCAL ELETRÔNICA : 7103"));
 
     // instalments of no value make no invoice, so none of them is written either
     Sql("UPDATE ORVEX_NFE.NOTA_FISCAL_DUPLICATA SET VALOR = 0 WHERE ID_NOTA_FISCAL = 7101");
     Sql("DELETE FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE IN (7111, 7114)");
     const TNFe n7101 = Gera(7101);
-    EXPECT_FALSE(Tem(n7101.NFe, "INCLUIRCOBRANCA"));
-    EXPECT_FALSE(Tem(n7101.NFe, "NDUP_Y08="));
-    EXPECT_FALSE(Tem(n7101.NFe, "EmailDestinatario="));
-    EXPECT_FALSE(Tem(n7101.NFe, "Assunto="));
-    EXPECT_FALSE(Tem(n7101.NFe, "AnexaPDF="));
+    EXPECT_FALSE(TemPrefixo(n7101.NFe, "INCLUIRCOBRANCA"));
+    EXPECT_FALSE(TemPrefixo(n7101.NFe, "NDUP_Y08="));
+    EXPECT_FALSE(TemPrefixo(n7101.NFe, "EmailDestinatario="));
+    EXPECT_FALSE(TemPrefixo(n7101.NFe, "Assunto="));
+    EXPECT_FALSE(TemPrefixo(n7101.NFe, "AnexaPDF="));
     EXPECT_EQ(n7101.NFe.back(), "SALVAR");
 }
 
@@ -117,18 +113,18 @@ TEST_F(NFeTx2, TheCsrtHashIsWrittenOnlyWhenAskedAndKnown) {
     server::RegisterRoutinesEDoc(host.server->GetCatalog(), comCsrt);
 
     const TNFe semPedido = Gera(7101);  // envia_hash_resp_tecnico 0
-    EXPECT_FALSE(Tem(semPedido.NFe, "IDCSRT_ZD08="));
-    EXPECT_FALSE(Tem(semPedido.NFe, "HASHCSRT_ZD09="));
+    EXPECT_FALSE(TemPrefixo(semPedido.NFe, "IDCSRT_ZD08="));
+    EXPECT_FALSE(TemPrefixo(semPedido.NFe, "HASHCSRT_ZD09="));
 
     Sql("UPDATE ORVEX_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1 WHERE CODIGO_EMPRESA = 1");
     const TNFe pedido = Gera(7101);
-    EXPECT_TRUE(Tem(pedido.NFe, "IDCSRT_ZD08=01"));
-    EXPECT_TRUE(Tem(pedido.NFe, "HASHCSRT_ZD09=aJ/XwXKpn57lEZEeXaCXbzohTKM="));
+    EXPECT_TRUE(TemPrefixo(pedido.NFe, "IDCSRT_ZD08=01"));
+    EXPECT_TRUE(TemPrefixo(pedido.NFe, "HASHCSRT_ZD09=aJ/XwXKpn57lEZEeXaCXbzohTKM="));
 
     server::RegisterRoutinesEDoc(host.server->GetCatalog(), host.settings);  // no CSRT for the company
     const TNFe semCsrt = Gera(7101);
-    EXPECT_FALSE(Tem(semCsrt.NFe, "IDCSRT_ZD08="));
-    EXPECT_FALSE(Tem(semCsrt.NFe, "HASHCSRT_ZD09="));
+    EXPECT_FALSE(TemPrefixo(semCsrt.NFe, "IDCSRT_ZD08="));
+    EXPECT_FALSE(TemPrefixo(semCsrt.NFe, "HASHCSRT_ZD09="));
 }
 
 TEST_F(NFeTx2, ABlankKeyOrAForbiddenSeriesStopsTheNote) {
@@ -158,7 +154,7 @@ TEST_F(NFeTx2, ASettlementsNoteCarriesItsEarlySlaughterMapOnlyForItsOwnCattle) {
     Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE,"
         " INCENTIVO_PRECOCE) VALUES (990481, 2481, 1, 6, 150)");
     const TNFe n2480 = Gera(2480);
-    EXPECT_FALSE(Tem(n2480.NFe, "XCAMPO_Z05="));
+    EXPECT_FALSE(TemPrefixo(n2480.NFe, "XCAMPO_Z05="));
     EXPECT_EQ(janela.linhas, (std::vector<std::pair<std::string, TCorLogEDoc>>{
                                  {"Validando Categoria da Nota de Entrada", TCorLogEDoc::Preto},
                                  {"Categoria da Nota de Entrada Validada!!", TCorLogEDoc::Preto}}));
