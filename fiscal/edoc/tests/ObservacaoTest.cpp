@@ -7,6 +7,8 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 
 namespace edoc_observacao_test {
 
@@ -38,6 +40,8 @@ protected:
         bool somenteLeitura = false;
         pessoa.OnModal("TF_eDocObservacao", [&](ui::Form&) {
             somenteLeitura = d.DBMemo1->ReadOnly();
+            ui::LayOut(d);
+            faltasLayout = ui::LintLayout(d);
             acoes(d);
         });
         d.ShowModal();
@@ -47,6 +51,7 @@ protected:
         d.DBMemo1->SetText(texto);
         ui::Dispatch::Click(*d.B_Grava);
     }
+    std::vector<std::string> faltasLayout;
     std::string Obs(int nf) {
         return Valor("SELECT OBSERVACOES_CORPO FROM ORVEX_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = " + std::to_string(nf)).AsString();
     }
@@ -57,6 +62,7 @@ TEST_F(Observacao, UmaNotaSemPergunta) {
     EXPECT_EQ(Obs(9201), "Entregar na doca 3\r\nManter refrigerado");
     EXPECT_EQ(Obs(9202), "antes 9202");
     EXPECT_TRUE(pessoa.Messages().empty());
+    EXPECT_EQ(faltasLayout, std::vector<std::string>{});
 }
 
 TEST_F(Observacao, TresNotasPerguntaENaoNadaGrava) {
