@@ -491,7 +491,7 @@ bool TF_eDoc::possuiApuracaoSigSifFechada(int id_ordem_compra) {
     q->SQL().Add(" WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND AL.ID_ACERTO = A.ID_ACERTO");
     q->SQL().Add("   AND L.ID_LOTE_ABATE = AL.ID_LOTE_ABATE AND SL.ID_LOTE_ABATE = L.ID_LOTE_ABATE");
     q->SQL().Add("   AND S.ID_SIGSIF_APURACAO_ABATE = SL.ID_SIGSIF_APURACAO_ABATE AND TRUNC(S.DATA_ABATE) = TRUNC(L.DATA_ABATE)");
-    q->SQL().Add("   AND S.DATA_FECHAMENTO IS NOT NULL AND NVL(S.SITUACAO, ' ') <> 'A'");
+    q->SQL().Add("   AND S.FECHAMENTO_DATA IS NOT NULL AND NVL(S.SITUACAO, ' ') <> 'A'");
     q->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(id_ordem_compra);
     q->Open();
     return q->Fields(0).AsInteger() > 0;
