@@ -1,0 +1,56 @@
+#pragma once
+// Records and enumerations the e-document manager shares with its builders, its server client
+// and the transport half of the window.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The server's answer about one document.
+struct TRetornoManager {
+    double id_documento = 0;
+    std::string protocolo;
+    std::string chaveAcesso;
+    std::string digitoChaveAcesso;
+    std::string formaEmissao;
+    std::string modeloDocumento;
+    std::string codigoRetorno;
+    std::string descricaoRetorno;
+    std::string situacao;
+    std::string descricaoSituacao;
+    std::string eMailEnviado;
+    std::string destinatariosEmail;
+    std::string descricaoFormaEmissao;
+    std::string dataCancelamento;
+    std::string dataAutorizacao;
+    std::string numero_documento;
+    std::string serie_documento;
+    std::string protocoloCancelamento;
+    std::string xmlDestinatario;
+    std::string dataEncerramento;
+    std::string protocoloEncerramento;
+    std::string retorno_completo;
+    bool EPEC = false;
+};
+
+struct TFormaEmissao {
+    std::int16_t codigo = 0;
+    std::string descricao;
+    std::string MotivoContingencia;
+};
+
+// One NF-e being built or sent; NFe holds the TX2 lines.
+struct TNFe {
+    int id_nota = 0;
+    std::vector<std::string> NFe;
+    std::string chave_acesso;
+    std::string descricaoFormaEmissao;
+    std::string situacao;
+    std::string descricao_situacao;
+};
+
+enum TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
+enum TTipoConexao { tcBDE, tcDBE };
+enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+
+// Colours of the progress log: steps, success, errors.
+enum class TCorLogEDoc { Preto, Verde, Vermelho };
