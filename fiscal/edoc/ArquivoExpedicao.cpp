@@ -67,9 +67,11 @@ std::vector<std::string> Valores(const std::vector<ColunaLayout>& colunas) {
     return v;
 }
 
+}  // namespace arquivo_expedicao
+
 // The view's columns: a layout may name only these, and nothing it names reaches SQL.
-std::vector<ColunaLayout> ColunasDoLayout(db::DataSet& campos, db::DataSet& dados, double idLayout,
-                                          std::string& rotulo) {
+std::vector<ColunaLayout> ColunasLayout(db::DataSet& campos, db::DataSet& dados, double idLayout, std::string& rotulo) {
+    using namespace arquivo_expedicao;
     auto formato = Consulta(
         "SELECT FORMATO FROM ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC_CAMPO WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT"
         " AND POSICAO = :VALOR");
@@ -92,6 +94,18 @@ std::vector<ColunaLayout> ColunasDoLayout(db::DataSet& campos, db::DataSet& dado
         colunas.push_back(c);
     }
     return colunas;
+}
+
+namespace arquivo_expedicao {
+
+// The entity's addresses for invoices ('FA').
+std::unique_ptr<db::Query> EmailsFA(double idEntidade) {
+    auto q = Consulta(
+        "SELECT EMAIL FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA'"
+        " ORDER BY ID_ENTIDADE_EMAIL");
+    q->ParamByName("ID_ENTIDADE").SetAsFloat(idEntidade);
+    q->Open();
+    return q;
 }
 
 }  // namespace arquivo_expedicao
@@ -188,6 +202,16 @@ void EscreveTexto(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, 
     }
 }
 
+void gerarArquivoLayoutTexto(db::DataSet& dados, char formato, double idLayout, const std::string& arquivo) {
+    db::Query campos;
+    AbreCamposLayout(campos, idLayout);
+    std::string rotulo;
+    const std::vector<ColunaLayout> colunas = ColunasLayout(campos, dados, idLayout, rotulo);
+    std::ofstream saida(arquivo, std::ios::binary);
+    if (!saida) throw core::Exception("Não foi possível criar o arquivo " + arquivo);
+    EscreveTexto(dados, colunas, formato, saida);
+}
+
 std::string obterFormatoLayoutExpedicao(double idLayout) {
     auto q = Consulta("SELECT FORMATO FROM ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT");
     q->ParamByName("ID_LAYOUT").SetAsFloat(idLayout);
@@ -208,17 +232,13 @@ void AbreCamposLayout(db::DataSet& campos, double idLayout) {
 
 void gerarArquivoExpedicao(const Ambiente& amb, db::DataSet& campos, const std::string& numeroNota, int empresa,
                            const std::string& /*nomeDestinatario*/, double idLayout, double idNota, double idEntidade) {
-    auto email = Consulta(
-        "SELECT EMAIL FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA'"
-        " ORDER BY ID_ENTIDADE_EMAIL");
-    email->ParamByName("ID_ENTIDADE").SetAsFloat(idEntidade);
     std::string rotulo, arquivo;
     try {
-        email->Open();
+        auto email = EmailsFA(idEntidade);
         auto dados = Consulta("SELECT * FROM ORVEX_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
         dados->ParamByName("ID_NOTA_FISCAL").SetAsFloat(idNota);
         dados->Open();
-        const std::vector<ColunaLayout> colunas = ColunasDoLayout(campos, *dados, idLayout, rotulo);
+        const std::vector<ColunaLayout> colunas = ColunasLayout(campos, *dados, idLayout, rotulo);
         if (dados->IsEmpty()) {
             Vermelho(amb, "Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora "
                           "para envio do Arquivo por E-mail!");
@@ -308,14 +328,12 @@ bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo
 namespace arquivo_expedicao {
 
 const char* const kClienteDaNota =
-    "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SITUACAO, NS.CHAVE_ACESSO_NFE CHAVE_ACESSO, NF.CODIGO_EMPRESA, E.ID_ENTIDADE, E.NOME,"
+    "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SITUACAO, NF.CHAVE_ACESSO, NF.CODIGO_EMPRESA, E.ID_ENTIDADE, E.NOME,"
     " NVL(E.ENVIA_ARQUIVO_EXP_EMAIL, 0) ENVIA_ARQUIVO_EXP_EMAIL, E.ID_LAYOUT_ARQUIVO_EXP_REC,"
-    " ET.E_MAIL EMAIL_TRANSPORTADORA"
-    " FROM ORVEX_NFE.NOTA_FISCAL NF, ORVEX_MAT.NOTA_SAIDA NS, ORVEX_FIN.CLIENTE C, ORVEX_VEN.ENTIDADE E,"
-    " ORVEX_VEN.TRANSPORTADORA T, ORVEX_VEN.ENTIDADE ET"
-    " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
-    " AND C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE AND E.ID_ENTIDADE (+) = C.ID_ENTIDADE"
-    " AND T.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA AND ET.ID_ENTIDADE (+) = T.ID_ENTIDADE";
+    " T.ID_ENTIDADE ID_ENTIDADE_TRANSPORTADORA"
+    " FROM ORVEX_NFE.NOTA_FISCAL NF, ORVEX_VEN.ENTIDADE E, ORVEX_VEN.TRANSPORTADORA T"
+    " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND E.ID_ENTIDADE (+) = NF.ID_ENTIDADE_DEST"
+    " AND T.SEQUENCIAL_TRANSPORTADORA (+) = NF.SEQUENCIAL_TRANSPORTADORA";
 
 template <class Passo>
 void PorNota(db::DataSet& notas, Passo passo) {
@@ -348,7 +366,12 @@ void EnviarEmailTransportadora(const Ambiente& amb, db::DataSet& notas) {
     PorNota(notas, [&](db::Query& nota) {
         if (nota.FieldByName("SITUACAO").AsString() != "A") return;
         const std::string numero = nota.FieldByName("NUMERO_DOCUMENTO").AsString();
-        const std::string email = tx::Trim(nota.FieldByName("EMAIL_TRANSPORTADORA").AsString());
+        std::string email;
+        if (!nota.FieldByName("ID_ENTIDADE_TRANSPORTADORA").IsNull()) {
+            auto emails = EmailsFA(nota.FieldByName("ID_ENTIDADE_TRANSPORTADORA").AsFloat());
+            for (emails->First(); !emails->Eof(); emails->Next())
+                email += (email.empty() ? "" : ";") + emails->Fields(0).AsString();
+        }
         if (email.empty()) {
             Vermelho(amb, "A transportadora da nota " + numero + " não possui email cadastrado!");
             return;

@@ -27,6 +27,9 @@ std::string preencherTextoLayout(const std::string& formato, const std::string& 
 // The value laid into an edit mask ('0', '9', '#', letters take a character), blank where the value ends.
 std::string AplicaMascaraTexto(const std::string& mascara, const std::string& valor);
 
+// The layout's columns over the data query's fields, in the layout's order; a CAMPO the query
+// lacks raises. rotulo holds the label ("position - name") of the column being read.
+std::vector<ColunaLayout> ColunasLayout(db::DataSet& campos, db::DataSet& dados, double idLayout, std::string& rotulo);
 // The value of the current row's column as the separated-values and text files write it.
 std::string ValorColunaTexto(const ColunaLayout& c);
 // The rows as one JSON array on one line.
@@ -44,6 +47,8 @@ struct Ambiente {
 };
 
 std::string obterFormatoLayoutExpedicao(double idLayout);
+// The 'T', 'P' or 'F' file of the data query in the layout.
+void gerarArquivoLayoutTexto(db::DataSet& dados, char formato, double idLayout, const std::string& arquivo);
 // The file in the layout, queued to each 'FA' address of the entity and deleted. The fields are
 // the layout's rows (CAMPO, DESCRICAO) in order.
 void gerarArquivoExpedicao(const Ambiente& amb, db::DataSet& campos, const std::string& numeroNota, int empresa,

@@ -1,5 +1,5 @@
 -- Expedition files of company 1's loading list 7001: the customer of note 7101 takes a JSON
--- layout; a CSV layout is ready for another customer. Auto-texts of the expedition and carrier e-mails.
+-- layout; the customer of 7103 a CSV one (it has no reads yet: its e-mail logs the missing data). Auto-texts of the expedition and carrier e-mails.
 INSERT INTO ORVEX.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT)
   SELECT 12, 'Expedição de faturamento', 'expedicao@frigorificoorvex.com.br' FROM DUAL
    WHERE NOT EXISTS (SELECT 1 FROM ORVEX.PROCESSO_NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 12);
@@ -40,8 +40,10 @@ INSERT INTO ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC_CAMPO (ID_LAYOUT_ARQUIVO_EXP_REC_CA
 
 -- The customer of note 7101 wants its expedition file in JSON.
 UPDATE ORVEX_VEN.ENTIDADE SET ENVIA_ARQUIVO_EXP_EMAIL = 1, ID_LAYOUT_ARQUIVO_EXP_REC = 7111
- WHERE ID_ENTIDADE IN (SELECT C.ID_ENTIDADE FROM ORVEX_MAT.NOTA_SAIDA NS, ORVEX_FIN.CLIENTE C
-                        WHERE NS.ID_NOTA_FISCAL = 7101 AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE);
+ WHERE ID_ENTIDADE IN (SELECT ID_ENTIDADE_DEST FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7101);
+-- The CSV layout for the customer of note 7103.
+UPDATE ORVEX_VEN.ENTIDADE SET ENVIA_ARQUIVO_EXP_EMAIL = 1, ID_LAYOUT_ARQUIVO_EXP_REC = 7112
+ WHERE ID_ENTIDADE IN (SELECT ID_ENTIDADE_DEST FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7103);
 
 -- Two products in two batches read for note 7101 on the morning of its loading.
 INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO)
