@@ -1,6 +1,7 @@
 #include "fiscal/edoc/ArquivoExpedicao.h"
 
-#include <cstdio>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -47,6 +48,22 @@ std::string ValorJson(const ColunaLayout& c) {
     core::DateTime d;
     if (!c.formato.empty() && LeData(v, d)) v = tx::FormatDateTime(c.formato, d);
     return v;
+}
+
+// A whole number is written without a decimal part, as the reader of the file expects 2, not 2.0.
+nlohmann::ordered_json NumeroJson(const db::Field& f) {
+    if (f.IsNull()) return nlohmann::ordered_json();
+    const double v = f.AsFloat();
+    if (std::trunc(v) == v && std::fabs(v) < 9e15) return nlohmann::ordered_json(static_cast<int64_t>(v));
+    return nlohmann::ordered_json(v);
+}
+
+// Numbers stand right-aligned in their width, texts left-aligned.
+std::string LarguraFixa(const ColunaLayout& c, const std::string& valor) {
+    const size_t largura = tx::Length(c.formato);
+    const std::string cortado = tx::Copy(valor, 1, static_cast<long>(largura));
+    const bool numero = Flutuante(*c.campo) || Comeca(c.formato, "0") || Comeca(c.formato, "9");
+    return numero ? tx::PadLeft(cortado, largura) : tx::PadRight(cortado, largura);
 }
 
 std::string LinhaTexto(const std::vector<std::string>& valores, const std::string& separador) {
@@ -175,7 +192,7 @@ std::string ArquivoJson(db::DataSet& dados, const std::vector<ColunaLayout>& col
         nlohmann::ordered_json objeto = nlohmann::ordered_json::object();
         for (const auto& c : colunas) {
             if (Flutuante(*c.campo))
-                objeto[c.nome] = c.campo->IsNull() ? nlohmann::ordered_json() : nlohmann::ordered_json(c.campo->AsFloat());
+                objeto[c.nome] = NumeroJson(*c.campo);
             else
                 objeto[c.nome] = ValorJson(c);
         }
@@ -195,9 +212,7 @@ void EscreveTexto(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, 
         std::vector<std::string> valores = Valores(colunas);
         if (formato == 'F')
             for (size_t i = 0; i < valores.size(); ++i)
-                if (!colunas[i].formato.empty())
-                    valores[i] = tx::Copy(preencherTextoLayout(colunas[i].formato, valores[i]), 1,
-                                          static_cast<long>(tx::Length(colunas[i].formato)));
+                if (!colunas[i].formato.empty()) valores[i] = LarguraFixa(colunas[i], valores[i]);
         saida << tx::ToAnsi(LinhaTexto(valores, formato == 'T' ? "\t" : formato == 'P' ? "|" : "")) << "\r\n";
     }
 }

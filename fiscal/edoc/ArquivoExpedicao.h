@@ -36,7 +36,8 @@ std::string ValorColunaTexto(const ColunaLayout& c);
 std::string ArquivoJson(db::DataSet& dados, const std::vector<ColunaLayout>& colunas);
 // Names line, then one line per row, values separated by ";" without one after the last.
 void EscreveCsv(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, std::ostream& saida);
-// 'T' tab-separated with a names line, 'P' "|"-separated, 'F' each value fixed to its format's width.
+// 'T' tab-separated with a names line, 'P' "|"-separated, 'F' each value fixed to its format's width
+// (numbers to the right). Lines end with CR LF; these and the CSV are in Windows-1252, the JSON in UTF-8.
 void EscreveTexto(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, char formato, std::ostream& saida);
 
 // What the manager window gives the generation.

@@ -85,7 +85,7 @@ TEST_F(ArquivoExpedicao, JsonNumaLinhaParaCadaEnderecoFA) {
     ASSERT_EQ(anexos.size(), 2u);
     const std::string json =
         R"([{"produto":"P1","peso":12.75,"Data":"20260203","Texto Fixo origem":"ORVEX"},)"
-        R"({"produto":"P2","peso":7.0,"Data":"20260203","Texto Fixo origem":"ORVEX"}])";
+        R"({"produto":"P2","peso":7,"Data":"20260203","Texto Fixo origem":"ORVEX"}])";
     EXPECT_EQ(anexos[0], "EXPEDICAO_NF91010.json nf@boigordo.com.br\n" + json);
     EXPECT_EQ(anexos[1], "EXPEDICAO_NF91010.json compras@boigordo.com.br\n" + json);
     EXPECT_TRUE(vermelhos.empty());
@@ -154,6 +154,68 @@ TEST_F(ArquivoExpedicao, FormatadoresNoBanco) {
     EXPECT_EQ(expedicao::formatarDataHoraLayout("03/02/2026 08:05:09", "DD,MM,YYYY"), "03.02.2026");
     EXPECT_EQ(expedicao::preencherTextoLayout("XXXXXX", "ABC"), "ABC   ");
     EXPECT_EQ(expedicao::AplicaMascaraTexto("999.999", "12"), "12 .   ");
+}
+
+TEST_F(ArquivoExpedicao, FormatosDeTexto) {
+    struct Caso {
+        const char* letra;
+        const char* conteudo;
+    };
+    const Caso casos[] = {
+        {"T", "produto\tpeso\tlote\r\nP1\t12,75\tL1\r\nP2\t7,00\tL2\r\n"},
+        {"P", "P1|12,75|L1\r\nP2|7,00|L2\r\n"},
+        {"F", "P1   12,75L1 \r\nP2    7,00L2 \r\n"},
+    };
+    int layout = 95;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.letra);
+        Sql("DELETE FROM ORVEX.NOTIFICACAO_ANEXO");
+        Sql("DELETE FROM ORVEX.NOTIFICACAO");
+        Layout(layout, c.letra, {{"CODIGO_PRODUTO", "produto", "XXXX"}, {"PESO_LIQUIDO", "peso", "990,00"}, {"LOTE", "lote", "XXX"}});
+        const auto anexos = Gera(layout++);
+        ASSERT_EQ(anexos.size(), 2u);
+        EXPECT_EQ(anexos[0], "EXPEDICAO_NF91010.txt nf@boigordo.com.br\n" + std::string(c.conteudo));
+    }
+}
+
+TEST_F(ArquivoExpedicao, SelecaoDoRomaneioDemo) {
+    // 7101's customer takes JSON (two 'FA' addresses), 7102's takes none, 7103's CSV without reads.
+    db::Query notas;
+    notas.SetDatabaseName("Data_Base");
+    notas.SQL().SetText("SELECT ID_NOTA_FISCAL FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (7101, 7102, 7103) ORDER BY 1");
+    notas.Open();
+    expedicao::enviarArquivoExpedicaoEmail(amb, notas);
+    auto n = Sql("SELECT N.CHAVE, N.DESTINATARIO, A.NOME_ARQUIVO, A.ANEXO FROM ORVEX.NOTIFICACAO N, ORVEX.NOTIFICACAO_ANEXO A"
+                 " WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO ORDER BY N.ID_NOTIFICACAO");
+    ASSERT_EQ(n.rows.size(), 2u);
+    EXPECT_EQ(n.rows[0][0].AsString(), "7101");
+    EXPECT_EQ(n.rows[0][2].AsString(), "EXPEDICAO_NF7101.json");
+    const core::Blob b = n.rows[0][3].AsBlob();
+    EXPECT_EQ(std::string(b.begin(), b.end()),
+              R"([{"nota":"7101","produto":"71011","caixas":2,"pesoLiquido":37.55,"Data Expedição":"2026-06-12","lote":"L0612"},)"
+              R"({"nota":"7101","produto":"71012","caixas":1,"pesoLiquido":22,"Data Expedição":"2026-06-12","lote":"L0613"}])");
+    EXPECT_NE(n.rows[0][1].AsString(), n.rows[1][1].AsString());
+    ASSERT_EQ(vermelhos.size(), 1u);
+    EXPECT_EQ(vermelhos[0].rfind("Arquivo Layout Da Expedição não foi gerado", 0), 0u);
+}
+
+TEST_F(ArquivoExpedicao, TransportadoraDasNotasAutorizadas) {
+    Sql("INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9103, 'TRANSPORTES PANTANEIRO')");
+    Sql("INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (9104, 9103, 'FA', 'cte@pantaneiro.com.br')");
+    Sql("INSERT INTO ORVEX_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (9101, 'TRANSPORTES PANTANEIRO', 9103)");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 9101 WHERE ID_NOTA_FISCAL IN (9101, 9102)");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 9102");
+    db::Query notas;
+    notas.SetDatabaseName("Data_Base");
+    notas.SQL().SetText("SELECT ID_NOTA_FISCAL FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (9101, 9102)");
+    notas.Open();
+    expedicao::EnviarEmailTransportadora(amb, notas);
+    auto n = Sql("SELECT CHAVE, DESTINATARIO, ASSUNTO FROM ORVEX.NOTIFICACAO");
+    ASSERT_EQ(n.rows.size(), 1u);
+    EXPECT_EQ(n.rows[0][0].AsString(), "9101");
+    EXPECT_EQ(n.rows[0][1].AsString(), "cte@pantaneiro.com.br");
+    EXPECT_NE(n.rows[0][2].AsString().find("91010"), std::string::npos);
+    EXPECT_TRUE(vermelhos.empty());
 }
 
 }  // namespace arquivo_expedicao_test
