@@ -181,8 +181,9 @@ std::string ValorColunaTexto(const ColunaLayout& c) {
     else if (Comeca(fmt, "0") || Comeca(fmt, "9")) v = formatarNumeroLayout(fmt, f.IsNull() ? 0 : f.AsFloat());
     else v = preencherTextoLayout(fmt, f.AsString());
     core::DateTime d;
-    if (LeData(v, d)) v = tx::FormatDateTime(fmt, d);
-    else if (fmt.find('9') != std::string::npos && !TextoFixo(c.nome)) v = AplicaMascaraTexto(fmt, v);
+    if (LeData(v, d)) {
+        if (!fmt.empty()) v = tx::FormatDateTime(fmt, d);
+    } else if (fmt.find('9') != std::string::npos && !TextoFixo(c.nome)) v = AplicaMascaraTexto(fmt, v);
     return tx::Trim(v);
 }
 

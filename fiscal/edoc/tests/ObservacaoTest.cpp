@@ -92,4 +92,50 @@ TEST_F(Observacao, NotaCanceladaSomenteLeitura) {
     EXPECT_FALSE(Abre("9202", [](TF_eDocObservacao& d) { d.Close(); }));
 }
 
+TEST_F(Observacao, ConhecimentosEManifestos) {
+    for (const char* sql : {"INSERT INTO ORVEX_FIS.CTE (ID_CTE, OBSERVACOES_GERAIS) VALUES (9301, 'a')",
+                            "INSERT INTO ORVEX_FIS.CTE (ID_CTE, OBSERVACOES_GERAIS) VALUES (9302, 'b')",
+                            "INSERT INTO ORVEX_FIS.MDFE (ID_MDFE, INFORMACAO_COMPLEMENTAR) VALUES (9401, 'c')"})
+        Sql(sql);
+    db::Query obs, ctes;
+    obs.SetDatabaseName("Data_Base");
+    ctes.SetDatabaseName("Data_Base");
+    ctes.SQL().SetText("SELECT ID_CTE FROM ORVEX_FIS.CTE ORDER BY ID_CTE");
+    ctes.Open();
+    auto abre = [&](const std::string& sql, std::function<void(TF_eDocObservacao&)> antes) {
+        obs.Close();
+        obs.SQL().SetText(sql);
+        obs.Open();
+        TF_eDocObservacao d(nullptr);
+        d.Observacoes = &obs;
+        d.Notas = &ctes;
+        pessoa.OnModal("TF_eDocObservacao", [&](ui::Form&) {
+            antes(d);
+            Grava(d, "Carga lonada");
+        });
+        d.ShowModal();
+    };
+    abre("SELECT 'ct' TIPO, OBSERVACOES_GERAIS OBSERVACOES FROM ORVEX_FIS.CTE WHERE ID_CTE = 9301", [&](TF_eDocObservacao&) {
+        pessoa.ExpectMessage("Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas CTe´s "
+                             "selecionadas.\rCofirma a operação?",
+                             ui::mrYes);
+    });
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIS.CTE WHERE OBSERVACOES_GERAIS = 'Carga lonada'").AsInteger(), 2);
+    abre("SELECT 'mdf' TIPO, ID_MDFE, INFORMACAO_COMPLEMENTAR OBSERVACOES FROM ORVEX_FIS.MDFE WHERE ID_MDFE = 9401",
+         [](TF_eDocObservacao&) {});
+    EXPECT_EQ(Valor("SELECT INFORMACAO_COMPLEMENTAR FROM ORVEX_FIS.MDFE WHERE ID_MDFE = 9401").AsString(), "Carga lonada");
+}
+
+TEST_F(Observacao, FalhaDesfazEAvisa) {
+    // A text longer than the column refuses the write: nothing of it stays and the clerk is told.
+    Abre("9201, 9202", [this](TF_eDocObservacao& d) {
+        pessoa.ExpectMessageContaining("Cofirma a operação?", ui::mrYes);
+        pessoa.ExpectMessageContaining("Problemas ao gravar Observações!\r");
+        Grava(d, std::string(2001, 'x'));
+        EXPECT_FALSE(d.DBMemo1->ReadOnly());
+    });
+    EXPECT_EQ(Obs(9201), "antes 9201");
+    EXPECT_EQ(Obs(9202), "antes 9202");
+}
+
 }  // namespace edoc_observacao_test
