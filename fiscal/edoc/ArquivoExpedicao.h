@@ -18,6 +18,7 @@ struct ColunaLayout {
     db::Field* campo = nullptr;
     std::string nome;
     std::string formato;
+    std::string rotulo;  // "position - name", as a fault names the column
 };
 
 // Both on the database, as the layouts' masks are Oracle format models.

@@ -31,6 +31,9 @@ protected:
         for (const char* nf : {"9101", "9102"})
             Sql(std::string("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA, NUMERO_DOCUMENTO,"
                             " ID_ENTIDADE_DEST) VALUES (") + nf + ", 'A', 1, " + nf + "0, 9101)");
+        for (const char* nf : {"9101", "9102"})
+            Sql(std::string("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NUMERO_NOTA, ID_NOTA_FISCAL)"
+                            " VALUES (") + nf + ", 1, " + nf + "0, " + nf + ")");
         Sql("INSERT INTO ORVEX_VEN.EXPEDICAO_LEITORA (ID_EXPEDICAO_LEITORA, ID_NOTA_FISCAL, CODIGO_PRODUTO, LOTE, PESO_LIQUIDO, PESO_BRUTO, DATA_LEITURA)"
             " VALUES (9101, 9101, 'P1', 'L1', 10.5, 11, TO_DATE('03/02/2026 08:05:09', 'DD/MM/YYYY HH24:MI:SS'))");
         Sql("INSERT INTO ORVEX_VEN.EXPEDICAO_LEITORA (ID_EXPEDICAO_LEITORA, ID_NOTA_FISCAL, CODIGO_PRODUTO, LOTE, PESO_LIQUIDO, PESO_BRUTO, DATA_LEITURA)"
@@ -121,6 +124,14 @@ TEST_F(ArquivoExpedicao, CampoForaDaVisaoNaoGeraArquivo) {
                                  "Cadastro de Layout de Arquivo Expedição/Recepção! ", 0),
               0u);
     EXPECT_EQ(controla, 0);
+    EXPECT_TRUE(fs::is_empty(pasta));
+}
+
+TEST_F(ArquivoExpedicao, MascaraRecusadaNomeiaSuaColuna) {
+    Layout(96, "E", {{"CODIGO_PRODUTO", "PRODUTO", nullptr}, {"PESO_LIQUIDO", "Peso", "99QQ"}, {"LOTE", "LOTE", nullptr}});
+    EXPECT_TRUE(Gera(96).empty());
+    ASSERT_EQ(vermelhos.size(), 1u);
+    EXPECT_NE(vermelhos[0].find("possui o campo 2 - Peso com problema de formato."), std::string::npos) << vermelhos[0];
     EXPECT_TRUE(fs::is_empty(pasta));
 }
 
