@@ -45,7 +45,7 @@ void TF_eDocObservacao::FormShow(ui::Component* Sender) {
     const bool cancelada = Notas && Notas->Active() && !Notas->IsEmpty() && Notas->FindField("SITUACAO") &&
                            Notas->FieldByName("SITUACAO").AsString() == "C";
     DBMemo1->SetReadOnly(cancelada);
-    DBMemo1->SetSelStart(static_cast<int>(DBMemo1->Text().size()));
+    DBMemo1->SetSelStart(static_cast<int>(core::text::Length(DBMemo1->Text())));
 }
 
 void TF_eDocObservacao::B_GravaClick(ui::Component*) {
