@@ -466,9 +466,11 @@ void TF_eDoc::observacoes() {
     db::Query* notas = selecionarNFe();
     verificaSelecaoObservacoes(notas);
     Q_Observacoes->Close();
+    notas->First();
     Q_Observacoes->ParamByName("ID_NOTA_FISCAL").SetAsFloat(notas->FieldByName("ID_NOTA_FISCAL").AsFloat());
+    Q_Observacoes->ParamByName("ID_CTE").Clear();
     Q_Observacoes->Open();
-    ui::Owned<TF_eDocObservacao> dialogo(ui::Create<TF_eDocObservacao>(&ModuleApplication()));
+    ui::Owned<TF_eDocObservacao> dialogo(ui::Create<TF_eDocObservacao>(this));
     dialogo->Observacoes = Q_Observacoes;
     dialogo->Notas = notas;
     dialogo->ShowModal();
