@@ -7,6 +7,7 @@
 
 #include "fiscal/edoc/ArquivoExpedicao.h"
 #include "framework/tests/AmbienteModulo.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 
 namespace arquivo_expedicao_test {
@@ -190,7 +191,7 @@ TEST_F(ArquivoExpedicao, FormatosDeTexto) {
 }
 
 TEST_F(ArquivoExpedicao, SelecaoDoRomaneioDemo) {
-    // 7101's customer takes JSON (two 'FA' addresses), 7102's takes none, 7103's CSV without reads.
+    // 7101's customer takes JSON at two 'FA' addresses, 7102's takes no file, 7103's a CSV.
     db::Query notas;
     notas.SetDatabaseName("Data_Base");
     notas.SQL().SetText("SELECT ID_NOTA_FISCAL FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (7101, 7102, 7103) ORDER BY 1");
@@ -198,16 +199,22 @@ TEST_F(ArquivoExpedicao, SelecaoDoRomaneioDemo) {
     expedicao::enviarArquivoExpedicaoEmail(amb, notas);
     auto n = Sql("SELECT N.CHAVE, N.DESTINATARIO, A.NOME_ARQUIVO, A.ANEXO FROM ORVEX.NOTIFICACAO N, ORVEX.NOTIFICACAO_ANEXO A"
                  " WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO ORDER BY N.ID_NOTIFICACAO");
-    ASSERT_EQ(n.rows.size(), 2u);
+    ASSERT_EQ(n.rows.size(), 3u);
+    auto texto = [&](size_t i) {
+        const core::Blob b = n.rows[i][3].AsBlob();
+        return std::string(b.begin(), b.end());
+    };
     EXPECT_EQ(n.rows[0][0].AsString(), "7101");
     EXPECT_EQ(n.rows[0][2].AsString(), "EXPEDICAO_NF7101.json");
-    const core::Blob b = n.rows[0][3].AsBlob();
-    EXPECT_EQ(std::string(b.begin(), b.end()),
+    EXPECT_EQ(texto(0),
               R"([{"nota":"7101","produto":"71011","caixas":2,"pesoLiquido":37.55,"Data Expedição":"2026-06-12","lote":"L0612"},)"
               R"({"nota":"7101","produto":"71012","caixas":1,"pesoLiquido":22,"Data Expedição":"2026-06-12","lote":"L0613"}])");
     EXPECT_NE(n.rows[0][1].AsString(), n.rows[1][1].AsString());
-    ASSERT_EQ(vermelhos.size(), 1u);
-    EXPECT_EQ(vermelhos[0].rfind("Arquivo Layout Da Expedição não foi gerado", 0), 0u);
+    EXPECT_EQ(n.rows[2][0].AsString(), "7103");
+    EXPECT_EQ(n.rows[2][2].AsString(), "EXPEDICAO_NF7103.csv");
+    EXPECT_EQ(texto(2), core::text::ToAnsi("NOTA;PRODUTO;PESO;HORA;Texto Fixo Origem\r\n"
+                                           "000007103;CONTRA FILE BOVINO RESFRIADO;42,250;08:12;ORVEX\r\n"));
+    EXPECT_TRUE(vermelhos.empty());
 }
 
 TEST_F(ArquivoExpedicao, TransportadoraDasNotasAutorizadas) {
