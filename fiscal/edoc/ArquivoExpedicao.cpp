@@ -384,6 +384,7 @@ void PorNota(db::DataSet& notas, Passo passo) {
 }  // namespace arquivo_expedicao
 
 void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas) {
+    if (amb.controlaExibicaoMSG) *amb.controlaExibicaoMSG = 0;
     PorNota(notas, [&](db::Query& nota) {
         if (nota.FieldByName("ENVIA_ARQUIVO_EXP_EMAIL").AsInteger() != 1 || nota.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").IsNull())
             return;
@@ -395,6 +396,8 @@ void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas) {
                               nota.FieldByName("NOME").AsString(), layout, nota.FieldByName("ID_NOTA_FISCAL").AsFloat(),
                               nota.FieldByName("ID_ENTIDADE").AsFloat());
     });
+    if (amb.controlaExibicaoMSG && *amb.controlaExibicaoMSG == 1 && amb.LogVerde)
+        amb.LogVerde("Envio de email com o Layout da Expedição finalizado.");
 }
 
 void EnviarEmailTransportadora(const Ambiente& amb, db::DataSet& notas) {

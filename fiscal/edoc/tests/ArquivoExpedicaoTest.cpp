@@ -22,6 +22,7 @@ protected:
         fs::create_directories(pasta);
         amb.DiretorioTemp = pasta.string() + "/";
         amb.LogVermelho = [this](const std::string& t) { vermelhos.push_back(t); };
+        amb.LogVerde = [this](const std::string& t) { verdes.push_back(t); };
         amb.controlaExibicaoMSG = &controla;
         // A customer with two 'FA' addresses; note 9101 has two products read, 9102 none.
         Sql("INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9101, 'ACOUGUE BOI GORDO')");
@@ -77,7 +78,7 @@ protected:
     fs::path pasta;
     expedicao::Ambiente amb;
     int controla = -1;
-    std::vector<std::string> vermelhos;
+    std::vector<std::string> vermelhos, verdes;
 };
 
 TEST_F(ArquivoExpedicao, JsonNumaLinhaParaCadaEnderecoFA) {
@@ -215,6 +216,7 @@ TEST_F(ArquivoExpedicao, SelecaoDoRomaneioDemo) {
     EXPECT_EQ(texto(2), core::text::ToAnsi("NOTA;PRODUTO;PESO;HORA;Texto Fixo Origem\r\n"
                                            "000007103;CONTRA FILE BOVINO RESFRIADO;42,250;08:12;ORVEX\r\n"));
     EXPECT_TRUE(vermelhos.empty());
+    EXPECT_EQ(verdes, std::vector<std::string>{"Envio de email com o Layout da Expedição finalizado."});
 }
 
 TEST_F(ArquivoExpedicao, TransportadoraDasNotasAutorizadas) {
