@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -167,6 +168,18 @@ TextAttributes RichEdit::LineAttributes(size_t index) const {
     return index < attributes_.size() ? attributes_[index] : TextAttributes{};
 }
 
+void RichEdit::OutlineDetails(std::vector<std::string>& lines) const {
+    if (attributes_.empty()) return;
+    const core::StringList texto = Lines();
+    for (int i = 0; i < texto.Count(); ++i) {
+        const TextAttributes a = LineAttributes(static_cast<size_t>(i));
+        std::string marca;
+        if (a.color != clWindowText && a.color != clBlack) marca = ColorToString(a.color);
+        if (a.bold) marca += marca.empty() ? "bold" : " bold";
+        lines.push_back((marca.empty() ? "| " : "[" + marca + "] ") + texto[i]);
+    }
+}
+
 void RichEdit::SetText(const std::string& s) {
     if (!adding_) attributes_.clear();
     CustomMemo::SetText(s);
@@ -309,10 +322,44 @@ void CustomComboBox::SetItemIndex(int i) {
 void CustomComboBox::SelectItem(int i) {
     if (ReadOnly() || !CanModify()) return;
     if (i < -1 || i >= items_.Count()) i = -1;
+    if (i >= 0 && style_ == ComboBoxStyle::csOwnerDrawFixed && !ItemEnabled(i)) return;
     SetText(i >= 0 ? items_[i] : std::string());
     itemIndex_ = i;
     if (OnSelect) OnSelect(this);
     if (OnCloseUp) OnCloseUp(this);
+}
+
+bool CustomComboBox::ItemEnabled(int i) const {
+    return std::find(disabledItems_.begin(), disabledItems_.end(), i) == disabledItems_.end();
+}
+
+void CustomComboBox::SetItemEnabled(int i, bool enabled) {
+    if (enabled)
+        std::erase(disabledItems_, i);
+    else if (ItemEnabled(i))
+        disabledItems_.push_back(i);
+}
+
+DrawItemState CustomComboBox::DrawItem(int i) {
+    DrawItemState state;
+    if (i < 0 || i >= items_.Count()) return state;
+    state.Text = items_[i];
+    state.Selected = i == itemIndex_;
+    if (style_ != ComboBoxStyle::csOwnerDrawFixed) return state;
+    state.Enabled = ItemEnabled(i);
+    if (!state.Enabled) state.FontColor = clGrayText;
+    if (OnDrawItem) OnDrawItem(this, i, state);
+    return state;
+}
+
+void CustomComboBox::OutlineDetails(std::vector<std::string>& lines) const {
+    if (style_ != ComboBoxStyle::csOwnerDrawFixed || disabledItems_.empty()) return;
+    std::string linha = "items:";
+    for (int i = 0; i < items_.Count(); ++i) {
+        const std::string item = "\"" + items_[i] + "\"" + (ItemEnabled(i) ? "" : " (disabled)");
+        linha += i == itemIndex_ ? " [" + item + "]" : " " + item;
+    }
+    lines.push_back(linha);
 }
 
 void CustomComboBox::TextChanged() {

@@ -346,6 +346,8 @@ public:
     TextAttributes LineAttributes(size_t index) const;
     // Text replaced from outside loses the attributes of its lines.
     void SetText(const std::string& s) override;
+    // One line per line of text; a coloured or bold one is marked with its attributes.
+    void OutlineDetails(std::vector<std::string>& lines) const override;
 
 private:
     std::vector<TextAttributes> attributes_;
@@ -498,7 +500,18 @@ public:
     ORVEX_CLASS("TRadioGroup", CustomRadioGroup)
 };
 
-enum class ComboBoxStyle { csDropDown, csSimple, csDropDownList };
+enum class ComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed };
+
+// One item of an owner-drawn list as its OnDrawItem sees it before it is drawn: the handler
+// may change the colour and weight; a disabled item comes grey.
+struct DrawItemState {
+    std::string Text;
+    bool Selected = false;
+    bool Enabled = true;
+    Color FontColor = clWindowText;
+    bool Bold = false;
+};
+using DrawItemEvent = std::function<void(Component* Control, int Index, DrawItemState& State)>;
 
 class CustomComboBox : public CustomListControl {
 public:
@@ -509,11 +522,22 @@ public:
     // Setting the index by code shows the item's text and runs no OnChange.
     void SetItemIndex(int i) override;
     virtual bool ReadOnly() const { return false; }
-    // The person picks an item from the list: text, OnChange, OnSelect, OnCloseUp.
+    // The person picks an item from the list: text, OnChange, OnSelect, OnCloseUp. A
+    // disabled item of an owner-drawn box is not taken.
     void SelectItem(int i);
     NotifyEvent OnSelect;
     NotifyEvent OnCloseUp;
     NotifyEvent OnDropDown;
+    DrawItemEvent OnDrawItem;
+
+    // Items an owner-drawn box shows grey and refuses to the person; the program may still
+    // set them by index.
+    bool ItemEnabled(int i) const;
+    void SetItemEnabled(int i, bool enabled);
+    // How item i is drawn: disabled items grey, then OnDrawItem when the box is owner-drawn.
+    DrawItemState DrawItem(int i);
+    // An owner-drawn box with disabled items lists its items, the disabled ones marked.
+    void OutlineDetails(std::vector<std::string>& lines) const override;
 
 protected:
     void TextChanged() override;
@@ -522,6 +546,7 @@ protected:
 
 private:
     ComboBoxStyle style_ = ComboBoxStyle::csDropDown;
+    std::vector<int> disabledItems_;
 };
 
 class ComboBox : public CustomComboBox {
