@@ -179,12 +179,13 @@ const char* const kRefNotasProdutor =
 // The incoming note that an incoming note complements: its key when it has one, else the paper
 // note (state, month, supplier, model "01") or, for an adjustment in layout 4, the producer's note.
 #define TX2_CHAVE_C "NVL(NC.CHAVE_ACESSO_NFE, NFC.CHAVE_ACESSO)"
-#define TX2_COM_CHAVE                                                                                     \
-    "((:LAYOUT <> '4' AND NFC.SITUACAO = 'A' AND " TX2_CHAVE_C " IS NOT NULL) OR (:LAYOUT = '4' AND " \
-    "NC.CHAVE_ACESSO_NFE IS NOT NULL))"
+// a note without its NF-e here counts as not authorised, never as unknown
+#define TX2_AUTORIZADA_C "(NVL(NFC.SITUACAO, ' ') = 'A' AND " TX2_CHAVE_C " IS NOT NULL)"
+#define TX2_COM_CHAVE                                                                                \
+    "((:LAYOUT <> '4' AND " TX2_AUTORIZADA_C ") OR (:LAYOUT = '4' AND NC.CHAVE_ACESSO_NFE IS NOT NULL))"
 #define TX2_PAPEL                                                                                          \
-    "((:LAYOUT <> '4' AND NOT (NFC.SITUACAO = 'A' AND " TX2_CHAVE_C " IS NOT NULL)) OR (:LAYOUT = '4' AND " \
-    "NC.CHAVE_ACESSO_NFE IS NULL AND N.FINALIDADE_EMISSAO = 2 AND NVL(NC.MODELO, '01') IN ('01', '1A')))"
+    "((:LAYOUT <> '4' AND NOT " TX2_AUTORIZADA_C ") OR (:LAYOUT = '4' AND NC.CHAVE_ACESSO_NFE IS NULL AND " \
+    "N.FINALIDADE_EMISSAO = 2 AND NVL(NC.MODELO, '01') IN ('01', '1A')))"
 #define TX2_PRODUTOR "(:LAYOUT = '4' AND NC.CHAVE_ACESSO_NFE IS NULL AND N.FINALIDADE_EMISSAO = 3)"
 #define TX2_SERIE_C \
     "CASE WHEN NVL(ORVEX.SO_NUMERO(NC.SERIE), '#') <> NC.SERIE OR NC.SERIE IS NULL THEN '0' ELSE NC.SERIE END"
@@ -349,6 +350,7 @@ const char* const kCategoriaEntrada =
 const char* const kGravaTX2 = "UPDATE ORVEX_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo WHERE ID_NOTA_FISCAL = :id_nota";
 
 // the statements' pieces stay in this file, also in a batched build
+#undef TX2_AUTORIZADA_C
 #undef TX2_CARRETA
 #undef TX2_CHAVE_C
 #undef TX2_COM_CHAVE

@@ -320,6 +320,8 @@ const CasoReferencia kCasosReferencia[] = {
                                                         "UPDATE ORVEX_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 7900"
                                                         " WHERE SEQUENCIAL_NOTA_ENTRADA = 7900"},
      Nref({"CUF_BA04=50", "AAMM_BA05=2611", "CNPJ_BA06=12345678901", "MOD_BA07=01", "SERIE_BA08=0", "NNF_BA09=501"})},
+    {"Layout3ComplementOfAKeyWithoutAnNFeHere", "3.10", 7901, Complemento(2, kChaveA),
+     Nref({"CUF_BA04=50", "AAMM_BA05=2611", "CNPJ_BA06=12345678901", "MOD_BA07=01", "SERIE_BA08=0", "NNF_BA09=501"})},
     {"Layout2ComplementOfAnAuthorisedNote", "2.00", 7901,
      Complemento(2, kChaveA) + std::vector<std::string>{Referida(7900, "55", "A", "1", 501, kChaveA.c_str()),
                                                         "UPDATE ORVEX_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 7900"
