@@ -1,5 +1,8 @@
 #include "fiscal/edoc/NFeTx2.h"
 
+#include <cctype>
+#include <utility>
+
 #include "fiscal/edoc/NFeTx2Itens.h"
 #include "fiscal/edoc/TX2.h"
 #include "platform/core/Errors.h"
@@ -132,11 +135,15 @@ const char* const kTagsNFe =
     " WHERE N.ID_NOTA_FISCAL = :id_nota AND NVL(N.VISUALIZAR, 1) = 1 AND P.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
     " AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND D.ID_ENTIDADE (+) = N.ID_ENTIDADE_DEST"
     " AND C.CODIGO_CLIENTE (+) = N.CODIGO_CLIENTE AND T.SEQUENCIAL_TRANSPORTADORA (+) = N.SEQUENCIAL_TRANSPORTADORA"
-    " AND R.SEQUENCIAL_ROMANEIO (+) = N.SEQUENCIAL_ROMANEIO";
+    " AND R.SEQUENCIAL_ROMANEIO (+) = N.SEQUENCIAL_ROMANEIO"
+    // taken with the rest of the note's conditions, though no field reads them yet
+    " AND :existeCST51 IN (0, 1) AND :AMBIENTE IS NOT NULL";
 
 // Through the item view, which holds the items' tax situation whatever the note's direction.
 const char* const kExisteCST900 =
     "SELECT MAX(NOTA) FROM ORVEX_NFE.VW_ITEM_NFE2 WHERE NOTA = :id_nota AND CST_ICMS = '900'";
+const char* const kExisteCST51 =
+    "SELECT MAX(NOTA) FROM ORVEX_NFE.VW_ITEM_NFE2 WHERE NOTA = :id_nota AND CST_ICMS IN ('051', '151', '251')";
 const char* const kParametrosVendas =
     "SELECT NVL(NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIAR_TRANSP_OP_INTERMUN FROM ORVEX_VEN.PARAMETROS"
     " WHERE CODIGO_EMPRESA = :codigo_empresa";
@@ -168,6 +175,114 @@ const char* const kRefNotasProdutor =
     " NULL REFNFE_BA02, V.ID_NOTA CHAVE"
     " FROM ORVEX_NFE.VW_NOTA_FISCAL_PRODUTOR2 V, ORVEX_NFE.NOTA_FISCAL N"
     " WHERE V.ID_NOTA = :id_nota AND N.ID_NOTA_FISCAL = V.ID_NOTA ORDER BY V.NUMERO_NOTA";
+
+// The incoming note that an incoming note complements: its key when it has one, else the paper
+// note (state, month, supplier, model "01") or, for an adjustment in layout 4, the producer's note.
+#define TX2_CHAVE_C "NVL(NC.CHAVE_ACESSO_NFE, NFC.CHAVE_ACESSO)"
+// a note without its NF-e here counts as not authorised, never as unknown
+#define TX2_AUTORIZADA_C "(NVL(NFC.SITUACAO, ' ') = 'A' AND " TX2_CHAVE_C " IS NOT NULL)"
+#define TX2_COM_CHAVE                                                                                \
+    "((:LAYOUT <> '4' AND " TX2_AUTORIZADA_C ") OR (:LAYOUT = '4' AND NC.CHAVE_ACESSO_NFE IS NOT NULL))"
+#define TX2_PAPEL                                                                                          \
+    "((:LAYOUT <> '4' AND NOT " TX2_AUTORIZADA_C ") OR (:LAYOUT = '4' AND NC.CHAVE_ACESSO_NFE IS NULL AND " \
+    "N.FINALIDADE_EMISSAO = 2 AND NVL(NC.MODELO, '01') IN ('01', '1A')))"
+#define TX2_PRODUTOR "(:LAYOUT = '4' AND NC.CHAVE_ACESSO_NFE IS NULL AND N.FINALIDADE_EMISSAO = 3)"
+#define TX2_SERIE_C \
+    "CASE WHEN NVL(ORVEX.SO_NUMERO(NC.SERIE), '#') <> NC.SERIE OR NC.SERIE IS NULL THEN '0' ELSE NC.SERIE END"
+#define TX2_DOC_F "ORVEX.SO_NUMERO(F.CGC)"
+#define TX2_L2(cond, valor) "CASE WHEN :LAYOUT = '2' AND " cond " THEN " valor " END"
+#define TX2_LN(cond, valor) "CASE WHEN :LAYOUT <> '2' AND " cond " THEN " valor " END"
+const char* const kRefComplementoEntrada =
+    "SELECT " TX2_L2(TX2_COM_CHAVE, TX2_CHAVE_C) " REFNFE_B13,"
+    " " TX2_L2(TX2_PAPEL, "ORVEX.CODIGO_UF_IBGE(F.UF)") " CUF_B15,"
+    " " TX2_L2(TX2_PAPEL, "TO_CHAR(NC.DATA_EMISSAO, 'YYMM')") " AAMM_B16,"
+    " " TX2_L2(TX2_PAPEL, "ORVEX.SO_NUMERO(N.CNPJ_CPF_DEST)") " CNPJ_B17,"
+    " " TX2_L2(TX2_PAPEL, "'01'") " MOD_B18, " TX2_L2(TX2_PAPEL, TX2_SERIE_C) " SERIE_B19,"
+    " " TX2_L2(TX2_PAPEL, "NC.NOTA_ENTRADA") " NNF_B20,"
+    " " TX2_LN(TX2_COM_CHAVE, TX2_CHAVE_C) " REFNFE_BA02,"
+    " " TX2_LN(TX2_PAPEL, "ORVEX.CODIGO_UF_IBGE(F.UF)") " CUF_BA04,"
+    " " TX2_LN(TX2_PAPEL, "TO_CHAR(NC.DATA_EMISSAO, 'YYMM')") " AAMM_BA05,"
+    " " TX2_LN(TX2_PAPEL, "ORVEX.SO_NUMERO(N.CNPJ_CPF_DEST)") " CNPJ_BA06,"
+    " " TX2_LN(TX2_PAPEL, "'01'") " MOD_BA07, " TX2_LN(TX2_PAPEL, TX2_SERIE_C) " SERIE_BA08,"
+    " " TX2_LN(TX2_PAPEL, "NC.NOTA_ENTRADA") " NNF_BA09,"
+    " " TX2_LN(TX2_PRODUTOR, "ORVEX.CODIGO_UF_IBGE(F.UF)") " CUF_BA11,"
+    " " TX2_LN(TX2_PRODUTOR, "TO_CHAR(NC.DATA_EMISSAO, 'YYMM')") " AAMM_BA12,"
+    " " TX2_LN(TX2_PRODUTOR " AND LENGTH(" TX2_DOC_F ") > 11", TX2_DOC_F) " CNPJ_BA13,"
+    " " TX2_LN(TX2_PRODUTOR " AND LENGTH(" TX2_DOC_F ") <= 11", TX2_DOC_F) " CPF_BA14,"
+    " " TX2_LN(TX2_PRODUTOR, "NVL(ORVEX.SO_NUMERO(F.INSCRICAO_ESTADUAL), 'ISENTO')") " IE_BA15,"
+    " " TX2_LN(TX2_PRODUTOR, "'04'") " MOD_BA16, " TX2_LN(TX2_PRODUTOR, "NVL(NC.SERIE, '0')") " SERIE_BA17,"
+    " " TX2_LN(TX2_PRODUTOR, "NC.NOTA_ENTRADA") " NNF_BA18,"
+    " NULL REFCTE_BA19, NULL REFECF_BA20, NULL MOD_BA21, NULL NECF_BA22, NULL NCOO_BA23, NC.SEQUENCIAL_NOTA_ENTRADA CHAVE"
+    " FROM ORVEX_NFE.NOTA_FISCAL N, ORVEX_MAT.NOTA_ENTRADA NE, ORVEX_MAT.NOTA_ENTRADA NC, ORVEX_NFE.NOTA_FISCAL NFC,"
+    " ORVEX_MAT.FORNECEDOR F"
+    " WHERE N.ID_NOTA_FISCAL = :id_nota AND N.TIPO_DOCUMENTO = 0 AND NE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+    " AND NC.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR AND NC.NOTA_ENTRADA = NE.NOTA_COMPLEMENTO"
+    " AND NVL(NC.SERIE, ' ') = NVL(NE.SERIE_COMPLEMENTO, ' ') AND NC.SEQUENCIAL_NOTA_ENTRADA <> NE.SEQUENCIAL_NOTA_ENTRADA"
+    " AND NFC.ID_NOTA_FISCAL (+) = NC.ID_NOTA_FISCAL AND F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR"
+    " AND (" TX2_COM_CHAVE " OR " TX2_PAPEL " OR " TX2_PRODUTOR ")"
+    " ORDER BY NC.SEQUENCIAL_NOTA_ENTRADA";
+// An outgoing normal note names the incoming notes of the goods it exports indirectly, found by the
+// order's containers, the manual invoice's items or the order's items; closed or authorised only.
+const char* const kRefExportacaoIndireta =
+    "SELECT NE.CHAVE_ACESSO_NFE REFNFE_BA02, NE.SEQUENCIAL_NOTA_ENTRADA CHAVE"
+    " FROM ORVEX_MAT.NOTA_ENTRADA NE, ORVEX_NFE.NOTA_FISCAL NF"
+    " WHERE NE.CHAVE_ACESSO_NFE IS NOT NULL AND NF.ID_NOTA_FISCAL (+) = NE.ID_NOTA_FISCAL"
+    " AND (NVL(NE.SITUACAO, 'F') = 'F' OR NF.SITUACAO = 'A')"
+    " AND EXISTS (SELECT 1 FROM ORVEX_NFE.NOTA_FISCAL N WHERE N.ID_NOTA_FISCAL = :id_nota AND N.TIPO_DOCUMENTO = 1"
+    " AND NVL(N.FINALIDADE_EMISSAO, 1) = 1)"
+    " AND NE.SEQUENCIAL_NOTA_ENTRADA IN ("
+    "SELECT C.SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_VEN.CONTAINER_EXPORT_INDIRETA C, ORVEX_NFE.NOTA_FISCAL N"
+    " WHERE N.ID_NOTA_FISCAL = :id_nota AND C.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+    " UNION SELECT I.SEQUENCIAL_NOTA_ENTRADA_EXPORT FROM ORVEX_NFE.ITEM_NOTA I, ORVEX_NFE.NOTA_FISCAL N"
+    " WHERE N.ID_NOTA_FISCAL = :id_nota AND N.ORIGEM = 'A' AND I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+    " UNION SELECT P.SEQUENCIAL_NOTA_ENTRADA_EXPORT FROM ORVEX_VEN.ITEM_PEDIDO P, ORVEX_NFE.NOTA_FISCAL N"
+    " WHERE N.ID_NOTA_FISCAL = :id_nota AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO)"
+    " ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA";
+// The outgoing model-55 notes tied to an incoming note, but those it returns (written as returns).
+const char* const kRefEntradaDocumentos =
+    "SELECT S.CHAVE_ACESSO REFNFE_BA02, S.ID_NOTA_FISCAL CHAVE"
+    " FROM ORVEX_NFE.NOTA_FISCAL N, ORVEX_MAT.NOTA_ENTRADA_DOCUMENTOS D, ORVEX_NFE.NOTA_FISCAL S"
+    " WHERE N.ID_NOTA_FISCAL = :id_nota AND D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+    " AND S.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL AND S.TIPO_DOCUMENTO = 1 AND NVL(S.MODELO, '55') = '55'"
+    " AND S.CHAVE_ACESSO IS NOT NULL AND NVL(S.SITUACAO, 'D') NOT IN ('C', 'G')"
+    " AND NOT EXISTS (SELECT 1 FROM ORVEX_NFE.NOTA_FISCAL_DEVOLUCAO V WHERE V.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+    " AND V.ID_NOTA_FISCAL_REFERENCIA = S.ID_NOTA_FISCAL)"
+    " ORDER BY S.ID_NOTA_FISCAL";
+// The keys an outgoing note lists, and the notes of the export batches its order's items came from.
+const char* const kRefSaidaDocumentos =
+    "SELECT D.CHAVE_ACESSO REFNFE_BA02, N.ID_NOTA_FISCAL CHAVE"
+    " FROM ORVEX_NFE.NOTA_FISCAL N, ORVEX_MAT.NOTA_SAIDA_DOCUMENTOS D"
+    " WHERE N.ID_NOTA_FISCAL = :id_nota AND N.TIPO_DOCUMENTO = 1 AND D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+    " UNION SELECT L.CHAVE_ACESSO, N.ID_NOTA_FISCAL"
+    " FROM ORVEX_NFE.NOTA_FISCAL N, ORVEX_VEN.ITEM_PEDIDO P, ORVEX_NFE.NOTA_FISCAL L"
+    " WHERE N.ID_NOTA_FISCAL = :id_nota AND N.TIPO_DOCUMENTO = 1 AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+    " AND L.ID_NOTA_FISCAL = P.ID_NOTA_FISCAL_LOTE_EXPORT AND L.CHAVE_ACESSO IS NOT NULL"
+    " ORDER BY 1";
+#define TX2_REFERIDO(modelos)                                                                                  \
+    " FROM ORVEX_NFE.NOTA_FISCAL_DEVOLUCAO V, ORVEX_NFE.NOTA_FISCAL R"                                      \
+    " WHERE V.ID_NOTA_FISCAL = :id_nota AND R.ID_NOTA_FISCAL = V.ID_NOTA_FISCAL_REFERENCIA AND R.MODELO IN " \
+    modelos " AND NVL(R.SITUACAO, 'D') NOT IN ('C', 'G')"
+// Fiscal coupons of a point of sale; layout 2 has no group for them.
+const char* const kRefECF =
+    "SELECT R.MODELO MOD_BA21, LPAD(NVL(R.SERIE, '0'), 3, '0') NECF_BA22, R.NUMERO_DOCUMENTO NCOO_BA23,"
+    " R.ID_NOTA_FISCAL CHAVE" TX2_REFERIDO("('2D', '2B')") " AND :LAYOUT <> '2' ORDER BY R.ID_NOTA_FISCAL";
+// SAT coupons and NFC-e, by their keys.
+const char* const kRefCupom =
+    "SELECT R.CHAVE_ACESSO REFNFE_BA02, R.ID_NOTA_FISCAL CHAVE" TX2_REFERIDO("('59', '65')")
+    " AND R.CHAVE_ACESSO IS NOT NULL ORDER BY R.ID_NOTA_FISCAL";
+// A return names the indirect-export incoming notes in the containers of the orders it returns,
+// found by its return bulletins or the outgoing notes it is tied to.
+const char* const kRefDevolucaoExportIndireta =
+    "SELECT NE.CHAVE_ACESSO_NFE REFNFE_BA02, NE.SEQUENCIAL_NOTA_ENTRADA CHAVE FROM ORVEX_MAT.NOTA_ENTRADA NE"
+    " WHERE NE.CHAVE_ACESSO_NFE IS NOT NULL AND NE.SEQUENCIAL_NOTA_ENTRADA IN ("
+    "SELECT C.SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_VEN.CONTAINER_EXPORT_INDIRETA C WHERE C.SEQUENCIAL_PEDIDO IN ("
+    "SELECT B.SEQUENCIAL_PEDIDO FROM ORVEX_VEN.BOLETIM_OCORRENCIA_DEV B, ORVEX_NFE.NOTA_FISCAL N"
+    " WHERE N.ID_NOTA_FISCAL = :id_nota AND N.TIPO_DOCUMENTO = 0 AND N.FINALIDADE_EMISSAO = 4"
+    " AND B.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+    " UNION SELECT S.SEQUENCIAL_PEDIDO FROM ORVEX_NFE.NOTA_FISCAL N, ORVEX_MAT.NOTA_ENTRADA_DOCUMENTOS D,"
+    " ORVEX_NFE.NOTA_FISCAL S WHERE N.ID_NOTA_FISCAL = :id_nota AND N.TIPO_DOCUMENTO = 0 AND N.FINALIDADE_EMISSAO = 4"
+    " AND D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND S.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL))"
+    " ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA";
 
 const char* const kFatura =
     "SELECT N.NUMERO_DOCUMENTO NFAT_Y03, " TX2_DUAS("SUM(F.VDUP)") " VORIG_Y04,"
@@ -209,6 +324,16 @@ const char* const kPagamento =
     " CASE WHEN G.FORMA_PAGAMENTO IN ('03', '04') THEN G.AUTORIZACAO END CAUT_YA07,"
     " CASE WHEN G.FORMA_PAGAMENTO IN ('03', '04') THEN " TX2_DUAS("G.TROCO") " END VTROCO_YA09, G.SEQUENCIA CHAVE"
     " FROM ORVEX_NFE.NOTA_FISCAL_PAGAMENTO G WHERE G.ID_NOTA_FISCAL = :id_nota ORDER BY G.SEQUENCIA";
+const char* const kIntermediador =
+    "SELECT N.CNPJ_INTERMEDIADOR CNPJ_YB02, N.ID_CAD_INT_TRAN IDCADINTTRAN_YB03, N.ID_NOTA_FISCAL CHAVE"
+    " FROM ORVEX_NFE.NOTA_FISCAL N WHERE N.ID_NOTA_FISCAL = :id_nota AND N.UTILIZA_INTERMEDIADOR = 1"
+    " AND N.CNPJ_INTERMEDIADOR IS NOT NULL";
+const char* const kPagamentoNaoVigente =
+    "SELECT G.FORMA_PAGAMENTO, TO_CHAR(V.DATA_VIGENCIA, 'DD/MM/YYYY') VIGENCIA"
+    " FROM ORVEX_NFE.NOTA_FISCAL_PAGAMENTO G, ORVEX_NFE.FORMA_PAGAMENTO_VIGENCIA V"
+    " WHERE G.ID_NOTA_FISCAL = :id_nota AND V.FORMA_PAGAMENTO = G.FORMA_PAGAMENTO AND V.DATA_VIGENCIA > TRUNC(SYSDATE)"
+    " ORDER BY G.SEQUENCIA";
+const char* const kVoltaDigitada = "UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota";
 const char* const kEmailsNota =
     "SELECT N.NUMERO_DOCUMENTO, M.EMAIL, CASE WHEN M.ID_ENTIDADE = N.ID_ENTIDADE_DEST THEN 'D' ELSE 'T' END QUEM"
     " FROM ORVEX_NFE.NOTA_FISCAL N, ORVEX_VEN.TRANSPORTADORA T, ORVEX_VEN.ENTIDADE_EMAIL M"
@@ -225,7 +350,17 @@ const char* const kCategoriaEntrada =
 const char* const kGravaTX2 = "UPDATE ORVEX_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo WHERE ID_NOTA_FISCAL = :id_nota";
 
 // the statements' pieces stay in this file, also in a batched build
+#undef TX2_AUTORIZADA_C
 #undef TX2_CARRETA
+#undef TX2_CHAVE_C
+#undef TX2_COM_CHAVE
+#undef TX2_DOC_F
+#undef TX2_L2
+#undef TX2_LN
+#undef TX2_PAPEL
+#undef TX2_PRODUTOR
+#undef TX2_REFERIDO
+#undef TX2_SERIE_C
 #undef TX2_CSRT
 #undef TX2_DATAHORA
 #undef TX2_DOC_DEST
@@ -290,8 +425,18 @@ public:
         Prepara(tagsNFe, nfe_tx2_sql::kTagsNFe);
         Prepara(existeCST900, nfe_tx2_sql::kExisteCST900);
         Prepara(parametrosVendas, nfe_tx2_sql::kParametrosVendas);
+        Prepara(existeCST51, nfe_tx2_sql::kExisteCST51);
+        Prepara(refComplementoEntrada, nfe_tx2_sql::kRefComplementoEntrada);
+        Prepara(refExportacaoIndireta, nfe_tx2_sql::kRefExportacaoIndireta);
         Prepara(refDevolucao, nfe_tx2_sql::kRefDevolucao);
+        Prepara(refEntradaDocumentos, nfe_tx2_sql::kRefEntradaDocumentos);
+        Prepara(refSaidaDocumentos, nfe_tx2_sql::kRefSaidaDocumentos);
+        Prepara(refECF, nfe_tx2_sql::kRefECF);
+        Prepara(refCupom, nfe_tx2_sql::kRefCupom);
         Prepara(refNotasProdutor, nfe_tx2_sql::kRefNotasProdutor);
+        Prepara(refDevolucaoExportIndireta, nfe_tx2_sql::kRefDevolucaoExportIndireta);
+        Prepara(intermediador, nfe_tx2_sql::kIntermediador);
+        Prepara(pagamentoNaoVigente, nfe_tx2_sql::kPagamentoNaoVigente);
         Prepara(fatura, nfe_tx2_sql::kFatura);
         Prepara(duplicatas, nfe_tx2_sql::kDuplicatas);
         Prepara(exportacao, nfe_tx2_sql::kExportacao);
@@ -302,13 +447,27 @@ public:
         Prepara(numeroNota, nfe_tx2_sql::kNumeroNota);
         Prepara(categoria, nfe_tx2_sql::kCategoriaEntrada);
     }
-    db::Query tagsNFe, existeCST900, parametrosVendas, refDevolucao, refNotasProdutor, fatura, duplicatas,
-        exportacao, obsCont, autorizaXML, pagamento, emails, numeroNota, categoria;
+    db::Query tagsNFe, existeCST900, existeCST51, parametrosVendas, fatura, duplicatas, exportacao, obsCont,
+        autorizaXML, pagamento, intermediador, pagamentoNaoVigente, emails, numeroNota, categoria;
+    // the referenced documents, in the order the document lists them
+    db::Query refComplementoEntrada, refExportacaoIndireta, refDevolucao, refEntradaDocumentos, refSaidaDocumentos,
+        refECF, refCupom, refNotasProdutor, refDevolucaoExportIndireta;
+    std::vector<db::Query*> referencias() {
+        return {&refComplementoEntrada, &refExportacaoIndireta, &refDevolucao,     &refEntradaDocumentos,
+                &refSaidaDocumentos,    &refECF,                &refCupom,         &refNotasProdutor,
+                &refDevolucaoExportIndireta};
+    }
 };
 
 std::string impressoraEDoc(const PreferenciaImpressaoEDoc& preferencia, bool padraoEscolhido) {
     if (!preferencia.existe || !preferencia.utilizaImpressaoEDoc || padraoEscolhido) return {};
     return preferencia.impressora;
+}
+
+std::string letraAmbiente(const std::string& rotulo) {
+    const std::string r = core::text::Trim(rotulo);
+    if (r.empty()) return "P";
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(r[0]))));
 }
 
 int geracaoLayout(const std::string& versaoXml) { return !versaoXml.empty() && versaoXml[0] == '3' ? 3 : 4; }
@@ -385,6 +544,8 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& nota) {
     db::Query& tags = q_->tagsNFe;
     tags.Close();
     tags.ParamByName("existeCST900").SetValue(core::Variant(Existe(q_->existeCST900, nota.id_nota) ? 1LL : 0LL));
+    tags.ParamByName("existeCST51").SetValue(core::Variant(Existe(q_->existeCST51, nota.id_nota) ? 1LL : 0LL));
+    tags.ParamByName("AMBIENTE").SetValue(core::Variant(letraAmbiente(janela_.rotuloAmbiente())));
     const std::string impressora = impressoraEDoc(janela_.preferenciaImpressao(), janela_.impressoraPadraoEscolhida());
     tags.ParamByName("impressora_edoc").SetValue(impressora.empty() ? core::Variant() : core::Variant(impressora));
     tags.ParamByName("NAO_ENVIA_TRANSP").SetValue(core::Variant(naoEnviaTransp));
@@ -434,9 +595,9 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& nota) {
 }
 
 void GeradorTX2NFe::escreverReferencias(std::vector<std::string>& lista, int idNota, const std::string& layout) {
-    for (db::Query* q : {&q_->refDevolucao, &q_->refNotasProdutor}) {
+    for (db::Query* q : q_->referencias()) {
         q->Close();
-        q->ParamByName("LAYOUT").SetValue(core::Variant(layout));
+        if (db::Param* p = q->GetParams().FindParam("LAYOUT")) p->SetValue(core::Variant(layout));
         Abre(*q, idNota);
         Fecha f{*q};
         for (q->First(); !q->Eof(); q->Next()) {
@@ -485,14 +646,36 @@ void GeradorTX2NFe::gerarTX2AutorizadosXml(std::vector<std::string>& lista, int 
 }
 
 void GeradorTX2NFe::gerarTX2PagamentoNFe(std::vector<std::string>& lista, int idNota) {
-    db::Query& q = q_->pagamento;
-    Abre(q, idNota);
-    Fecha f{q};
-    for (q.First(); !q.Eof(); q.Next()) {
-        lista.push_back("INCLUIRPARTE=YA");
-        gerarTX2Registro(lista, q);
-        lista.push_back("SALVARPARTE=YA");
+    recusarPagamentoNaoVigente(idNota);
+    for (auto [q, grupo] : {std::pair{&q_->pagamento, "YA"}, std::pair{&q_->intermediador, "YB"}}) {
+        Abre(*q, idNota);
+        Fecha f{*q};
+        for (q->First(); !q->Eof(); q->Next()) {
+            lista.push_back(std::string("INCLUIRPARTE=") + grupo);
+            gerarTX2Registro(lista, *q);
+            lista.push_back(std::string("SALVARPARTE=") + grupo);
+        }
     }
+}
+
+// A code the authority does not take yet would be refused at the server: the note goes back to
+// typed so that its payment can be corrected first.
+void GeradorTX2NFe::recusarPagamentoNaoVigente(int idNota) {
+    db::Query& q = q_->pagamentoNaoVigente;
+    Abre(q, idNota);
+    std::string codigo, vigencia;
+    {
+        Fecha f{q};
+        if (q.IsEmpty()) return;
+        codigo = q.FieldByName("FORMA_PAGAMENTO").AsString();
+        vigencia = q.FieldByName("VIGENCIA").AsString();
+    }
+    db::Query volta;
+    Prepara(volta, nfe_tx2_sql::kVoltaDigitada);
+    volta.ParamByName("id_nota").SetValue(core::Variant(static_cast<long long>(idNota)));
+    volta.ExecSQL();
+    throw core::Exception("Atenção! A forma de pagamento " + codigo + " da NFe só é válida a partir de " + vigencia +
+                          ". A nota voltou para digitada.");
 }
 
 EmailsNota GeradorTX2NFe::obterEmailsNota(int idNota) {

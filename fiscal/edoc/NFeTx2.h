@@ -31,11 +31,15 @@ public:
     virtual int codigoEmpresa() const = 0;
     virtual std::string versaoXml() const = 0;
     virtual int identificacaoAmbienteNFe() const = 0;
+    // The environment label the server's status reply filled (empty before any reply).
+    virtual std::string rotuloAmbiente() const { return {}; }
     virtual void log(const std::string& texto, TCorLogEDoc cor) = 0;
 };
 
 // The printer a note is sent with: empty for the server's default.
 std::string impressoraEDoc(const PreferenciaImpressaoEDoc& preferencia, bool padraoEscolhido);
+// The first letter of the environment label in upper case, "P" for an empty label.
+std::string letraAmbiente(const std::string& rotulo);
 // 3 when the company's layout version starts with "3", else 4.
 int geracaoLayout(const std::string& versaoXml);
 // Raises for a natural-person emitter whose series is outside 920 to 969.
@@ -70,6 +74,7 @@ public:
     void validarCategoriaNotaEntrada(int idNota);
 
 private:
+    void recusarPagamentoNaoVigente(int idNota);
     class Consultas;
     void escreverReferencias(std::vector<std::string>& lista, int idNota, const std::string& layout);
     void escreverCobranca(std::vector<std::string>& lista, int idNota);

@@ -238,4 +238,199 @@ TEST(NFeTx2Regras, PrinterAndEmailLines) {
     EXPECT_TRUE(nada.empty());
 }
 
+
+// The referenced documents of a note: the lines from its first "Nref" group to its last.
+std::vector<std::string> Referencias(const std::vector<std::string>& texto) {
+    const auto ini = std::find(texto.begin(), texto.end(), "INCLUIRPARTE=Nref");
+    const auto fim = std::find(texto.rbegin(), texto.rend(), "SALVARPARTE=Nref");
+    if (ini == texto.end()) return {};
+    return {ini, fim.base()};
+}
+
+std::vector<std::string> Nref(std::initializer_list<std::string> campos) {
+    std::vector<std::string> r{"INCLUIRPARTE=Nref"};
+    r.insert(r.end(), campos);
+    r.push_back("SALVARPARTE=Nref");
+    return r;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::string kChave7101 = "50261247231085000182550010000071011000071019";
+const std::string kChave7104 = "50261247231085000182550010000071041000071045";
+const std::string kChave7105 = "50261247231085000182550010000071051000071050";
+const std::string kChaveA = "50261112345678000195550010000005011000005018";
+const std::string kChaveB = "50261198765432000110550010000006021000006024";
+
+// An incoming NF-e 7901 of the producer Sitio Boa Vista (incoming note 7901, number 7901 series 1)
+// that completes its note 501 series "A1" (incoming note 7900, issued in November 2026, model 1A).
+std::vector<std::string> Complemento(int finalidade, const std::string& chaveComplementada) {
+    return {"INSERT INTO ORVEX_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, UF)"
+            " VALUES (7901, 'Sitio Boa Vista', 'F', '123.456.789-01', 'MS')",
+            "INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, TIPO_DOCUMENTO,"
+            " MODELO, SERIE, NUMERO_DOCUMENTO, CHAVE_ACESSO, FINALIDADE_EMISSAO, SEQUENCIAL_NOTA_ENTRADA, CNPJ_CPF_DEST)"
+            " VALUES (7901, 1, 'D', 1, 0, '55', '1', 7901, '50261247231085000182550010000079011000079012', " +
+                std::to_string(finalidade) + ", 7901, '12345678901')",
+            "INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA,"
+            " SERIE, ID_NOTA_FISCAL, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO) VALUES (7901, 1, 7901, 7901, '1', 7901, 501, 'A1')",
+            "INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA,"
+            " SERIE, DATA_EMISSAO, MODELO, CHAVE_ACESSO_NFE) VALUES (7900, 1, 7901, 501, 'A1',"
+            " TO_DATE('2026-11-05', 'YYYY-MM-DD'), '1A', " +
+                (chaveComplementada.empty() ? std::string("NULL") : "'" + chaveComplementada + "'") + ")"};
+}
+
+// A note 79xx that other notes reference.
+std::string Referida(int id, const char* modelo, const char* situacao, const char* serie, int numero, const char* chave) {
+    auto texto = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
+    return "INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, MODELO, SERIE, NUMERO_DOCUMENTO,"
+           " CHAVE_ACESSO) VALUES (" + std::to_string(id) + ", 1, " + texto(situacao) + ", " + texto(modelo) + ", " +
+           texto(serie) + ", " + std::to_string(numero) + ", " + texto(chave) + ")";
+}
+
+std::string NotaEntrada(int id, const char* situacao, const std::string& chave, const char* idNfe = "NULL") {
+    return "INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO_NFE,"
+           " ID_NOTA_FISCAL) VALUES (" + std::to_string(id) + ", 1, " + situacao + ", '" + chave + "', " + idNfe + ")";
+}
+
+struct CasoReferencia {
+    const char* nome;
+    const char* versao;
+    int nota;
+    std::vector<std::string> dados;
+    std::vector<std::string> esperado;
+};
+
+const CasoReferencia kCasosReferencia[] = {
+    {"ComplementWithTheKeyOfTheCompletedNote", "4.00", 7901, Complemento(2, kChaveA), Nref({"REFNFE_BA02=" + kChaveA})},
+    {"ComplementOfAPaperNote", "4.00", 7901, Complemento(2, ""),
+     Nref({"CUF_BA04=50", "AAMM_BA05=2611", "CNPJ_BA06=12345678901", "MOD_BA07=01", "SERIE_BA08=0", "NNF_BA09=501"})},
+    {"AdjustmentReferencesTheProducersNote", "4.00", 7901, Complemento(3, ""),
+     Nref({"CUF_BA11=50", "AAMM_BA12=2611", "CPF_BA14=12345678901", "IE_BA15=ISENTO", "MOD_BA16=04", "SERIE_BA17=A1",
+           "NNF_BA18=501"})},
+    // layout 3 takes the key only of an authorised note
+    {"Layout3ComplementOfANoteNotAuthorised", "3.10", 7901,
+     Complemento(2, kChaveA) + std::vector<std::string>{Referida(7900, "55", "P", "1", 501, kChaveA.c_str()),
+                                                        "UPDATE ORVEX_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 7900"
+                                                        " WHERE SEQUENCIAL_NOTA_ENTRADA = 7900"},
+     Nref({"CUF_BA04=50", "AAMM_BA05=2611", "CNPJ_BA06=12345678901", "MOD_BA07=01", "SERIE_BA08=0", "NNF_BA09=501"})},
+    {"Layout3ComplementOfAKeyWithoutAnNFeHere", "3.10", 7901, Complemento(2, kChaveA),
+     Nref({"CUF_BA04=50", "AAMM_BA05=2611", "CNPJ_BA06=12345678901", "MOD_BA07=01", "SERIE_BA08=0", "NNF_BA09=501"})},
+    {"Layout2ComplementOfAnAuthorisedNote", "2.00", 7901,
+     Complemento(2, kChaveA) + std::vector<std::string>{Referida(7900, "55", "A", "1", 501, kChaveA.c_str()),
+                                                        "UPDATE ORVEX_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 7900"
+                                                        " WHERE SEQUENCIAL_NOTA_ENTRADA = 7900"},
+     Nref({"REFNFE_B13=" + kChaveA})},
+    // by the order's container and by an order item; a cancelled note without authorised NF-e is left out
+    {"IndirectExportNamesTheIncomingNotesOfItsGoods", "4.00", 7101,
+     {NotaEntrada(7910, "NULL", kChaveA), NotaEntrada(7911, "'C'", kChaveB, "7911"), NotaEntrada(7912, "'C'", kChave7104),
+      Referida(7911, "55", "A", "1", 602, kChaveB.c_str()),
+      "INSERT INTO ORVEX_VEN.CONTAINER_EXPORT_INDIRETA (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER,"
+      " SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 7101, 'MSKU1234565', 7910)",
+      "INSERT INTO ORVEX_VEN.CONTAINER_EXPORT_INDIRETA (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER,"
+      " SEQUENCIAL_NOTA_ENTRADA) VALUES (2, 7101, 'MSKU7654321', 7912)",
+      "INSERT INTO ORVEX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_ENTRADA_EXPORT)"
+      " VALUES (79101, 7101, 7911)"},
+     Nref({"REFNFE_BA02=" + kChaveA}) + Nref({"REFNFE_BA02=" + kChaveB})},
+    // the note it returns goes in the return group, ahead of the other related notes
+    {"IncomingNoteNamesItsOutgoingNotesButTheOneItReturns", "4.00", 7901,
+     Complemento(1, "") + std::vector<std::string>{
+                              "INSERT INTO ORVEX_MAT.NOTA_ENTRADA_DOCUMENTOS (SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_FISCAL)"
+                              " VALUES (7901, 7104)",
+                              "INSERT INTO ORVEX_MAT.NOTA_ENTRADA_DOCUMENTOS (SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_FISCAL)"
+                              " VALUES (7901, 7105)",
+                              "INSERT INTO ORVEX_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_NOTA_FISCAL_REFERENCIA)"
+                              " VALUES (7901, 7104)"},
+     Nref({"REFNFE_BA02=" + kChave7104}) + Nref({"REFNFE_BA02=" + kChave7105})},
+    // the demo's listed key of 7105 and the note of the export batch an order item came from
+    {"OutgoingNoteNamesItsListedKeysAndExportBatches", "4.00", 7103,
+     {"INSERT INTO ORVEX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL_LOTE_EXPORT)"
+      " VALUES (79103, 7103, 7104)"},
+     Nref({"REFNFE_BA02=" + kChave7104}) + Nref({"REFNFE_BA02=" + kChave7105})},
+    {"FiscalCouponsBySeriesAndNumber", "4.00", 7101,
+     {Referida(7920, "2D", "A", "5", 123, nullptr), Referida(7921, "2B", nullptr, nullptr, 77, nullptr),
+      Referida(7922, "2D", "C", "5", 124, nullptr),
+      "INSERT INTO ORVEX_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_NOTA_FISCAL_REFERENCIA) VALUES (7101, 7920)",
+      "INSERT INTO ORVEX_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_NOTA_FISCAL_REFERENCIA) VALUES (7101, 7921)",
+      "INSERT INTO ORVEX_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_NOTA_FISCAL_REFERENCIA) VALUES (7101, 7922)"},
+     Nref({"MOD_BA21=2D", "NECF_BA22=005", "NCOO_BA23=123"}) + Nref({"MOD_BA21=2B", "NECF_BA22=000", "NCOO_BA23=77"})},
+    {"Layout2HasNoFiscalCoupons", "2.00", 7101,
+     {Referida(7920, "2D", "A", "5", 123, nullptr),
+      "INSERT INTO ORVEX_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_NOTA_FISCAL_REFERENCIA) VALUES (7101, 7920)"},
+     {}},
+    {"SatCouponsAndConsumerNotesByKey", "4.00", 7101,
+     {Referida(7930, "65", "A", "1", 9, kChaveB.c_str()), Referida(7931, "59", "A", "1", 10, kChaveA.c_str()),
+      Referida(7932, "65", "G", "1", 11, kChave7104.c_str()),
+      "INSERT INTO ORVEX_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_NOTA_FISCAL_REFERENCIA) VALUES (7101, 7930)",
+      "INSERT INTO ORVEX_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_NOTA_FISCAL_REFERENCIA) VALUES (7101, 7931)",
+      "INSERT INTO ORVEX_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_NOTA_FISCAL_REFERENCIA) VALUES (7101, 7932)"},
+     Nref({"REFNFE_BA02=" + kChaveB}) + Nref({"REFNFE_BA02=" + kChaveA})},
+    // order 7102 by a return bulletin, order 7101 by the outgoing note the return is tied to
+    {"ReturnNamesTheIndirectExportNotesOfTheReturnedOrders", "4.00", 7901,
+     Complemento(4, "") + std::vector<std::string>{
+                              NotaEntrada(7913, "NULL", kChaveA), NotaEntrada(7914, "NULL", kChaveB),
+                              "INSERT INTO ORVEX_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO,"
+                              " SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 7102, 7901)",
+                              "INSERT INTO ORVEX_VEN.CONTAINER_EXPORT_INDIRETA (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO,"
+                              " SEQUENCIAL_NOTA_ENTRADA) VALUES (3, 7102, 7913)",
+                              "INSERT INTO ORVEX_VEN.CONTAINER_EXPORT_INDIRETA (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO,"
+                              " SEQUENCIAL_NOTA_ENTRADA) VALUES (4, 7101, 7914)",
+                              "INSERT INTO ORVEX_MAT.NOTA_ENTRADA_DOCUMENTOS (SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_FISCAL)"
+                              " VALUES (7901, 7101)"},
+     Nref({"REFNFE_BA02=" + kChave7101}) + Nref({"REFNFE_BA02=" + kChaveA}) + Nref({"REFNFE_BA02=" + kChaveB})},
+};
+
+void PrintTo(const CasoReferencia& c, std::ostream* os) { *os << c.nome; }
+
+class NFeTx2Referencias : public NFeTx2, public testing::WithParamInterface<CasoReferencia> {};
+
+TEST_P(NFeTx2Referencias, GroupsInTheDocumentsOrder) {
+    const CasoReferencia& c = GetParam();
+    for (const auto& sql : c.dados) Sql(sql);
+    janela.versao = c.versao;
+    EXPECT_EQ(Referencias(Gera(c.nota).NFe), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NFeTx2Referencias, testing::ValuesIn(kCasosReferencia),
+                         [](const testing::TestParamInfo<CasoReferencia>& i) { return std::string(i.param.nome); });
+
+TEST_F(NFeTx2, AnIntermediatedSaleWritesItsIntermediary) {
+    const std::vector<std::string> yb{"INCLUIRPARTE=YB", "CNPJ_YB02=33444555000166", "IDCADINTTRAN_YB03=LOJA7101",
+                                      "SALVARPARTE=YB"};
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET CNPJ_INTERMEDIADOR = '33444555000166', ID_CAD_INT_TRAN = 'LOJA7101'"
+        " WHERE ID_NOTA_FISCAL = 7101");
+    EXPECT_FALSE(Tem(Gera(7101).NFe, "INCLUIRPARTE=YB"));  // not reported as intermediated
+
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET UTILIZA_INTERMEDIADOR = 1 WHERE ID_NOTA_FISCAL = 7101");
+    const TNFe nota = Gera(7101);
+    const auto at = std::search(nota.NFe.begin(), nota.NFe.end(), yb.begin(), yb.end());
+    ASSERT_NE(at, nota.NFe.end());
+    EXPECT_EQ(*(at - 1), "SALVARPARTE=YA");
+}
+
+TEST_F(NFeTx2, APaymentCodeNotYetValidPutsTheNoteBackToTyped) {
+    Sql("INSERT INTO ORVEX_NFE.FORMA_PAGAMENTO_VIGENCIA (FORMA_PAGAMENTO, DATA_VIGENCIA)"
+        " VALUES ('15', TO_DATE('2099-01-01', 'YYYY-MM-DD'))");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 7101");
+    try {
+        Gera(7101);
+        ADD_FAILURE() << "the note was built";
+    } catch (const core::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("15"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7101").AsString(), "D");
+
+    Sql("UPDATE ORVEX_NFE.FORMA_PAGAMENTO_VIGENCIA SET DATA_VIGENCIA = TO_DATE('2020-01-01', 'YYYY-MM-DD')");
+    EXPECT_EQ(Gera(7101).NFe.back(), "SALVAR");
+}
+
+TEST(NFeTx2Regras, EnvironmentLetterOfTheLabel) {
+    EXPECT_EQ(edoc::letraAmbiente(""), "P");
+    EXPECT_EQ(edoc::letraAmbiente("  "), "P");
+    EXPECT_EQ(edoc::letraAmbiente("homologação"), "H");
+    EXPECT_EQ(edoc::letraAmbiente(" Produção"), "P");
+}
+
 }  // namespace
