@@ -401,7 +401,7 @@ TEST_F(NFeTx2, AnIntermediatedSaleWritesItsIntermediary) {
                                       "SALVARPARTE=YB"};
     Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET CNPJ_INTERMEDIADOR = '33444555000166', ID_CAD_INT_TRAN = 'LOJA7101'"
         " WHERE ID_NOTA_FISCAL = 7101");
-    EXPECT_FALSE(Tem(Gera(7101).NFe, "INCLUIRPARTE=YB"));  // not reported as intermediated
+    EXPECT_FALSE(TemPrefixo(Gera(7101).NFe, "INCLUIRPARTE=YB"));  // not reported as intermediated
 
     Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET UTILIZA_INTERMEDIADOR = 1 WHERE ID_NOTA_FISCAL = 7101");
     const TNFe nota = Gera(7101);
