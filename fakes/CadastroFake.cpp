@@ -1,23 +1,8 @@
 #include "fakes/CadastroFake.h"
 
-#include <cstdlib>
-
 namespace fakes {
 
 namespace {
-
-std::string Decodifica(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size()) {
-            out += static_cast<char>(std::strtol(s.substr(i + 1, 2).c_str(), nullptr, 16));
-            i += 2;
-        } else {
-            out += s[i] == '+' ? ' ' : s[i];
-        }
-    }
-    return out;
-}
 
 ScriptedReply Texto(int status, std::string corpo) {
     ScriptedReply r;
@@ -39,17 +24,7 @@ void CadastroFake::SetResposta(const std::string& cnpj, const std::string& uf, s
 }
 
 std::map<std::string, std::string> CadastroFake::Parametros(const RecordedRequest& request) {
-    std::map<std::string, std::string> out;
-    size_t inicio = 0;
-    while (inicio <= request.query.size()) {
-        size_t fim = request.query.find('&', inicio);
-        if (fim == std::string::npos) fim = request.query.size();
-        const std::string par = request.query.substr(inicio, fim - inicio);
-        const size_t eq = par.find('=');
-        if (!par.empty()) out[Decodifica(par.substr(0, eq))] = eq == std::string::npos ? "" : Decodifica(par.substr(eq + 1));
-        inicio = fim + 1;
-    }
-    return out;
+    return FormFields(request.query);
 }
 
 ScriptedReply CadastroFake::Answer(const RecordedRequest& request) {

@@ -23,31 +23,6 @@ std::string Digitos(const std::string& s) {
     return d;
 }
 
-std::string DecodificaForm(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size()) {
-            out += static_cast<char>(std::strtol(s.substr(i + 1, 2).c_str(), nullptr, 16));
-            i += 2;
-        } else {
-            out += s[i] == '+' ? ' ' : s[i];
-        }
-    }
-    return out;
-}
-
-// The decoded fields of a form body or a query string; the first '=' splits name and value.
-std::map<std::string, std::string> Campos(const std::string& texto) {
-    std::map<std::string, std::string> out;
-    std::stringstream in(texto);
-    std::string par;
-    while (std::getline(in, par, '&')) {
-        const auto eq = par.find('=');
-        if (!par.empty()) out[DecodificaForm(par.substr(0, eq))] = eq == std::string::npos ? "" : DecodificaForm(par.substr(eq + 1));
-    }
-    return out;
-}
-
 std::vector<std::string> Linhas(const std::string& texto) {
     std::vector<std::string> out;
     std::string linha;
@@ -258,7 +233,7 @@ ScriptedReply EDocFake::Answer(const RecordedRequest& request) {
     std::map<std::string, std::string> login;
     if (inicio != std::string::npos) {
         const std::string valor = cookie.substr(inicio + 14, cookie.find(';', inicio) - inicio - 14);
-        login = edoc_fake::Campos(valor);
+        login = FormFields(valor);
     }
     if (login["cnpj"] != cnpj_ || login["grupo"] != grupo_ || login["usuario"] != usuario_ || login["senha"] != senha_)
         return edoc_fake::Texto(Erro("EspdManNFeException", "Acesso negado: empresa, grupo, usuário ou senha inválidos"));
@@ -273,7 +248,7 @@ ScriptedReply EDocFake::Answer(const RecordedRequest& request) {
 }
 
 ScriptedReply EDocFake::Envia(const RecordedRequest& request) {
-    auto form = edoc_fake::Campos(request.body);
+    auto form = FormFields(request.body);
     if (!form.count("arquivo")) return edoc_fake::Texto(Erro("EspdManNFeException", "Arquivo não informado"));
     const std::string& texto = form["arquivo"];
     std::string lote;
@@ -335,7 +310,7 @@ ScriptedReply EDocFake::Envia(const RecordedRequest& request) {
 }
 
 ScriptedReply EDocFake::Consulta(const RecordedRequest& request) {
-    auto p = edoc_fake::Campos(request.query);
+    auto p = FormFields(request.query);
     std::vector<std::string> campos;
     std::stringstream in(p["Campos"]);
     for (std::string c; std::getline(in, c, ',');) campos.push_back(c);
@@ -359,7 +334,7 @@ ScriptedReply EDocFake::Consulta(const RecordedRequest& request) {
 }
 
 ScriptedReply EDocFake::PorChave(const RecordedRequest& request, const std::string& acao) {
-    auto campos = edoc_fake::Campos(acao == "xml" ? request.query : request.body);
+    auto campos = FormFields(acao == "xml" ? request.query : request.body);
     const std::string chave = acao == "xml" ? campos["ChaveNota"] : campos["chaveNota"];
     if (acao == "resolve" && !vencido_.empty())
         return edoc_fake::Texto(Erro("EspdManNFeException", "CERTIFICADO VENCIDO EM " + vencido_));
@@ -382,7 +357,7 @@ ScriptedReply EDocFake::PorChave(const RecordedRequest& request, const std::stri
 }
 
 ScriptedReply EDocFake::ModoOuConfiguracao(const RecordedRequest& request) {
-    auto p = edoc_fake::Campos(request.query);
+    auto p = FormFields(request.query);
     if (p.count("GetConfig")) return edoc_fake::Texto("Modo=" + modo_ + "\r\nNumeroAutomatico=" + numeroAutomatico_ + "\r\n");
     static const char* modos[] = {"NORMAL", "FSDA", "SVCAN", "SVCRS", "EPEC"};
     const std::string modo = p["Modo"];

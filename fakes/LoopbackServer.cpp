@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -167,6 +168,35 @@ size_t LoopbackServer::RequestCount() const {
 void LoopbackServer::ClearRequests() {
     std::lock_guard lock(impl_->mutex);
     impl_->requests.clear();
+}
+
+namespace {
+std::string DecodeFormValue(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            out += static_cast<char>(std::strtol(s.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i] == '+' ? ' ' : s[i];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::map<std::string, std::string> FormFields(const std::string& text) {
+    std::map<std::string, std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('&', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string pair = text.substr(start, end - start);
+        const size_t eq = pair.find('=');
+        if (!pair.empty()) out[DecodeFormValue(pair.substr(0, eq))] = eq == std::string::npos ? "" : DecodeFormValue(pair.substr(eq + 1));
+        start = end + 1;
+    }
+    return out;
 }
 
 }  // namespace fakes

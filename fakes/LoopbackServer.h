@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -76,6 +77,10 @@ private:
     int port_ = 0;
     bool https_ = false;
 };
+
+// The decoded fields of a form body or a query string ("+" a blank, %XX a byte); the first "="
+// splits name and value.
+std::map<std::string, std::string> FormFields(const std::string& text);
 
 // A self-signed certificate for 127.0.0.1, made with OpenSSL in a folder.
 struct CertificateFiles {
