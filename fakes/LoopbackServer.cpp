@@ -91,7 +91,7 @@ void LoopbackServer::Start() {
         for (const auto& [name, file] : req.files) r.parts.push_back({name, file.filename, file.content_type, file.content});
         {
             std::lock_guard lock(impl_->mutex);
-            impl_->requests.push_back(r);
+            impl_->requests.push_back(Recorded(r));
         }
         ScriptedReply reply = Answer(r);
         if (reply.delayMs > 0) {

@@ -67,6 +67,8 @@ public:
 
 protected:
     virtual ScriptedReply Answer(const RecordedRequest& request);
+    // What Requests() keeps of a request: a stand-in hides the secrets it was sent there.
+    virtual RecordedRequest Recorded(const RecordedRequest& request) const { return request; }
 
 private:
     struct Impl;

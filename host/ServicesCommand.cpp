@@ -1,10 +1,10 @@
 // orvex-host services DATA_DIR: the outside services of the demo, as loopback fakes on free
 // ports, for a person walking the road: webhooks, socio-environmental monitoring, the taxpayer
-// registry of the e-document server (one per company), mail, postal codes and slip registration.
+// e-document server with its taxpayer registry (one per company), mail, postal codes and slip registration.
 // The data folder's settings point at them while they run and are put back when they stop (on
 // Ctrl+C or when standard input closes); the two services the installation reads from its
 // environment are given as `export` lines for the shell that runs the host. Each request
-// received is printed on a line of its own.
+// received is printed on a line of its own (the e-document login's password never is).
 #include <poll.h>
 #include <unistd.h>
 
@@ -13,7 +13,7 @@
 #include <map>
 #include <memory>
 
-#include "fakes/CadastroFake.h"
+#include "fakes/EDocFake.h"
 #include "fakes/CepFake.h"
 #include "fakes/MonitoramentoFake.h"
 #include "fakes/PlugBoletoFake.h"
@@ -98,19 +98,21 @@ int Services(const std::vector<std::string>& args) {
         "SELECT SUBSTR(UPPER(SYS_CONTEXT('USERENV', 'DB_NAME')), 1, 100) || SUBSTR(ORVEX.SO_NUMERO(CGC), 1, 100)"
         "  FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
     fakes::CepFake cep(chaveCep, "7", "QR", "CEPORVX");
-    std::vector<std::unique_ptr<fakes::CadastroFake>> cadastros;
+    std::vector<std::unique_ptr<fakes::EDocFake>> cadastros;
     std::vector<std::string> empresas;
-    for (const auto& r : c.Execute("SELECT P.CODIGO_EMPRESA, P.EDOC_USUARIO, P.EDOC_SENHA, E.CGC, P.EDOC_GRUPO"
+    for (const auto& r : c.Execute("SELECT P.CODIGO_EMPRESA, P.EDOC_USUARIO, P.EDOC_SENHA, E.CGC, P.EDOC_GRUPO, P.EDOC_DELIMITADOR"
                                    "  FROM ORVEX_NFE.PARAMETROS P, ORVEX_FIS.EMPRESA E"
                                    " WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA ORDER BY 1")
                              .rows) {
         empresas.push_back(r[0].AsString());
-        cadastros.push_back(std::make_unique<fakes::CadastroFake>(Texto(r[1]), Texto(r[2]), Texto(r[3]), Texto(r[4])));
+        const std::string delimitador = Texto(r[5]);
+        cadastros.push_back(std::make_unique<fakes::EDocFake>(Texto(r[1]), Texto(r[2]), Texto(r[3]), Texto(r[4]),
+                                                              delimitador.empty() ? "|" : delimitador));
     }
     std::vector<TServico> servicos{{"webhooks", &webhooks}, {"monitoring", &monitoramento},
                                    {"postal-codes", &cep},  {"slips", &boletos}};
     for (size_t i = 0; i < cadastros.size(); ++i)
-        servicos.push_back({"taxpayer-registry-" + empresas[i], cadastros[i].get()});
+        servicos.push_back({"e-documents-" + empresas[i], cadastros[i].get()});
 
     TAjustes ajustes(c);
     try {

@@ -100,8 +100,14 @@ TEST_F(Services, AnswerWhileRunningAndPutTheSettingsBackWhenInputCloses) {
                           "Authorization: Basic ZXJwLndlYmhvb2tzOldoMDBrLURlbW8=\r\n"
                           "Content-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}"),
               "HTTP/1.1 200 OK");
-    for (const std::string linha : {"monitoring\thttp://127.0.0.1:", "taxpayer-registry-1\thttp://127.0.0.1:",
-                                    "taxpayer-registry-2\thttp://127.0.0.1:", "mail\t127.0.0.1:",
+    const auto edoc = texto.find("e-documents-1\thttp://127.0.0.1:");
+    ASSERT_NE(edoc, std::string::npos) << texto;
+    EXPECT_EQ(Pede(std::stoi(texto.substr(edoc + 31)),
+                   "GET /ManagerAPIWeb/nfe/status HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                   "Cookie: ManagerAPIWeb=cnpj=1&grupo=G&usuario=u&senha=Segredo-Do-Teste;\r\nConnection: close\r\n\r\n"),
+              "HTTP/1.1 200 OK");
+    for (const std::string linha : {"monitoring\thttp://127.0.0.1:", "e-documents-1\thttp://127.0.0.1:",
+                                    "e-documents-2\thttp://127.0.0.1:", "mail\t127.0.0.1:",
                                     "export ORVEX_CEP_HOST=http://127.0.0.1:", "export ORVEX_PLUGBOLETO_URL=http://127.0.0.1:"})
         EXPECT_NE(texto.find(linha), std::string::npos) << linha;
 
@@ -112,6 +118,8 @@ TEST_F(Services, AnswerWhileRunningAndPutTheSettingsBackWhenInputCloses) {
     texto = host::testing::ReadFile(saida);
     EXPECT_NE(texto.find("webhooks\tPOST\t/webhooks/ordem-compra-animais\n"), std::string::npos) << texto;
     EXPECT_NE(texto.find("\nstopped\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("e-documents-1\tGET\t/ManagerAPIWeb/nfe/status\n"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("Segredo-Do-Teste"), std::string::npos);
     EXPECT_EQ(Sql("SELECT URL FROM ORVEX_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API IN (2101, 2210) ORDER BY 1"), antes);
     EXPECT_EQ(Sql("SELECT COUNT(1) N FROM ORVEX_FIS.EMPRESA WHERE SMTP IS NOT NULL"), "N\n0\n");
 }
