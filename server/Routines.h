@@ -9,6 +9,8 @@ class Catalog;
 
 namespace server {
 
+struct Settings;
+
 // Registers the server's package routines and package variables (ORVEX.PKG_ORVEX,
 // ORVEX.PKG_ERRO, ORVEX.PKG_RPL, ORVEX.SET_NLS_PARAMETERS, ORVEX.PERMISSAO_EMPRESA,
 // ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL).
@@ -91,5 +93,11 @@ inline constexpr const char* kVarInconsistencias = "ORVEX_FIS.PKG_INCONSISTENCIA
 // the ORA- lines that follow it (call stack); the codes of the chain, outermost first.
 // A text that does not start with an ORA- prefix comes back unchanged with no codes.
 std::string StripErrorPrefixes(std::string_view text, std::vector<int>* codes = nullptr);
+
+// The e-document manager's routines (ORVEX_NFE.PKG_NOTA_FISCAL, ORVEX_NFE.DESCRICAO_SITUACAO,
+// ORVEX_PDV.DATAVIGENCIANOTATECNICA, ORVEX_NFE.HASH_CSRT over the installation's CSRTs).
+void RegisterRoutinesEDoc(db::engine::Catalog& catalog, const Settings& settings);
+// Base64 of the SHA-1 of the CSRT followed by the note's access key.
+std::string HashCsrt(const std::string& csrt, const std::string& chave);
 
 }  // namespace server

@@ -72,6 +72,11 @@ Settings LoadSettings(const std::string& dataDir) {
         if (key == "engine") s.engine = value;
         if (key == "postgresql_connection") s.connection = value;
         if (key == "postgresql_password") s.connectionPassword = value;
+        if (key.rfind("csrt.", 0) == 0 && !value.empty()) {
+            const std::string empresa = key.substr(5);
+            if (!empresa.empty() && empresa.find_first_not_of("0123456789") == std::string::npos && empresa.size() < 6)
+                s.csrt[std::stoi(empresa)] = value;
+        }
     }
     if (s.rolePassword.empty()) throw core::Exception(path.string() + " holds no role password");
     if (s.engine != "sqlite" && s.engine != "postgresql")
@@ -87,6 +92,8 @@ void SaveSettings(const std::string& dataDir, const Settings& settings) {
     // a line break would let the value write settings of its own
     for (const std::string* v : {&settings.engine, &settings.connection, &settings.connectionPassword})
         if (v->find_first_of("\r\n") != std::string::npos) throw core::Exception("the storage settings must be one line each");
+    for (const auto& [empresa, csrt] : settings.csrt)
+        if (csrt.find_first_of("\r\n") != std::string::npos) throw core::Exception("a CSRT must be one line");
     auto path = std::filesystem::path(dataDir) / kSettingsFile;
     // Created owner-only: a chmod after creating would leave a moment where others could read it.
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -103,6 +110,7 @@ void SaveSettings(const std::string& dataDir, const Settings& settings) {
         text += "postgresql_connection=" + settings.connection + "\n";
         if (!settings.connectionPassword.empty()) text += "postgresql_password=" + settings.connectionPassword + "\n";
     }
+    for (const auto& [empresa, csrt] : settings.csrt) text += "csrt." + std::to_string(empresa) + "=" + csrt + "\n";
     bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ok = ::close(fd) == 0 && ok;
     if (!ok) throw core::Exception("cannot write " + path.string());

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 
 namespace server {
@@ -23,6 +24,10 @@ struct Settings {
     std::string connection;
     // Its password (postgresql_password); empty: the libpq password file. Never shown or logged.
     std::string connectionPassword;
+    // Each company's CSRT, the code the tax authority gave the NF-e software's technical
+    // responsible (csrt.<company>=...). Only the server reads it, to sign the notes' keys; never
+    // shown or logged.
+    std::map<int, std::string> csrt;
 };
 
 // Settings of a server without a data folder (tests): a fresh random role password and key each time.
