@@ -79,6 +79,8 @@ void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog);
 void RegisterRoutinesComplementoTitulo(db::engine::Catalog& catalog);
 // Amounts in words, Portuguese and Spanish (ORVEX.EXTENSO, ORVEX.EXTENSO_ESPANHOL).
 void RegisterRoutinesExtenso(db::engine::Catalog& catalog);
+// GTIN check digits (ORVEX.VALIDA_GTIN).
+void RegisterRoutinesGtin(db::engine::Catalog& catalog);
 // The ICMS still to be advanced on a cattle purchase order (ORVEX_PEC.PKG_ADIANTAMENTO_COMPRA_GADO).
 void RegisterRoutinesAdiantamento(db::engine::Catalog& catalog);
 

@@ -1,0 +1,140 @@
+// The item group of the demo notes' TX2 documents against hand-written expected text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fiscal/edoc/NFeTx2Itens.h"
+#include "framework/tests/AmbienteModulo.h"
+
+namespace {
+
+std::vector<std::string> Esperado(const std::string& nome) {
+    std::ifstream in(std::string(ORVEX_TX2_ITENS_DIR) + "/" + nome);
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(in, l);) linhas.push_back(l);
+    EXPECT_FALSE(linhas.empty()) << nome;
+    return linhas;
+}
+
+bool Tem(const std::vector<std::string>& l, const std::string& linha) {
+    return std::find(l.begin(), l.end(), linha) != l.end();
+}
+bool TemCampo(const std::vector<std::string>& l, const std::string& campo) {
+    return std::any_of(l.begin(), l.end(), [&](const std::string& s) { return s.rfind(campo + "=", 0) == 0; });
+}
+
+// The lines from the first `de` to the first `ate` after it, both included.
+std::vector<std::string> Trecho(const std::vector<std::string>& l, const std::string& de, const std::string& ate) {
+    auto i = std::find(l.begin(), l.end(), de);
+    if (i == l.end()) return {};
+    auto f = std::find(i, l.end(), ate);
+    return {i, f == l.end() ? f : f + 1};
+}
+
+class ItensNFe : public ModuloCarregadoTest {
+protected:
+    std::vector<std::string> Itens(int nota, edoc::ContextoItensNFe c) {
+        std::vector<std::string> lista;
+        edoc::gerarTX2ItensNFe(lista, nota, c);
+        return lista;
+    }
+    static edoc::ContextoItensNFe Saida(int layout) {
+        edoc::ContextoItensNFe c;
+        c.layout = layout;
+        c.empresa = 1;
+        c.regimeTributario = 3;
+        c.ufDestinatario = "MS";
+        return c;
+    }
+};
+
+TEST_F(ItensNFe, Nota7101InBothLayouts) {
+    EXPECT_EQ(Itens(7101, Saida(4)), Esperado("nota7101-layout4.tx2"));
+    EXPECT_EQ(Itens(7101, Saida(3)), Esperado("nota7101-layout3.tx2"));
+}
+
+TEST_F(ItensNFe, SimplesRegimeWritesTheCsosnAndNoCst) {
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET TAG_ICMS = '102', CST_ICMS = '102', ORIGEM = 2 WHERE ID_ITEM_NOTA = 71031");
+    auto c = Saida(4);
+    c.regimeTributario = 1;
+    const auto l = Itens(7103, c);
+    EXPECT_TRUE(Tem(l, "CSOSN_N12A=102"));
+    EXPECT_TRUE(Tem(l, "ORIG_N11=0"));
+    EXPECT_FALSE(TemCampo(l, "CST_N12"));
+    // the same item in a normal regime keeps its origin and CST
+    c.regimeTributario = 3;
+    const auto normal = Itens(7103, c);
+    EXPECT_TRUE(Tem(normal, "ORIG_N11=2"));
+    EXPECT_TRUE(Tem(normal, "CST_N12=102"));
+}
+
+TEST_F(ItensNFe, ValueOnlyReturnWritesZeroQuantities) {
+    for (int layout : {3, 4}) {
+        auto c = Saida(layout);
+        c.devolucaoValor = true;
+        const auto l = Itens(7103, c);
+        EXPECT_TRUE(Tem(l, "QCOM_I10=0")) << layout;
+        EXPECT_TRUE(Tem(l, "QTRIB_I14=0")) << layout;
+        EXPECT_TRUE(Tem(l, "VPROD_I11=6300.00")) << layout;
+    }
+}
+
+TEST_F(ItensNFe, IncomingImportWritesTheDiWithTwoAdditions) {
+    auto c = Saida(4);
+    c.entrada = true;
+    const auto l = Itens(7107, c);
+    EXPECT_EQ(Trecho(l, "INCLUIRPARTE=DI", "SALVARPARTE=DI"), Esperado("di-7107.tx2"));
+    EXPECT_EQ(l.back(), "SALVARITEM");
+    EXPECT_TRUE(Tem(l, "VII_P04=1200.00"));
+}
+
+TEST_F(ItensNFe, NoDiForAnOutgoingItemNorAnIncomingOneWithoutNumber) {
+    const auto saida = Itens(7107, Saida(4));
+    EXPECT_FALSE(Tem(saida, "INCLUIRPARTE=DI"));
+    EXPECT_FALSE(TemCampo(saida, "NDI_I19"));
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA_DI SET NUMERO_DI = NULL WHERE ID_ITEM_NOTA = 71071");
+    auto c = Saida(4);
+    c.entrada = true;
+    const auto semNumero = Itens(7107, c);
+    EXPECT_FALSE(Tem(semNumero, "INCLUIRPARTE=DI"));
+    EXPECT_FALSE(Tem(semNumero, "INCLUIRPARTE=ADI"));
+}
+
+TEST_F(ItensNFe, ExportDetailPerRegistrationAndDrawbackAlone) {
+    auto c = Saida(4);
+    c.ufDestinatario = "EX";
+    const auto l = Itens(7102, c);
+    EXPECT_EQ(Trecho(l, "INCLUIRPARTE=detExport", "SALVARITEM"), Esperado("export-7102.tx2"));
+    Sql("DELETE FROM ORVEX_NFE.ITEM_NOTA_EXPORTACAO WHERE ID_ITEM_NOTA = 71021");
+    const auto soDrawback = Itens(7102, c);
+    EXPECT_EQ(Trecho(soDrawback, "INCLUIRPARTE=detExport", "SALVARITEM"),
+              (std::vector<std::string>{"INCLUIRPARTE=detExport", "nDraw_I51=20240012345", "SALVARPARTE=detExport",
+                                        "SALVARITEM"}));
+    EXPECT_FALSE(Tem(soDrawback, "INCLUIRPARTE=ExportInd"));
+}
+
+TEST_F(ItensNFe, FcpOfLayoutFourAndItsExemptFinalConsumer) {
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET ALIQUOTA_FCP = 2, VALOR_FCP = 126, BASE_FCP = 6300 WHERE ID_ITEM_NOTA = 71031");
+    auto c = Saida(4);
+    const auto l = Itens(7103, c);
+    EXPECT_TRUE(Tem(l, "PFCP_N17B=2.0000"));
+    EXPECT_TRUE(Tem(l, "VFCP_N17C=126.00"));
+    EXPECT_FALSE(TemCampo(l, "VBCFCP_N17A")) << "tag 000 has no FCP base";
+    EXPECT_TRUE(Tem(l, "PICMS_N16=10.0000"));
+    EXPECT_TRUE(Tem(l, "VICMS_N17=630.00"));
+    c.consumidorFinal = true;
+    c.interestadual = true;
+    c.indicadorIEDest = 9;
+    const auto isento = Itens(7103, c);
+    EXPECT_FALSE(TemCampo(isento, "PFCP_N17B"));
+    EXPECT_FALSE(TemCampo(isento, "VFCP_N17C"));
+    const auto l3 = Itens(7103, Saida(3));
+    EXPECT_FALSE(TemCampo(l3, "PFCP_N17B"));
+    EXPECT_TRUE(Tem(l3, "PICMS_N16=12.0000"));
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+-- A product counted in packages writes boxes in the NF-e on the installations that ask for it;
+-- its GTIN-14 codes are registered per company and standard ("14").
+ALTER TABLE ORVEX_VEN.PRODUTO ADD (
+  APURACAO_QUANTIDADE_EXPEDIDA  NUMBER(1) DEFAULT 0,
+  QUANTIDADE_EMBALAGEM          NUMBER(9,3)
+);
+
+CREATE TABLE ORVEX_VEN.PRODUTO_EAN (
+  SEQUENCIAL_PRODUTO  NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA      NUMBER(4) NOT NULL,
+  PADRAO              VARCHAR2(2) NOT NULL,
+  EAN                 VARCHAR2(14) NOT NULL,
+  CONSTRAINT PK_PRODUTO_EAN PRIMARY KEY (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, PADRAO, EAN)
+);
