@@ -1,21 +1,217 @@
 #pragma once
-// The e-document manager, as far as a purchase order needs it: the order's own electronic
-// documents on its "Ordem de Compra" tab.
-#include "fiscal/edoc/eDoc.members.h"
-#include "platform/ui/Form.h"
+// The e-document manager: one window from which the clerk sends, consults, resolves and prints
+// the electronic documents of a note, a purchase order or loading lists. The frame (tabs,
+// selection, timers, entries) is here; the exchange, modes, expedition and the later document
+// kinds keep their bodies in eDocEnvio.cpp, eDocModos.cpp, eDocExpedicao.cpp and
+// eDocPosteriores.cpp. The transport half reaches it through DocumentosTransporte.h.
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "fiscal/edoc/Tipos.h"
+#include "fiscal/edoc/eDoc.members.h"
+#include "framework/Form5.h"
+
+namespace core {
+class Variant;
+}  // namespace core
+namespace db {
+class DataSet;
+class Query;
+}  // namespace db
 namespace ui {
 class HandlerTable;
+class cxGridDBTableView;
+struct DrawItemState;
 }  // namespace ui
+namespace edoc {
+class ClienteManager;
+}  // namespace edoc
 
-class TF_eDoc : public ui::Form, public forms::eDocMembers {
+class TF_eDoc : public TF_Single_Form5, public forms::eDocMembers {
 public:
     explicit TF_eDoc(ui::Component* owner);
-    ORVEX_CLASS("TF_eDoc", ui::Form)
+    ~TF_eDoc() override;
+    ORVEX_CLASS("TF_eDoc", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
 
-    // Shows the order's own documents modally, or warns that there are none.
-    void gerenciarOrdemCompra(int ordemCompra);
+    // Entries: the caller creates the window, calls one and releases the window.
+    TNFe gerenciarNFe(int id_nota_fiscal);
+    void gerenciarOrdemCompra(int id_ordem_compra);
+    // The loading lists placed in IN-list key 14; the key is cleared at the end.
+    void gerenciarRomaneio();
+
+    // The document query of the active tab, and the grid of the order or romaneio tab.
+    db::Query* queryAtiva();
+    ui::cxGridDBTableView* gridAtiva();
+    // Fills IN-list key 1 (and 10) with the ticked notes; Q_NFeSelecionada reopened.
+    db::Query* selecionarNFe();
+    void reselecionarNFe(db::DataSet* notas);
+    void habilitaBotoes(bool habilita, bool reabilitaExtras);
+    void habilitaControlesImpressao(bool habilita, bool reabilita);
+    void observacoes();
+    void verificaSelecaoObservacoes(db::DataSet* notas);
+    int obterTipoDocumentoNota(double id_nota_fiscal);
+    void obterModeloCupom(double id_cupom, std::string& modelo);
+    bool emModoNFSe();
+    bool emModoMDFe();
+    std::string GetNomeDiretorioTemp();
+    bool possuiApuracaoSigSifFechada(int id_ordem_compra);
+    bool apuracaoAbateFechada(int id_ordem_compra);
+    bool possuiGuiaRecolhimento(int id_ordem_compra, double codigo_empresa);
+
+    // Exchange with the e-document server (window side).
+    void setarParametrosEDoc(const core::Variant& cnpj);
+    std::string EncodeURLText(const std::string& texto);
+    void validaException(const std::string& retorno);
+    bool validaExceptionSemRetornarExcecao(const std::string& retorno);
+    void exibirLog(const std::string& texto, TCorLogEDoc cor);
+    void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id_documento);
+    void lerRetornoManager(const std::string& retorno, TRetornoManager& registro, double id_documento);
+    void obterRetornoManager(int id_documento, const std::string& chave, TRetornoManager& registro, bool consultar,
+                             const std::string& formaEmissao, const std::string& retorno);
+    void exibirRetornoManager(const TRetornoManager& registro, const std::string& tipoDocumento);
+    std::string obterXmlProcessado(const std::string& texto);
+
+    // Send, consult, resolve and discard.
+    void btnEnviaClick(ui::Component* Sender);
+    void btnResolveClick(ui::Component* Sender);
+    bool verificaSelecaoEnvio(const std::string& operacao);
+    void enviarNFe(db::DataSet* notas);
+    void enviarLoteNFe(db::DataSet* notas, TRetornoManager& retorno);
+    void reenviarNFe(const std::string& id_nota, const std::string& chave, TRetornoManager& retorno);
+    void resolverNFeFacade(db::DataSet* Q_Notas);
+    void resolverNFe(const std::string& id_nota, const std::string& chave, TRetornoManager& retorno);
+    void descartarNFe(const std::string& chave);
+    void aplicarRetornoManager(TRetornoManager& retorno, bool permiteReenvioEPEC);
+    void setarProcessamento(double id_nota);
+    void setarAutorizada(const TRetornoManager& retorno);
+    void gravarXmlNFe(const TRetornoManager& retorno);
+    void setarDigitacao(double id_nota);
+    void denegarNFe(double id_nota);
+    void setarFormaEmissao(double id_nota, int forma);
+    void setarContingenciaNFe(TNFe& nfe);
+    void validarRegraTransportadora(double id_nota);
+    double numeroLote(std::vector<std::string>& lista);
+    void gerarTX2NFe(TNFe& nfe);
+    void gravarTX2NFe(TNFe& nfe);
+    void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+    void gerarTX2AutorizacaoXML(std::vector<std::string>& lista, double id_nota);
+    std::string numeroAutomatico(const std::string& tipoDocumento);
+    void atualizarNumeroNFe(db::DataSet* notas);
+    // The kind facades: the transport half's when its tab shows, else NF-e.
+    void enviarFacade();
+    void resolverFacade();
+    void atualizarStatusFacade();
+    void alterarModoFacade(const std::string& modo);
+    void consultarFacade(const std::string& chave, TRetornoManager& retorno, double id_documento);
+
+    // Service status, emission modes and contingency.
+    void btnAtualizaStatusClick(ui::Component* Sender);
+    void consultarStatusServicoNFe();
+    std::string validarStatus(const std::string& retorno);
+    void alterarModoEmissaoNFe(const std::string& modo);
+    void validarModo(const std::string& retorno);
+    void comboModoChange(ui::Component* Sender);
+    void comboModoCloseUp(ui::Component* Sender);
+    void comboModoDrawItem(ui::Component* Control, int Index, ui::DrawItemState& State);
+    TFormaEmissao obterFormaEmissao();
+    std::string obterMotivoContingencia();
+    void carregarMotivosContingencia(const std::string& motivos);
+    void TrataIndicadoresContingencia(const TFormaEmissao& forma);
+    void HabilitarControleContingenciaEPEC(bool habilita);
+    void carregarModosNFe();
+    void verificarComunicacaoManager();
+    void VerificaVencimentoCertificado(const std::string& tipoDocumento);
+    bool verificarCertificadoVencido(const std::string& retorno);
+    bool certificadoVencido(const std::string& retorno);
+    void exibirFalhaComunicacao(bool exibir, const std::string& mensagem);
+    bool permiteContingenciaFSDA(double codigo_empresa);
+    void btnContingenciaClick(ui::Component* Sender);
+
+    // Expedition layout file and the carrier's e-mail.
+    void gerarArquivoExpedicao(db::DataSet* campos, const std::string& numeroNota, double codigo_empresa,
+                               const std::string& nomeDestinatario, double id_layout, double id_nota_fiscal,
+                               double id_entidade);
+    std::string formatarNumeroLayout(const std::string& formato, const core::Variant& valor);
+    std::string formatarDataHoraLayout(const std::string& valor, const std::string& formato);
+    void enviarArquivoExpedicaoEmail(db::DataSet* notas);
+    void EnviarEmailTransportadora(db::DataSet* notas);
+    std::string obterFormatoLayoutExpedicao(double id_layout);
+    std::string preencherTextoLayout(const std::string& formato, const std::string& valor);
+    void gerarArquivoLayoutTexto(db::DataSet* dados, const std::string& formato, double id_layout,
+                                 const std::string& arquivo);
+    void enviarEmailArquivoExpedicao(const std::string& arquivo, const std::string& email, double codigo_empresa,
+                                     const std::string& numeroNota, double id_nota_fiscal);
+
+    // Steps of later document kinds and services, called where the send and show run them.
+    void carregarPreferenciasImpressao();
+    void validarDataFaturamentoRomaneio();
+    void validarPreAutorizacaoSupplierPay();
+    void consultarPagamentoCartao();
+    void enviarFaturamentoSupplierPay();
+    void solicitarBoletosSupplierPay();
+    void atualizarTransacaoCartao();
+    void gerarBoletosAposEnvio(db::DataSet* notas);
+    void enviarXmlSafeTrace();
+
+    // Handlers of the frame.
+    void FormShow(ui::Component* Sender);
+    void TimerAtualizaStatusTimer(ui::Component* Sender);
+    void TimerStandByTimer(ui::Component* Sender);
+    void Q_NFeAfterOpen(db::DataSet& DataSet);
+    void Q_OrdemCompraAfterOpen(db::DataSet& DataSet);
+    void Q_RomaneioAfterOpen(db::DataSet& DataSet);
+    void b_SelecionarTodosClick(ui::Component* Sender);
+    void b_DesmarcarTodosClick(ui::Component* Sender);
+    void b_InverterSelecaoClick(ui::Component* Sender);
+    void btnObservacoesRomaneioClick(ui::Component* Sender);
+    void btnObservacoesCompraGadoClick(ui::Component* Sender);
+    // Buttons of later issues (cancel, print, export, documents, ...): they do nothing yet.
+    void btnCancelaClick(ui::Component* Sender);
+    void btnImprimeClick(ui::Component* Sender);
+    void btnPreviewClick(ui::Component* Sender);
+    void btnReenviaClick(ui::Component* Sender);
+    void btnExportaClick(ui::Component* Sender);
+    void btnInutilizaClick(ui::Component* Sender);
+    void btnDocumentosClick(ui::Component* Sender);
+    void BtnCertificadosClick(ui::Component* Sender);
+    void btnComprovanteClick(ui::Component* Sender);
+    void btnEncerraClick(ui::Component* Sender);
+    void BtnMonitoramentoClick(ui::Component* Sender);
+    void btnTermoCompromissoClick(ui::Component* Sender);
+    void btnDesfazerClick(ui::Component* Sender);
+    void btnExportaRomaneioExcelClick(ui::Component* Sender);
+    void btnImprimeNotaClick(ui::Component* Sender);
+    void btnCancelaIntegralClick(ui::Component* Sender);
+    void btnCancelaFormularioClick(ui::Component* Sender);
+    void btnComprovantePyClick(ui::Component* Sender);
+
+    // State of the window.
+    bool FSemControle = false;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool V_ExistGuiaRecolhimento = false;
+    int V_QtdeReentradaSelecionado = 0;
+    bool vPermiteContigenciaFSDA = true;
+    int FcontrolaExibicaoMSGExpedicao = 0;
+    // The list of the current romaneio row, kept when Q_Romaneio opens.
+    double sequencial_romaneio = 0;
+    // The server client of the company last set: address, Cookie and delimiter.
+    edoc::ClienteManager& Manager() { return *manager_; }
+
+private:
+    enum class Marcacao { Marcar, Desmarcar, Inverter };
+    void marcarLinhas(Marcacao marcacao);
+    db::Query* abaSelecao(ui::cxGridDBTableView*& grid, const char*& chave);
+    void abrirParametros(double codigo_empresa);
+    bool alternarUtilizaNFe(double codigo_empresa, int alturaComNFe);
+    void mostrarModal();
+    void esconderAbas();
+
+    std::unique_ptr<edoc::ClienteManager> manager_;
+    std::string diretorioTemp_;
 };
 
 extern TF_eDoc* F_eDoc;

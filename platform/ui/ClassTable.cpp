@@ -99,7 +99,7 @@ ORVEX_ENUM(ToolButtonStyle, {"tbsButton", ToolButtonStyle::tbsButton}, {"tbsChec
            {"tbsDropDown", ToolButtonStyle::tbsDropDown}, {"tbsSeparator", ToolButtonStyle::tbsSeparator},
            {"tbsDivider", ToolButtonStyle::tbsDivider})
 ORVEX_ENUM(ComboBoxStyle, {"csDropDown", ComboBoxStyle::csDropDown}, {"csSimple", ComboBoxStyle::csSimple},
-           {"csDropDownList", ComboBoxStyle::csDropDownList})
+           {"csDropDownList", ComboBoxStyle::csDropDownList}, {"csOwnerDrawFixed", ComboBoxStyle::csOwnerDrawFixed})
 ORVEX_ENUM(CheckBoxState, {"cbUnchecked", CheckBoxState::cbUnchecked}, {"cbChecked", CheckBoxState::cbChecked},
            {"cbGrayed", CheckBoxState::cbGrayed})
 ORVEX_ENUM(SummaryKind, {"skNone", SummaryKind::skNone}, {"skSum", SummaryKind::skSum}, {"skMin", SummaryKind::skMin},
@@ -580,6 +580,7 @@ std::vector<ClassDef> BuildClasses() {
          P<CustomMemo>("WordWrap", &CustomMemo::WordWrap, &CustomMemo::SetWordWrap),
          P<CustomMemo>("WantReturns", &CustomMemo::WantReturns, &CustomMemo::SetWantReturns)});
     add("TMemo", "TCustomMemo", Make<Memo>, {});
+    add("TRichEdit", "TCustomMemo", Make<RichEdit>, {});
     add("TDateEdit", "TCustomMaskEdit", Make<DateEdit>, {});
     add("TCurrencyEdit", "TCustomMaskEdit", Make<CurrencyEdit>,
         {P<CurrencyEdit>("DisplayFormat", &CurrencyEdit::DisplayFormat, &CurrencyEdit::SetDisplayFormat),
@@ -595,7 +596,9 @@ std::vector<ClassDef> BuildClasses() {
         {Lines<CustomListControl>("Items", ListItems),
          P<CustomListControl>("ItemIndex", &CustomListControl::ItemIndex, &CustomListControl::SetItemIndex)});
     add("TCustomComboBox", "TCustomListControl", nullptr,
-        {P<CustomComboBox>("Style", &CustomComboBox::Style, &CustomComboBox::SetStyle)});
+        {P<CustomComboBox>("Style", &CustomComboBox::Style, &CustomComboBox::SetStyle),
+         E<CustomComboBox>("OnCloseUp", &CustomComboBox::OnCloseUp),
+         E<CustomComboBox>("OnDrawItem", &CustomComboBox::OnDrawItem)});
     add("TComboBox", "TCustomComboBox", Make<ComboBox>, {});
     add("TListBox", "TCustomListControl", Make<ListBox>,
         {P<ListBox>("Sorted", &ListBox::Sorted, &ListBox::SetSorted),

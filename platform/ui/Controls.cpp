@@ -309,10 +309,34 @@ void CustomComboBox::SetItemIndex(int i) {
 void CustomComboBox::SelectItem(int i) {
     if (ReadOnly() || !CanModify()) return;
     if (i < -1 || i >= items_.Count()) i = -1;
+    if (i >= 0 && style_ == ComboBoxStyle::csOwnerDrawFixed && !ItemEnabled(i)) return;
     SetText(i >= 0 ? items_[i] : std::string());
     itemIndex_ = i;
     if (OnSelect) OnSelect(this);
     if (OnCloseUp) OnCloseUp(this);
+}
+
+bool CustomComboBox::ItemEnabled(int i) const {
+    return std::find(disabledItems_.begin(), disabledItems_.end(), i) == disabledItems_.end();
+}
+
+void CustomComboBox::SetItemEnabled(int i, bool enabled) {
+    if (enabled)
+        std::erase(disabledItems_, i);
+    else if (ItemEnabled(i))
+        disabledItems_.push_back(i);
+}
+
+DrawItemState CustomComboBox::DrawItem(int i) {
+    DrawItemState state;
+    if (i < 0 || i >= items_.Count()) return state;
+    state.Text = items_[i];
+    state.Selected = i == itemIndex_;
+    if (style_ != ComboBoxStyle::csOwnerDrawFixed) return state;
+    state.Enabled = ItemEnabled(i);
+    if (!state.Enabled) state.FontColor = clGrayText;
+    if (OnDrawItem) OnDrawItem(this, i, state);
+    return state;
 }
 
 void CustomComboBox::TextChanged() {

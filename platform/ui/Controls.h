@@ -498,7 +498,18 @@ public:
     ORVEX_CLASS("TRadioGroup", CustomRadioGroup)
 };
 
-enum class ComboBoxStyle { csDropDown, csSimple, csDropDownList };
+enum class ComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed };
+
+// One item of an owner-drawn list as its OnDrawItem sees it before it is drawn: the handler
+// may change the colour and weight; a disabled item comes grey.
+struct DrawItemState {
+    std::string Text;
+    bool Selected = false;
+    bool Enabled = true;
+    Color FontColor = clWindowText;
+    bool Bold = false;
+};
+using DrawItemEvent = std::function<void(Component* Control, int Index, DrawItemState& State)>;
 
 class CustomComboBox : public CustomListControl {
 public:
@@ -509,11 +520,20 @@ public:
     // Setting the index by code shows the item's text and runs no OnChange.
     void SetItemIndex(int i) override;
     virtual bool ReadOnly() const { return false; }
-    // The person picks an item from the list: text, OnChange, OnSelect, OnCloseUp.
+    // The person picks an item from the list: text, OnChange, OnSelect, OnCloseUp. A
+    // disabled item of an owner-drawn box is not taken.
     void SelectItem(int i);
     NotifyEvent OnSelect;
     NotifyEvent OnCloseUp;
     NotifyEvent OnDropDown;
+    DrawItemEvent OnDrawItem;
+
+    // Items an owner-drawn box shows grey and refuses to the person; the program may still
+    // set them by index.
+    bool ItemEnabled(int i) const;
+    void SetItemEnabled(int i, bool enabled);
+    // How item i is drawn: disabled items grey, then OnDrawItem when the box is owner-drawn.
+    DrawItemState DrawItem(int i);
 
 protected:
     void TextChanged() override;
@@ -522,6 +542,7 @@ protected:
 
 private:
     ComboBoxStyle style_ = ComboBoxStyle::csDropDown;
+    std::vector<int> disabledItems_;
 };
 
 class ComboBox : public CustomComboBox {

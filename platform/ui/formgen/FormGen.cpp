@@ -46,6 +46,7 @@ constexpr MemberType kTypes[] = {
     {"TEdit", "ui", "Edit", kControls},
     {"TMaskEdit", "ui", "MaskEdit", kControls},
     {"TMemo", "ui", "Memo", kControls},
+    {"TRichEdit", "ui", "RichEdit", kControls},
     {"TDateEdit", "ui", "DateEdit", kControls},
     {"TCurrencyEdit", "ui", "CurrencyEdit", kControls},
     {"TCheckBox", "ui", "CheckBox", kControls},

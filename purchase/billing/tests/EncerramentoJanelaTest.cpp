@@ -140,7 +140,7 @@ TEST_F(EncerramentoJanela, EDocOpensTheManagerOnTheOrdersOwnDocuments) {
         pessoa.OnModal("F_eDoc", [&](ui::Form& f) {
             auto& e = dynamic_cast<TF_eDoc&>(f);
             caption = e.Caption();
-            documentos = e.Q_DocumentosOrdem->RecordCount();
+            documentos = e.Q_OrdemCompra->RecordCount();
             e.Close();
         });
         ui::Dispatch::Click(*d.SpeedButton15);

@@ -1,0 +1,59 @@
+#pragma once
+// What the e-document manager asks of the transport half (CT-e, MDF-e, trips) and of the box
+// transfer of the returns. Those halves include the manager and register themselves here;
+// the manager never includes them. With none registered the manager works on NF-e alone.
+#include <string>
+
+#include "fiscal/edoc/Tipos.h"
+
+class TF_eDoc;
+namespace db {
+class Query;
+}  // namespace db
+namespace ui {
+class Component;
+}  // namespace ui
+
+namespace edoc {
+
+class DocumentosTransporte {
+public:
+    virtual ~DocumentosTransporte() = default;
+    // Whether the visible tab is one of transport's (CT-e, MDF-e, trip); the facades below are
+    // asked only then.
+    virtual bool AbaAtiva(TF_eDoc& janela) = 0;
+    // The document query of that tab (Q_Cte, Q_MDFe, Q_Viagem).
+    virtual db::Query* QueryAtiva(TF_eDoc& janela) = 0;
+    virtual void Enviar(TF_eDoc& janela) = 0;
+    virtual void Resolver(TF_eDoc& janela) = 0;
+    virtual void AtualizarStatus(TF_eDoc& janela) = 0;
+    virtual void AlterarModo(TF_eDoc& janela, const std::string& modo) = 0;
+    virtual void Consultar(TF_eDoc& janela, const std::string& chave, TRetornoManager& retorno,
+                           double idDocumento) = 0;
+    // The CT-e billing and the trip of a loading list, shown on their tabs.
+    virtual void VerificarFaturamentoCTeRomaneio(TF_eDoc& janela, double sequencialRomaneio) = 0;
+    virtual void VerificarViagemRomaneio(TF_eDoc& janela, double sequencialRomaneio) = 0;
+    // Sends the trip of the loading list to the monitoring service.
+    virtual void EnviarViagemMonitoramento(TF_eDoc& janela) = 0;
+};
+
+// The transport half of the module, or nullptr.
+DocumentosTransporte* Transporte();
+void RegistraTransporte(DocumentosTransporte* transporte);
+
+// The expedition-box transfer between an invoice's origin and destination orders, which the
+// cancellation of such an invoice needs.
+class TransferenciaExpedicao {
+public:
+    virtual ~TransferenciaExpedicao() = default;
+    // Shows the transfer window modally; true when every expedited item was transferred.
+    virtual bool SetarPedidoOrigemDestino(ui::Component* dono, double origem, double destino) = 0;
+    // Moves the boxes back to the origin order; false (after its warning) when it cannot.
+    virtual bool DesfazerTransferenciaPedidoOrigemDestino(ui::Component* dono, double origem, double destino) = 0;
+};
+
+// The transfer of the module, or nullptr: a cancellation that needs it is refused.
+TransferenciaExpedicao* Transferencia();
+void RegistraTransferencia(TransferenciaExpedicao* transferencia);
+
+}  // namespace edoc
