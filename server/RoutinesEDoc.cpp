@@ -34,27 +34,30 @@ core::Variant DescricaoSituacao(CallContext& ctx) {
 
 // Contingency keeps its reason and moment; the normal mode clears both.
 core::Variant SetarFormaEmissao(CallContext& ctx) {
+    db::BindList binds{{"F", ctx.args[1]}, {"J", ctx.args[2]}, {"N", ctx.args[0]}};
     ctx.session.Execute(
         "UPDATE ORVEX_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :F,"
         " JUSTIFICATIVA_CONTINGENCIA = CASE WHEN :F = 1 THEN NULL ELSE :J END,"
         " DATA_CONTINGENCIA = CASE WHEN :F = 1 THEN NULL ELSE SYSDATE END"
         " WHERE ID_NOTA_FISCAL = :N",
-        {{"F", ctx.args[1]}, {"J", ctx.args[2]}, {"N", ctx.args[0]}});
+        binds);
     return {};
 }
 
 core::Variant DenegarNFe(CallContext& ctx) {
-    ctx.session.Execute("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE ID_NOTA_FISCAL = :N", {{"N", ctx.args[0]}});
+    db::BindList binds{{"N", ctx.args[0]}};
+    ctx.session.Execute("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE ID_NOTA_FISCAL = :N", binds);
     return {};
 }
 
 // Freight paid by the emitter (0), the recipient (1) or a third party (2) is carried by someone
 // the document must name; own transport (3, 4) and no transport (9) need no carrier.
 core::Variant ValidaRegraTransportadora(CallContext& ctx) {
+    db::BindList binds{{"N", ctx.args[0]}};
     auto rs = ctx.session.Execute(
         "SELECT MODALIDADE_FRETE, SEQUENCIAL_TRANSPORTADORA, NUMERO_DOCUMENTO FROM ORVEX_NFE.NOTA_FISCAL"
         " WHERE ID_NOTA_FISCAL = :N",
-        {{"N", ctx.args[0]}});
+        binds);
     if (rs.rows.empty()) return {};
     const auto& r = rs.rows[0];
     const int modalidade = r[0].IsNull() ? 9 : static_cast<int>(r[0].AsFloat());

@@ -71,31 +71,10 @@ ALTER TABLE ORVEX_NFE.NOTA_FISCAL ADD (
   VALOR_ICMS_RET_TRANSP       NUMBER(15,2),
   CFOP_TRANSP                 NUMBER(4),
   UF_EMBARQUE                 VARCHAR2(2),
-  LOCAL_EMBARQUE              VARCHAR2(60)
+  LOCAL_EMBARQUE              VARCHAR2(60),
+  SEQUENCIAL_CATEGORIA_ENTRADA NUMBER(6)
 );
 CREATE SEQUENCE ORVEX_NFE.SQ_NUMERO_LOTE START WITH 1001;
-
--- The NF-e settings of a company beyond the server's address: layout, environment, contingency
--- and the technical responsible reported in every document.
-ALTER TABLE ORVEX_NFE.PARAMETROS ADD (
-  VERSAO_XML                  VARCHAR2(6),
-  VERSAO_PROCEDIMENTO         VARCHAR2(20),
-  IDENTIFICACAO_AMBIENTE_NFE  NUMBER(1) DEFAULT 2,
-  EDOC_SERIE_SCAN             VARCHAR2(3),
-  EDOC_MOTIVOS_CONTINGENCIA   VARCHAR2(2000),
-  IMPRESSORAS_EDOC            VARCHAR2(500),
-  VERSAO_CTE_MODAL            VARCHAR2(6),
-  QTD_DIAS_NOTIFICACAO        NUMBER(4) DEFAULT 50,
-  ENVIAR_EMAIL_BOLETO         NUMBER(1) DEFAULT 0,
-  ATIVA_CONTROLE_EPEC         NUMBER(1) DEFAULT 0,
-  CONTROLE_EPEC_INTERVALO     NUMBER(4) DEFAULT 0,
-  CNPJ_RESP_TECNICO           VARCHAR2(14),
-  CONTATO_RESP_TECNICO        VARCHAR2(60),
-  EMAIL_RESP_TECNICO          VARCHAR2(60),
-  FONE_RESP_TECNICO           VARCHAR2(14),
-  ID_CSRT_RESP_TECNICO        VARCHAR2(3),
-  ENVIA_HASH_RESP_TECNICO     NUMBER(1) DEFAULT 0
-);
 
 -- Where the company and a recipient are in the NF-e's town table, and how the company is taxed
 -- (CRT: 1 Simples Nacional, 3 normal).
@@ -115,6 +94,11 @@ ALTER TABLE ORVEX_VEN.ROMANEIO ADD (
   PLACA_CARRETA2       VARCHAR2(8),
   UF_PLACA_CARRETA     VARCHAR2(2),
   TRANSBORDO_CARGA     NUMBER(10)
+);
+-- An incoming category that moves no stock on entry must say how a cancellation moves it back.
+ALTER TABLE ORVEX_MAT.CATEGORIA_NOTA_ENTRADA ADD (
+  ATUALIZA_ESTOQUE_ENTRADA        VARCHAR2(1) DEFAULT 'S',
+  TIPO_MOVIMENTACAO_CANCELAMENTO  NUMBER(6)
 );
 -- The digitable line of a slip as it was registered.
 ALTER TABLE ORVEX_FIN.TITULO_RECEBER_BOLETO ADD LINHA_DIGITAVEL VARCHAR2(60);
