@@ -55,6 +55,19 @@ void AbreNotaEntrada(double nota, bool Modal);
 void AbreAcertosReais();
 void AbreAcertosPrimeiraOrdemFiscal();
 
+// The e-document manager for one entry, released whatever the entry ends with.
+void ComEDoc(const std::function<void(TF_eDoc&)>& entrada) {
+    EscopoModulo escopo;
+    F_eDoc = ui::Create<TF_eDoc>(&ModuleApplication());
+    struct Libera {
+        ~Libera() {
+            F_eDoc->Free();
+            F_eDoc = nullptr;
+        }
+    } libera;
+    entrada(*F_eDoc);
+}
+
 // The e-document manager on the first order whose settlements have an electronic invoice.
 void AbreEDocPrimeiraOrdem() {
     EscopoModulo escopo;
@@ -63,16 +76,22 @@ void AbreEDocPrimeiraOrdem() {
     q.SQL().Add("SELECT NVL(MIN(A.ID_ORDEM_COMPRA_GADO), 0) FROM ORVEX_PEC.ACERTO A, ORVEX_MAT.NOTA_ENTRADA N "
                 "WHERE N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND N.ID_NOTA_FISCAL IS NOT NULL");
     q.Open();
-    F_eDoc = ui::Create<TF_eDoc>(&ModuleApplication());
-    try {
-        F_eDoc->gerenciarOrdemCompra(static_cast<int>(q.Fields(0).AsInteger()));
-    } catch (...) {
-        F_eDoc->Free();
-        F_eDoc = nullptr;
-        throw;
-    }
-    F_eDoc->Free();
-    F_eDoc = nullptr;
+    const int ordem = static_cast<int>(q.Fields(0).AsInteger());
+    ComEDoc([ordem](TF_eDoc& j) { j.gerenciarOrdemCompra(ordem); });
+}
+
+// The manager on one note, as the outgoing-invoice windows open it.
+void AbreEDocNFe(double nota) {
+    ComEDoc([nota](TF_eDoc& j) { j.gerenciarNFe(static_cast<int>(nota)); });
+}
+
+// The manager on a loading list's notes: the list goes into the entry's IN-list.
+void AbreEDocRomaneio(double lista) {
+    ComEDoc([lista](TF_eDoc& j) {
+        LimpaClausulaIn(14);
+        InsereClausulaIn(14, core::Variant(lista));
+        j.gerenciarRomaneio();
+    });
 }
 
 TF_SEFAZ* F_SEFAZ = nullptr;
@@ -136,7 +155,19 @@ const bool janelasRegistradas = [] {
     RegistraJanela(
         "TF_FaturamentoDetalhe", [](bool) { AbreAcertosDaPrimeiraOrdem(); },
         [](bool, const std::string& ordem) { AbreAcertosDaOrdem(NumeroDaOrdem(ordem)); });
-    RegistraJanela("TF_eDoc", [](bool) { AbreEDocPrimeiraOrdem(); });
+    RegistraJanela(
+        "TF_eDoc", [](bool) { AbreEDocPrimeiraOrdem(); },
+        [](bool, const std::string& ordem) {
+            const double o = NumeroDaOrdem(ordem);
+            ComEDoc([o](TF_eDoc& j) { j.gerenciarOrdemCompra(static_cast<int>(o)); });
+        });
+    // The manager on one note (demo 7101 without the argument) and on a loading list (demo 7001).
+    RegistraJanela(
+        "TF_eDocNFe", [](bool) { AbreEDocNFe(7101); },
+        [](bool, const std::string& nota) { AbreEDocNFe(ChaveDe(nota, "nota fiscal eletrônica")); });
+    RegistraJanela(
+        "TF_eDocRomaneio", [](bool) { AbreEDocRomaneio(7001); },
+        [](bool, const std::string& lista) { AbreEDocRomaneio(ChaveDe(lista, "romaneio")); });
     // The real settlements of the first listed order without producer invoices, as the
     // billing shortcuts open them.
     RegistraJanela("TF_FaturamentoDetalheSituacao", [](bool) { AbreAcertosReais(); });
