@@ -83,7 +83,7 @@ edoc::ContextoRetorno Contexto(TF_eDoc& janela) {
     contexto.delimitador = janela.Manager().delimitador;
     contexto.modoMDFe = janela.emModoMDFe();
     contexto.modoNFSe = janela.emModoNFSe();
-    contexto.modoCTe = janela.TabSheetCTe->Visible() && janela.PageControl1->ActivePage() == janela.TabSheetCTe;
+    contexto.modoCTe = janela.TabSheetCTe->TabVisible() && janela.PageControl1->ActivePage() == janela.TabSheetCTe;
     contexto.descricaoSituacao = [](const std::string& situacao) {
         db::Query q;
         q.SetDatabaseName("Data_Base");
@@ -196,7 +196,8 @@ void TF_eDoc::atualizarNumeroNFe(db::DataSet* notas) {
     q.Open();
     if (q.IsEmpty()) return;
     db::DataSet* ativa = queryAtiva();
-    if (!ativa || !ativa->Active() || !ativa->Locate("ID_NOTA_FISCAL", id)) return;
+    // the note's own tab reads a query that takes no edits: it is read again after the send
+    if (!ativa || !ativa->Active() || !ativa->CanModify() || !ativa->Locate("ID_NOTA_FISCAL", id)) return;
     ativa->Edit();
     for (const char* campo : {"NUMERO_DOCUMENTO", "SERIE", "CHAVE_ACESSO"})
         if (db::Field* f = ativa->FindField(campo)) f->SetValue(q.FieldByName(campo).Value());
@@ -321,7 +322,7 @@ void TF_eDoc::btnEnviaClick(ui::Component*) {
         throw;
     }
     habilitaBotoes(true, false);
-    if (TabSheetRomaneio->Visible()) {
+    if (TabSheetRomaneio->TabVisible()) {
         db::Query* notas = selecionarNFe();
         EnviarEmailTransportadora(notas);
         enviarArquivoExpedicaoEmail(notas);
@@ -361,7 +362,7 @@ bool TF_eDoc::verificaSelecaoEnvio(const std::string& operacao) {
 
 void TF_eDoc::enviarNFe(db::DataSet* notas) {
     if (!verificaSelecaoEnvio("E")) return;
-    const bool romaneio = TabSheetRomaneio->Visible();
+    const bool romaneio = TabSheetRomaneio->TabVisible();
     try {
         if (!notas->IsEmpty()) consultarStatusServicoNFe();
         RichProgresso->SetText("");
@@ -413,7 +414,7 @@ void TF_eDoc::enviarLoteNFe(db::DataSet* notas, TRetornoManager& retorno) {
             throw core::Exception(
                 "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no "
                 "ManagerEdoc.");
-        if (TabSheetOrdemCompra->Visible() && edoc_envio::EntradaComDevolucao(*notas)) {
+        if (TabSheetOrdemCompra->TabVisible() && edoc_envio::EntradaComDevolucao(*notas)) {
             ui::MessageDlg("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!",
                            ui::MsgDlgType::mtError, ui::mbOK);
             return;
@@ -619,7 +620,7 @@ void TF_eDoc::resolverNFe(const std::string& id_nota, const std::string& chave, 
 // ---- the note's TX2 text
 
 std::string TF_eDoc::obterXmlProcessado(const std::string& texto) {
-    return edoc::obterXmlProcessado(texto, TabSheetCTe->Visible() && PageControl1->ActivePage() == TabSheetCTe);
+    return edoc::obterXmlProcessado(texto, TabSheetCTe->TabVisible() && PageControl1->ActivePage() == TabSheetCTe);
 }
 
 namespace edoc_envio {

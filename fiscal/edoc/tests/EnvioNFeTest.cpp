@@ -85,6 +85,20 @@ TEST_F(EnvioNFe, TheBatchReplyIsReadByTheCompanysDelimiter) {
     for (int nota : {7101, 7102, 7103}) EXPECT_EQ(Situacao(nota), "A") << nota;
 }
 
+// The note's own entry sends the note it shows.
+TEST_F(EnvioNFe, TheNoteEntrySendsItsNote) {
+    janela = ui::Create<TF_eDoc>(&ModuleApplication());
+    pessoa.OnModal("TF_eDoc", [&](ui::Form& f) {
+        ui::Dispatch::Click(*dynamic_cast<TF_eDoc&>(f).btnEnvia);
+        ui::Dispatch::CloseWindow(f);
+    });
+    const TNFe nfe = janela->gerenciarNFe(7103);
+    pessoa.Verify();
+    EXPECT_EQ(nfe.situacao, "A");
+    EXPECT_EQ(Situacao(7103), "A");
+    EXPECT_EQ(Situacao(7101), "D");
+}
+
 // A re-sent note still in EPEC is not discarded and sent once more.
 TEST_F(EnvioNFe, AReSentNoteStillInEpecIsNotSentAgain) {
     AbreRomaneio([&](TF_eDoc& j) {
@@ -168,8 +182,9 @@ TEST_F(EnvioNFe, AutomaticNumberingAtTheServerRefusesTheBatch) {
 // The order tab sends the incoming note before its return note, never both in one batch.
 TEST_F(EnvioNFe, AnIncomingNoteAndAReturnNoteAreNotSentTogetherFromTheOrderTab) {
     AbreRomaneio([&](TF_eDoc& j) {
-        j.TabSheetRomaneio->SetVisible(false);
-        j.TabSheetOrdemCompra->SetVisible(true);
+        j.TabSheetRomaneio->SetTabVisible(false);
+        j.TabSheetOrdemCompra->SetTabVisible(true);
+        j.PageControl1->SetActivePage(j.TabSheetOrdemCompra);
         LimpaClausulaIn(1);
         InsereClausulaIn(1, core::Variant(7107.0));  // incoming import note
         InsereClausulaIn(1, core::Variant(7101.0));  // outgoing
