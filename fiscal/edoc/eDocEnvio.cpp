@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "fiscal/edoc/ClienteManager.h"
+#include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/NFeTx2.h"
 #include "fiscal/edoc/TX2.h"
-#include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/eDoc.h"
+#include "framework/EstadoModulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -69,15 +70,7 @@ std::string TextoNumero(double valor) { return core::text::FormatFloat("0", valo
 
 void Aviso(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK); }
 
-}  // namespace edoc_envio
-
-using edoc_envio::Contem;
-using edoc_envio::Maiusculas;
-
-// ---- the window's side of the exchange
-
-namespace edoc_envio {
-
+// What reading a reply takes of the window: the delimiter, the tab and the situation's name.
 edoc::ContextoRetorno Contexto(TF_eDoc& janela) {
     edoc::ContextoRetorno contexto;
     contexto.delimitador = janela.Manager().delimitador;
@@ -97,6 +90,8 @@ edoc::ContextoRetorno Contexto(TF_eDoc& janela) {
 
 }  // namespace edoc_envio
 
+// ---- the window's side of the exchange
+
 void TF_eDoc::setarParametrosEDoc(const core::Variant& cnpj) {
     std::string falha;
     try {
@@ -112,7 +107,7 @@ void TF_eDoc::setarParametrosEDoc(const core::Variant& cnpj) {
         falha = "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r" +
                 edoc::mascararSenha(e.what());
     }
-    if (!falha.empty()) ui::MessageDlg(falha, ui::MsgDlgType::mtError, ui::mbOK);
+    if (!falha.empty()) ModuleApplication().MessageBox(falha, Caption(), ui::MB_OK | ui::MB_ICONERROR);
 }
 
 std::string TF_eDoc::EncodeURLText(const std::string& texto) { return edoc::EncodeURLText(texto); }
@@ -597,8 +592,8 @@ void TF_eDoc::resolverNFe(const std::string& id_nota, const std::string& chave, 
                 validaException(resposta);
             } catch (const std::exception& e) {
                 const std::string mensagem = e.what();
-                if (!Contem(mensagem, "EspdManNFeHandleNotFoundException") &&
-                    !Contem(Maiusculas(mensagem), "CERTIFICADO VENCIDO")) {
+                if (!edoc_envio::Contem(mensagem, "EspdManNFeHandleNotFoundException") &&
+                    !edoc_envio::Contem(edoc_envio::Maiusculas(mensagem), "CERTIFICADO VENCIDO")) {
                     descartarNFe(chave);
                     setarFormaEmissao(id, 1);
                 }

@@ -99,6 +99,24 @@ TEST_F(EnvioNFe, TheNoteEntrySendsItsNote) {
     EXPECT_EQ(Situacao(7101), "D");
 }
 
+// A company whose settings are incomplete gets the box, and nothing goes to the server the
+// window had before.
+TEST_F(EnvioNFe, AFailedConfigurationLeavesNoServerToSendTo) {
+    AbreRomaneio([&](TF_eDoc& j) {
+        Sql("UPDATE ORVEX_NFE.PARAMETROS SET EDOC_DELIMITADOR = NULL WHERE CODIGO_EMPRESA = 1");
+        pessoa.ExpectMessage(
+            "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r"
+            "Atenção! Delimitador não configurado!");
+        j.setarParametrosEDoc(core::Variant());
+        EXPECT_EQ(pessoa.Prompts().back().caption, "Gerenciador e-Doc");
+        servidor.ClearRequests();
+        EnviaTudo(j);
+        EXPECT_NE(Log(j).find("não configurado"), std::string::npos) << Log(j);
+    });
+    EXPECT_TRUE(servidor.Requests().empty());
+    EXPECT_EQ(Situacao(7101), "D");
+}
+
 // A re-sent note still in EPEC is not discarded and sent once more.
 TEST_F(EnvioNFe, AReSentNoteStillInEpecIsNotSentAgain) {
     AbreRomaneio([&](TF_eDoc& j) {
