@@ -5,14 +5,14 @@
 
 namespace {
 
-const std::string kCookie = "ManagerAPIWeb=cnpj=12345678000199&grupo=G1&usuario=orvex&senha=s3gr3d0;";
+const std::string kCookieEDocFake = "ManagerAPIWeb=cnpj=12345678000199&grupo=G1&usuario=orvex&senha=s3gr3d0;";
 
-struct EDoc : ::testing::Test {
+struct EDocFakeServidor : ::testing::Test {
     fakes::EDocFake fake{"orvex", "s3gr3d0", "12.345.678/0001-99", "G1"};
     net::HttpClient http;
     void SetUp() override {
         fake.Start();
-        http.SetHeader("Cookie", kCookie);
+        http.SetHeader("Cookie", kCookieEDocFake);
     }
     std::string Get(const std::string& caminho) { return http.Get(fake.BaseUrl() + caminho).Body; }
     std::string Post(const std::string& caminho, const std::string& corpo) {
@@ -30,46 +30,46 @@ struct EDoc : ::testing::Test {
     }
 };
 
-const std::string kA = "35261212345678000199550010000000071111111110";
-const std::string kB = "35261212345678000199550010000000081111111111";
+const std::string kChaveEDocFakeA = "35261212345678000199550010000000071111111110";
+const std::string kChaveEDocFakeB = "35261212345678000199550010000000081111111111";
 
-TEST_F(EDoc, CadaDesfechoRespondeNaConsultaDoLote) {
+TEST_F(EDocFakeServidor, CadaDesfechoRespondeNaConsultaDoLote) {
     fake.SetDesfechoPadrao(fakes::DesfechoEDoc::Rejeitar);
-    fake.SetDesfecho(kA, fakes::DesfechoEDoc::Denegar);
-    EXPECT_EQ(Envia("5", {"NFe" + kA, kB}).rfind("OK|", 0), 0u);
-    EXPECT_EQ(Situacoes("5"), kA + "|302|DENEGADA\r\n" + kB + "|225|REJEITADA\r\n");
-    EXPECT_EQ(fake.Documentos()[0].id, "NFe" + kA);
-    EXPECT_EQ(fake.Documentos()[0].tx2, "ID_A03=NFe" + kA + "\r\nNNF_B08=7\r\n");
+    fake.SetDesfecho(kChaveEDocFakeA, fakes::DesfechoEDoc::Denegar);
+    EXPECT_EQ(Envia("5", {"NFe" + kChaveEDocFakeA, kChaveEDocFakeB}).rfind("OK|", 0), 0u);
+    EXPECT_EQ(Situacoes("5"), kChaveEDocFakeA + "|302|DENEGADA\r\n" + kChaveEDocFakeB + "|225|REJEITADA\r\n");
+    EXPECT_EQ(fake.Documentos()[0].id, "NFe" + kChaveEDocFakeA);
+    EXPECT_EQ(fake.Documentos()[0].tx2, "ID_A03=NFe" + kChaveEDocFakeA + "\r\nNNF_B08=7\r\n");
 
-    fake.SetDesfecho(kA, fakes::DesfechoEDoc::Duplicidade);
-    fake.SetDesfecho(kB, fakes::DesfechoEDoc::Processando);
-    Envia("6", {kA, kB});
-    EXPECT_EQ(Situacoes("6"), kA + "|204|REJEITADA\r\n" + kB + "|105|ENVIADA\r\n");
+    fake.SetDesfecho(kChaveEDocFakeA, fakes::DesfechoEDoc::Duplicidade);
+    fake.SetDesfecho(kChaveEDocFakeB, fakes::DesfechoEDoc::Processando);
+    Envia("6", {kChaveEDocFakeA, kChaveEDocFakeB});
+    EXPECT_EQ(Situacoes("6"), kChaveEDocFakeA + "|204|REJEITADA\r\n" + kChaveEDocFakeB + "|105|ENVIADA\r\n");
     EXPECT_EQ(Situacoes("5"), "");
     EXPECT_EQ(fake.Documentos().size(), 2u);
     EXPECT_EQ(fake.Documentos()[1].envios, 2);
     // a document left waiting is authorised by its resolve
-    EXPECT_EQ(Post("/ManagerAPIWeb/nfe/resolve", "chaveNota=" + kB), "OK|Documento resolvido");
-    EXPECT_EQ(fake.DocumentoPorChave(kB)->situacao, "AUTORIZADA");
+    EXPECT_EQ(Post("/ManagerAPIWeb/nfe/resolve", "chaveNota=" + kChaveEDocFakeB), "OK|Documento resolvido");
+    EXPECT_EQ(fake.DocumentoPorChave(kChaveEDocFakeB)->situacao, "AUTORIZADA");
 }
 
-TEST_F(EDoc, EpecSoAutorizaNoReenvioQueIgnoraOModo) {
-    fake.SetDesfecho(kA, fakes::DesfechoEDoc::Epec);
-    Envia("8", {kA});
+TEST_F(EDocFakeServidor, EpecSoAutorizaNoReenvioQueIgnoraOModo) {
+    fake.SetDesfecho(kChaveEDocFakeA, fakes::DesfechoEDoc::Epec);
+    Envia("8", {kChaveEDocFakeA});
     const std::string primeira = Get("/ManagerAPIWeb/nfe/consulta?Campos=cstat,xmotivo,situacao&Filtro=lote=8");
     EXPECT_NE(primeira.find("468|"), std::string::npos);
     EXPECT_NE(primeira.find(" EPEC "), std::string::npos);
-    EXPECT_EQ(Post("/ManagerAPIWeb/nfe/descarta", "chaveNota=" + kA), "OK|Documento descartado");
-    EXPECT_EQ(Get("/ManagerAPIWeb/nfe/xml?ChaveNota=" + kA).rfind("EXCEPTION|EspdManNFeHandleNotFoundException|", 0), 0u);
-    Envia("9", {kA}, true);
-    EXPECT_EQ(Situacoes("9"), kA + "|100|AUTORIZADA\r\n");
-    EXPECT_EQ(Get("/ManagerAPIWeb/nfe/xml?ChaveNota=" + kA).rfind("<nfeProc", 0), 0u);
+    EXPECT_EQ(Post("/ManagerAPIWeb/nfe/descarta", "chaveNota=" + kChaveEDocFakeA), "OK|Documento descartado");
+    EXPECT_EQ(Get("/ManagerAPIWeb/nfe/xml?ChaveNota=" + kChaveEDocFakeA).rfind("EXCEPTION|EspdManNFeHandleNotFoundException|", 0), 0u);
+    Envia("9", {kChaveEDocFakeA}, true);
+    EXPECT_EQ(Situacoes("9"), kChaveEDocFakeA + "|100|AUTORIZADA\r\n");
+    EXPECT_EQ(Get("/ManagerAPIWeb/nfe/xml?ChaveNota=" + kChaveEDocFakeA).rfind("<nfeProc", 0), 0u);
 }
 
-TEST_F(EDoc, ErrosStatusEModo) {
-    fake.SetDesfecho(kB, fakes::DesfechoEDoc::Erro);
+TEST_F(EDocFakeServidor, ErrosStatusEModo) {
+    fake.SetDesfecho(kChaveEDocFakeB, fakes::DesfechoEDoc::Erro);
     fake.SetClasseErro("EspdManNFeSchemaException");
-    EXPECT_EQ(Envia("10", {kA, kB}).rfind("EXCEPTION|EspdManNFeSchemaException|", 0), 0u);
+    EXPECT_EQ(Envia("10", {kChaveEDocFakeA, kChaveEDocFakeB}).rfind("EXCEPTION|EspdManNFeSchemaException|", 0), 0u);
     EXPECT_TRUE(fake.Documentos().empty());
 
     const std::string status = Get("/ManagerAPIWeb/nfe/status");
@@ -84,7 +84,7 @@ TEST_F(EDoc, ErrosStatusEModo) {
     EXPECT_EQ(http.Get(fake.BaseUrl() + "/outra").StatusCode, 404);
 }
 
-TEST_F(EDoc, LoginDoCookieSenhaMascaradaERepasseAoCadastro) {
+TEST_F(EDocFakeServidor, LoginDoCookieSenhaMascaradaERepasseAoCadastro) {
     http.SetHeader("Cookie", "ManagerAPIWeb=cnpj=12345678000199&grupo=G1&usuario=orvex&senha=errada;");
     EXPECT_EQ(Get("/ManagerAPIWeb/nfe/status").rfind("EXCEPTION|EspdManNFeException|", 0), 0u);
     http.RemoveHeader("Cookie");

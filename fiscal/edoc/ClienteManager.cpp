@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
 #include "platform/os/Os.h"
 
@@ -119,6 +120,8 @@ void lerRetornoManager(const std::string& retorno, TRetornoManager& r, double id
         if (d.empty()) throw core::Exception("Delimitador não configurado!");
         const bool epecTexto = cliente_manager::Contem(retorno, " EPEC ");
         std::string resto = retorno;
+        // a reply of one line still ends with its line break, which is no field's
+        while (!resto.empty() && (resto.back() == '\r' || resto.back() == '\n')) resto.pop_back();
         r.protocolo = cliente_manager::Proximo(resto, d);
         r.chaveAcesso = cliente_manager::Proximo(resto, d);
         if (!r.chaveAcesso.empty()) r.digitoChaveAcesso = r.chaveAcesso.substr(r.chaveAcesso.size() - 1);
@@ -234,6 +237,17 @@ LinhaLog linhaRetornoManager(const TRetornoManager& r, const std::string& tipoDo
     const std::string texto = inicio + "Código " + core::text::Trim(r.codigoRetorno) + "  " + r.descricaoRetorno;
     if (s == "P" || s == "D" || s == "G") return {texto, TCorLogEDoc::Vermelho};
     return {texto, TCorLogEDoc::Preto};
+}
+
+std::function<std::string(const std::string&)> descricaoSituacaoDoBanco(const std::string& nomeBanco) {
+    return [nomeBanco](const std::string& situacao) {
+        db::Query q;
+        q.SetDatabaseName(nomeBanco);
+        q.SQL().SetText("SELECT substr(ORVEX_NFE.descricao_situacao(:situacao),1,100) DESCRICAO FROM DUAL");
+        q.ParamByName("situacao").SetAsString(situacao);
+        q.Open();
+        return q.IsEmpty() ? std::string() : q.Fields(0).AsString();
+    };
 }
 
 std::string lerNumeroAutomatico(const std::string& resposta) {

@@ -30,6 +30,9 @@ struct ContextoRetorno {
     std::function<std::string(const std::string& situacao)> descricaoSituacao;
 };
 
+// descricaoSituacao read from the server routine on the named database.
+std::function<std::string(const std::string& situacao)> descricaoSituacaoDoBanco(const std::string& nomeBanco);
+
 struct LinhaLog {
     std::string texto;
     TCorLogEDoc cor = TCorLogEDoc::Preto;

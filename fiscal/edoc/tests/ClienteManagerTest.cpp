@@ -9,16 +9,16 @@ namespace {
 
 using db::FieldType;
 
-const std::string kChave = "35261212345678000199550010000071011123456789";
-const std::string kChaveEpec = "35261212345678000199550010000071014123456789";
+const std::string kChaveRetorno = "35261212345678000199550010000071011123456789";
+const std::string kChaveEpecRetorno = "35261212345678000199550010000071014123456789";
 
 // A consultation line: protocol, key, code, text, situation, then the rest as given.
-std::string Linha(const std::string& chave, const std::string& codigo, const std::string& texto,
+std::string LinhaConsultaRetorno(const std::string& chave, const std::string& codigo, const std::string& texto,
                   const std::string& situacao, const std::string& resto = "0||||7101|1|") {
     return "135260000000001|" + chave + "|" + codigo + "|" + texto + "|" + situacao + "|" + resto;
 }
 
-edoc::ContextoRetorno Contexto() {
+edoc::ContextoRetorno ContextoRetornoTeste() {
     edoc::ContextoRetorno c;
     c.descricaoSituacao = [](const std::string& s) { return "descrição de " + s; };
     return c;
@@ -27,12 +27,12 @@ edoc::ContextoRetorno Contexto() {
 TEST(RetornoManager, LeOsCamposNaOrdemECortaOXml) {
     TRetornoManager r;
     edoc::lerRetornoManager(
-        Linha(kChave, "100", "Autorizado o uso da NF-e", "AUTORIZADA",
+        LinhaConsultaRetorno(kChaveRetorno, "100", "Autorizado o uso da NF-e", "AUTORIZADA",
               "1|a@b.com||20/12/2026 10:15:00|7101|1||<![CDATA[<nfeProc><NFe/></nfeProc>]]>\r\n"),
-        r, 7101, Contexto());
+        r, 7101, ContextoRetornoTeste());
     EXPECT_EQ(r.id_documento, 7101);
     EXPECT_EQ(r.protocolo, "135260000000001");
-    EXPECT_EQ(r.chaveAcesso, kChave);
+    EXPECT_EQ(r.chaveAcesso, kChaveRetorno);
     EXPECT_EQ(r.digitoChaveAcesso, "9");
     EXPECT_EQ(r.formaEmissao, "1");
     EXPECT_EQ(r.modeloDocumento, "55");
@@ -56,44 +56,44 @@ TEST(RetornoManager, SituacaoMapeadaPelaPalavraEPeloTexto) {
         bool epec;
     };
     const Caso casos[] = {
-        {"rejeitada com autorizado", Linha(kChave, "539", "Rejeicao: NF-e ja autorizado anteriormente", "REJEITADA"), "P", false},
-        {"rejeitada sem autorizado", Linha(kChave, "225", "Rejeicao: Falha no Schema", "rejeitada"), "D", false},
-        {"duplicidade em qualquer palavra", Linha(kChave, "204", "Rejeicao: duplicidade de NF-e", "AUTORIZADA"), "P", false},
-        {"epec pelo caractere 35", Linha(kChaveEpec, "468", "Rejeicao: sem evento", "REJEITADA"), "P", true},
-        {"epec pelo texto", Linha(kChave, "468", "Aguardando EPEC vinculado", "REJEITADA"), "P", true},
-        {"inutilizada com autorizado fica", Linha(kChave, "102", "Inutilizacao AUTORIZADO", "INUTILIZADA"), "INUTILIZADA", false},
-        {"inutilizada sem autorizado", Linha(kChave, "241", "Um numero da faixa ja foi utilizado", "INUTILIZADA"), "D", false},
-        {"denegada", Linha(kChave, "302", "Uso Denegado", "DENEGADA"), "G", false},
-        {"lote em processamento", Linha(kChave, "105", "Lote em processamento", "ENVIADA"), "P", false},
-        {"outra palavra fica", Linha(kChave, "999", "Registrada", "REGISTRADA"), "REGISTRADA", false},
+        {"rejeitada com autorizado", LinhaConsultaRetorno(kChaveRetorno, "539", "Rejeicao: NF-e ja autorizado anteriormente", "REJEITADA"), "P", false},
+        {"rejeitada sem autorizado", LinhaConsultaRetorno(kChaveRetorno, "225", "Rejeicao: Falha no Schema", "rejeitada"), "D", false},
+        {"duplicidade em qualquer palavra", LinhaConsultaRetorno(kChaveRetorno, "204", "Rejeicao: duplicidade de NF-e", "AUTORIZADA"), "P", false},
+        {"epec pelo caractere 35", LinhaConsultaRetorno(kChaveEpecRetorno, "468", "Rejeicao: sem evento", "REJEITADA"), "P", true},
+        {"epec pelo texto", LinhaConsultaRetorno(kChaveRetorno, "468", "Aguardando EPEC vinculado", "REJEITADA"), "P", true},
+        {"inutilizada com autorizado fica", LinhaConsultaRetorno(kChaveRetorno, "102", "Inutilizacao AUTORIZADO", "INUTILIZADA"), "INUTILIZADA", false},
+        {"inutilizada sem autorizado", LinhaConsultaRetorno(kChaveRetorno, "241", "Um numero da faixa ja foi utilizado", "INUTILIZADA"), "D", false},
+        {"denegada", LinhaConsultaRetorno(kChaveRetorno, "302", "Uso Denegado", "DENEGADA"), "G", false},
+        {"lote em processamento", LinhaConsultaRetorno(kChaveRetorno, "105", "Lote em processamento", "ENVIADA"), "P", false},
+        {"outra palavra fica", LinhaConsultaRetorno(kChaveRetorno, "999", "Registrada", "REGISTRADA"), "REGISTRADA", false},
     };
     for (const auto& c : casos) {
         TRetornoManager r;
-        edoc::lerRetornoManager(c.linha, r, 1, Contexto());
+        edoc::lerRetornoManager(c.linha, r, 1, ContextoRetornoTeste());
         EXPECT_EQ(r.situacao, c.situacao) << c.nome;
         EXPECT_EQ(r.EPEC, c.epec) << c.nome;
     }
 }
 
 TEST(RetornoManager, FalhaDeLeituraLevaOPrefixoEDevolveOQueLeu) {
-    edoc::ContextoRetorno c = Contexto();
+    edoc::ContextoRetorno c = ContextoRetornoTeste();
     c.descricaoSituacao = [](const std::string&) -> std::string { throw std::runtime_error("ORA-06550"); };
     TRetornoManager r;
     try {
-        edoc::lerRetornoManager(Linha(kChave, "100", "Autorizado", "AUTORIZADA"), r, 3, c);
+        edoc::lerRetornoManager(LinhaConsultaRetorno(kChaveRetorno, "100", "Autorizado", "AUTORIZADA"), r, 3, c);
         FAIL() << "não levantou";
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \rORA-06550");
     }
-    EXPECT_EQ(r.chaveAcesso, kChave);
+    EXPECT_EQ(r.chaveAcesso, kChaveRetorno);
     EXPECT_EQ(r.situacao, "A");
 }
 
 TEST(RetornoManager, ContingenciaRegistradaECodigo468) {
     TRetornoManager r;
-    const std::string fsda = Linha(kChave, "999", "Nota REGISTRADA em contingencia", "REGISTRADA");
-    edoc::obterRetornoManager(7101, kChave, r, false, "FS-DA", fsda, Contexto(), nullptr);
+    const std::string fsda = LinhaConsultaRetorno(kChaveRetorno, "999", "Nota REGISTRADA em contingencia", "REGISTRADA");
+    edoc::obterRetornoManager(7101, kChaveRetorno, r, false, "FS-DA", fsda, ContextoRetornoTeste(), nullptr);
     EXPECT_EQ(r.situacao, "P");
     EXPECT_EQ(r.codigoRetorno, "999");
     EXPECT_EQ(r.descricaoSituacao, "Processamento");
@@ -101,24 +101,24 @@ TEST(RetornoManager, ContingenciaRegistradaECodigo468) {
     EXPECT_EQ(r.descricaoFormaEmissao, "FS-DA");
     EXPECT_EQ(r.id_documento, 7101);
     // the same reply outside FS-DA is no registration
-    edoc::obterRetornoManager(7101, kChave, r, false, "Normal", fsda, Contexto(), nullptr);
+    edoc::obterRetornoManager(7101, kChaveRetorno, r, false, "Normal", fsda, ContextoRetornoTeste(), nullptr);
     EXPECT_EQ(r.situacao, "REGISTRADA");
     EXPECT_EQ(r.codigoRetorno, "999");
 
-    edoc::obterRetornoManager(7106, kChaveEpec, r, false, "Normal", Linha(kChaveEpec, "468", "Rejeicao", "REJEITADA"),
-                              Contexto(), nullptr);
+    edoc::obterRetornoManager(7106, kChaveEpecRetorno, r, false, "Normal", LinhaConsultaRetorno(kChaveEpecRetorno, "468", "Rejeicao", "REJEITADA"),
+                              ContextoRetornoTeste(), nullptr);
     EXPECT_TRUE(r.EPEC);
     EXPECT_EQ(r.descricaoRetorno, "Rejeicao\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e "
                                   "Realize a Trasmissão da NFe Novamente.");
 
     // a consultation goes through the facade of the document kind
     std::string consultada;
-    edoc::obterRetornoManager(5, kChave, r, true, "", "", Contexto(),
+    edoc::obterRetornoManager(5, kChaveRetorno, r, true, "", "", ContextoRetornoTeste(),
                               [&](const std::string& chave, TRetornoManager& lido, double id) {
                                   consultada = chave;
-                                  edoc::lerRetornoManager(Linha(chave, "100", "Autorizado", "AUTORIZADA"), lido, id, Contexto());
+                                  edoc::lerRetornoManager(LinhaConsultaRetorno(chave, "100", "Autorizado", "AUTORIZADA"), lido, id, ContextoRetornoTeste());
                               });
-    EXPECT_EQ(consultada, kChave);
+    EXPECT_EQ(consultada, kChaveRetorno);
     EXPECT_EQ(r.situacao, "A");
     EXPECT_TRUE(r.protocoloCancelamento.empty() && r.modeloDocumento.empty());
 }
@@ -177,9 +177,9 @@ TEST(RetornoManager, ErroDoServidorLevantaClasseEMensagem) {
 }
 
 // The parameters row of a company, with the columns a test leaves null.
-struct Parametros {
+struct ParametrosEDocTeste {
     db::MemTable tabela;
-    explicit Parametros(int porta, const std::vector<std::string>& nulas = {}) {
+    explicit ParametrosEDocTeste(int porta, const std::vector<std::string>& nulas = {}) {
         const std::vector<std::pair<std::string, std::string>> colunas = {
             {"edoc_host", "127.0.0.1"}, {"edoc_porta", std::to_string(porta)}, {"edoc_grupo", "G1"},
             {"edoc_usuario", "orvex"},  {"edoc_senha", "s3gr3d0"},           {"edoc_delimitador", "|"},
@@ -195,17 +195,17 @@ struct Parametros {
     }
 };
 
-struct Servidor : ::testing::Test {
+struct ClienteManagerServidor : ::testing::Test {
     fakes::EDocFake fake{"orvex", "s3gr3d0", "12.345.678/0001-99", "G1"};
     edoc::ClienteManager cliente;
     void SetUp() override {
         fake.Start();
-        Parametros p(fake.Port());
+        ParametrosEDocTeste p(fake.Port());
         ASSERT_EQ(cliente.setarParametrosEDoc(p.tabela, std::nullopt), "");
     }
 };
 
-TEST_F(Servidor, ParametroFaltandoRecusadoNaOrdemELimpaOCliente) {
+TEST_F(ClienteManagerServidor, ParametroFaltandoRecusadoNaOrdemELimpaOCliente) {
     EXPECT_EQ(cliente.ServerURL, fake.BaseUrl());
     EXPECT_EQ(cliente.cookie(), "ManagerAPIWeb=cnpj=12345678000199&grupo=G1&usuario=orvex&senha=s3gr3d0;");
     EXPECT_EQ(cliente.tempoLimite(), 30000);
@@ -218,9 +218,9 @@ TEST_F(Servidor, ParametroFaltandoRecusadoNaOrdemELimpaOCliente) {
         {{"edoc_delimitador"}, "Atenção! Delimitador não configurado!"},
     };
     for (const auto& [nulas, mensagem] : casos) {
-        Parametros ok(fake.Port());
+        ParametrosEDocTeste ok(fake.Port());
         ASSERT_EQ(cliente.setarParametrosEDoc(ok.tabela, std::nullopt), "");
-        Parametros p(fake.Port(), nulas);
+        ParametrosEDocTeste p(fake.Port(), nulas);
         EXPECT_EQ(cliente.setarParametrosEDoc(p.tabela, std::nullopt),
                   std::string("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r") +
                       mensagem);
@@ -231,17 +231,17 @@ TEST_F(Servidor, ParametroFaltandoRecusadoNaOrdemELimpaOCliente) {
     EXPECT_EQ(fake.RequestCount(), 0u);
 }
 
-TEST_F(Servidor, CnpjDadoVaiNoCookie) {
-    Parametros p(fake.Port());
+TEST_F(ClienteManagerServidor, CnpjDadoVaiNoCookie) {
+    ParametrosEDocTeste p(fake.Port());
     ASSERT_EQ(cliente.setarParametrosEDoc(p.tabela, std::string("99888777000166")), "");
     EXPECT_NE(cliente.cookie().find("cnpj=99888777000166&"), std::string::npos);
     // the fake knows the company by its own CNPJ only
     EXPECT_TRUE(edoc::validaExceptionSemRetornarExcecao(cliente.status()));
 }
 
-TEST_F(Servidor, LoteCodificadoChegaIgualEVoltaPelaConsulta) {
+TEST_F(ClienteManagerServidor, LoteCodificadoChegaIgualEVoltaPelaConsulta) {
     TNFe nota;
-    nota.NFe = {"INCLUIR", "ID_A03=NFe" + kChave, "NNF_B08=7101", "SERIE_B07=1",
+    nota.NFe = {"INCLUIR", "ID_A03=NFe" + kChaveRetorno, "NNF_B08=7101", "SERIE_B07=1",
                 "INFCPL_Z03=Peso & medida = 10+2 kg; ação, pré-embalado",  "SALVAR"};
     const std::string lote = edoc::juntarTX2(edoc::gerarLoteTX2("77", {&nota}, false));
     const std::string envio = cliente.enviarLote(lote);
@@ -254,18 +254,20 @@ TEST_F(Servidor, LoteCodificadoChegaIgualEVoltaPelaConsulta) {
 
     const std::string resposta = cliente.consultarLote("77");
     TRetornoManager r;
-    edoc::lerRetornoManager(resposta, r, 7101, Contexto());
-    EXPECT_EQ(r.chaveAcesso, kChave);
+    edoc::lerRetornoManager(resposta, r, 7101, ContextoRetornoTeste());
+    EXPECT_EQ(r.chaveAcesso, kChaveRetorno);
     EXPECT_EQ(r.situacao, "A");
     EXPECT_EQ(r.numero_documento, "7101");
     EXPECT_EQ(r.xmlDestinatario.rfind("<nfeProc", 0), 0u);
     EXPECT_EQ(r.xmlDestinatario.substr(r.xmlDestinatario.size() - 10), "</nfeProc>");
 
     TRetornoManager porChave;
-    cliente.consultarNFePorChave(kChave, porChave, 7101, Contexto());
+    cliente.consultarNFePorChave(kChaveRetorno, porChave, 7101, ContextoRetornoTeste());
     EXPECT_EQ(porChave.protocolo, r.protocolo);
     EXPECT_EQ(porChave.situacao, "A");
-    EXPECT_EQ(cliente.xml(kChave), r.xmlDestinatario);
+    EXPECT_EQ(porChave.serie_documento, "1");
+    EXPECT_EQ(porChave.protocoloCancelamento, "");
+    EXPECT_EQ(cliente.xml(kChaveRetorno), r.xmlDestinatario);
     EXPECT_EQ(cliente.numeroAutomatico("NFE"), "0");
     fake.SetNumeroAutomatico("1");
     EXPECT_EQ(cliente.numeroAutomatico("NFE"), "1");
@@ -278,19 +280,19 @@ TEST_F(Servidor, LoteCodificadoChegaIgualEVoltaPelaConsulta) {
     }
 }
 
-TEST_F(Servidor, DescarteEResolveDeChaveDesconhecida) {
+TEST_F(ClienteManagerServidor, DescarteEResolveDeChaveDesconhecida) {
     EXPECT_THROW(
         {
             try {
-                edoc::validaException(cliente.resolver(kChave), cliente.delimitador);
+                edoc::validaException(cliente.resolver(kChaveRetorno), cliente.delimitador);
             } catch (const std::exception& e) {
                 EXPECT_NE(std::string(e.what()).find("EspdManNFeHandleNotFoundException"), std::string::npos);
                 throw;
             }
         },
         std::exception);
-    EXPECT_TRUE(edoc::validaExceptionSemRetornarExcecao(cliente.descartar(kChave)));
-    EXPECT_EQ(fake.Requests().back().body, "chaveNota=" + kChave);
+    EXPECT_TRUE(edoc::validaExceptionSemRetornarExcecao(cliente.descartar(kChaveRetorno)));
+    EXPECT_EQ(fake.Requests().back().body, "chaveNota=" + kChaveRetorno);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 using db::FieldType;
 
-struct CasoTX2 {
+struct CasoRegistroTX2 {
     const char* nome;
     std::vector<const char*> colunas;
     std::vector<core::Variant> valores;
@@ -16,7 +16,7 @@ struct CasoTX2 {
 
 TEST(TX2, gerarTX2RegistroEscreveOsCamposMenosOUltimo) {
     const core::Variant nulo;
-    const std::vector<CasoTX2> casos = {
+    const std::vector<CasoRegistroTX2> casos = {
         {"um campo so", {"VERSAO_A02"}, {std::string("4.00")}, {}},
         {"so o ultimo preenchido", {"CUF_B02", "CHAVE"}, {nulo, int64_t{7}}, {}},
         {"brancos e quebra", {"XOBS_Z03", "CHAVE"}, {std::string("  A\r\nB  "), int64_t{0}}, {"XOBS_Z03=A B"}},
