@@ -84,6 +84,15 @@ core::Variant DataVigenciaNotaTecnica(CallContext& ctx) {
                     {{"E", ctx.args[0]}, {"M", ctx.args[1]}, {"A", ctx.args[2]}, {"T", ctx.args[3]}, {"V", ctx.args[4]}});
 }
 
+// The map a settlement's early-slaughter incentive was granted under; the third argument (a
+// lot) narrows nothing yet, the map being the settlement's.
+core::Variant NumeroMapaIncentivoPrecoce(CallContext& ctx) {
+    return Primeiro(ctx,
+                    "SELECT A.NUMERO_MAPA_PRECOCE FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ORDEM_COMPRA_GADO O"
+                    " WHERE A.ID_ACERTO = :A AND O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO AND O.CODIGO_EMPRESA = :E",
+                    {{"A", ctx.args[1]}, {"E", ctx.args[0]}});
+}
+
 RoutineParam Param(const char* nome) { return RoutineParam{nome, false, false, {}}; }
 
 void Registra(db::engine::Catalog& catalog, const char* nome, bool funcao, std::vector<RoutineParam> params,
@@ -116,6 +125,8 @@ void RegisterRoutinesEDoc(db::engine::Catalog& catalog, const Settings& settings
     Registra(catalog, "ORVEX_PDV.DATAVIGENCIANOTATECNICA", true,
              {Param("P_EMPRESA"), Param("P_MODELO"), Param("P_AMBIENTE"), Param("P_NOTA"), Param("P_VERSAO")},
              DataVigenciaNotaTecnica);
+    Registra(catalog, "ORVEX_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE", true,
+             {Param("P_EMPRESA"), Param("P_ID_ACERTO"), Param("P_ID_LOTE")}, NumeroMapaIncentivoPrecoce);
     Registra(catalog, "ORVEX_NFE.HASH_CSRT", true, {Param("P_EMPRESA"), Param("P_CHAVE")},
              [csrts = settings.csrt](CallContext& ctx) -> core::Variant {
                  if (ctx.args[0].IsNull() || ctx.args[1].IsNull()) return {};

@@ -86,6 +86,8 @@ ALTER TABLE ORVEX_VEN.ENTIDADE ADD (
   CODIGO_MUNICIPIO           NUMBER(7),
   INDICADOR_IE               NUMBER(1) DEFAULT 1
 );
+-- The number of the state's early-slaughter incentive map a settlement was paid under.
+ALTER TABLE ORVEX_PEC.ACERTO ADD NUMERO_MAPA_PRECOCE VARCHAR2(20);
 -- A sales order's note to the branch, sent as the taxpayer observation of its note.
 ALTER TABLE ORVEX_VEN.PEDIDO ADD OBS_CONT VARCHAR2(60);
 -- The trailer plates of a loading list and the list it was transferred from.

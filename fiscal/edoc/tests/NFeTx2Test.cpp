@@ -2,6 +2,7 @@
 // builds them, against documents written by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -147,6 +148,59 @@ TEST_F(NFeTx2, ABlankKeyOrAForbiddenSeriesStopsTheNote) {
                      "Atenção! Série 1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize "
                      "série entre 920 e 969");
     }
+}
+
+TEST_F(NFeTx2, ASettlementsNoteCarriesItsEarlySlaughterMapOnlyForItsOwnCattle) {
+    Sql("UPDATE ORVEX_PEC.ACERTO SET NUMERO_MAPA_PRECOCE = ' 0042/2026 ' WHERE ID_ACERTO IN (2480, 2481)");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, CHAVE_ACESSO = '50261247231085000182550010000024811000024813',"
+        " SEQUENCIAL_NOTA_ENTRADA = 2481 WHERE ID_NOTA_FISCAL = 2481");
+    // the incentive was earned by the cattle of settlement 2481's note, not by 2480's
+    Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE,"
+        " INCENTIVO_PRECOCE) VALUES (990481, 2481, 1, 6, 150)");
+    const TNFe n2480 = Gera(2480);
+    EXPECT_FALSE(Tem(n2480.NFe, "XCAMPO_Z05="));
+    EXPECT_EQ(janela.linhas, (std::vector<std::pair<std::string, TCorLogEDoc>>{
+                                 {"Validando Categoria da Nota de Entrada", TCorLogEDoc::Preto},
+                                 {"Categoria da Nota de Entrada Validada!!", TCorLogEDoc::Preto}}));
+    const TNFe n2481 = Gera(2481);
+    const std::vector<std::string> obs{"XCAMPO_Z05=Precoce_MS", "XTEXTO_Z06=0042/2026"};
+    EXPECT_NE(std::search(n2481.NFe.begin(), n2481.NFe.end(), obs.begin(), obs.end()), n2481.NFe.end());
+}
+
+TEST_F(NFeTx2, AnIncomingCategoryWithoutAReversalMovementStopsTheNote) {
+    Sql("INSERT INTO ORVEX_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATUALIZA_ESTOQUE_ENTRADA)"
+        " VALUES (990001, 'Compra sem estoque', 'N')");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET ORIGEM = 'ES', SEQUENCIAL_CATEGORIA_ENTRADA = 990001 WHERE ID_NOTA_FISCAL = 7107");
+    try {
+        Gera(7107);
+        ADD_FAILURE() << "the note was built";
+    } catch (const core::Exception& e) {
+        EXPECT_STREQ(e.what(),
+                     "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) "
+                     "na Categoria da Nota!\rCategoria de Entrada: 990001-Compra sem estoque");
+    }
+    Sql("UPDATE ORVEX_MAT.CATEGORIA_NOTA_ENTRADA SET TIPO_MOVIMENTACAO_CANCELAMENTO = 5 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 990001");
+    EXPECT_EQ(Gera(7107).NFe.back(), "SALVAR");
+}
+
+// A login that may not write: the text is built and handed back, and the failed store is told.
+class NFeTx2SemEscrita : public NFeTx2 {
+protected:
+    void SetUp() override {
+        consulta = host.Connect(server::kReadOnlyUser, 1);
+        IniciaModulo();
+        ModuloDBSync(consulta.get());
+    }
+    std::unique_ptr<db::engine::Session> consulta;
+};
+
+TEST_F(NFeTx2SemEscrita, AFailedStoreIsLoggedInRed) {
+    const TNFe nota = Gera(7103);
+    EXPECT_EQ(nota.NFe.back(), "SALVAR");
+    ASSERT_EQ(janela.linhas.size(), 1u);
+    EXPECT_EQ(janela.linhas[0].second, TCorLogEDoc::Vermelho);
+    EXPECT_EQ(janela.linhas[0].first.rfind("Falha ao gravar o arquivo TX2 da NFe 7103", 0), 0u) << janela.linhas[0].first;
+    EXPECT_TRUE(Valor("SELECT ARQUIVO_TX2 FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7103").IsNull());
 }
 
 TEST(NFeTx2Regras, SeriesOfANaturalPersonLieBetween920And969) {
