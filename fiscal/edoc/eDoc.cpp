@@ -6,6 +6,7 @@
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/eDoc.form.h"
+#include "fiscal/edoc/eDocObservacao.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -465,9 +466,14 @@ void TF_eDoc::observacoes() {
     db::Query* notas = selecionarNFe();
     verificaSelecaoObservacoes(notas);
     Q_Observacoes->Close();
+    notas->First();
     Q_Observacoes->ParamByName("ID_NOTA_FISCAL").SetAsFloat(notas->FieldByName("ID_NOTA_FISCAL").AsFloat());
+    Q_Observacoes->ParamByName("ID_CTE").Clear();
     Q_Observacoes->Open();
-    // The observations dialog opens here on Q_Observacoes and the selection once it lands.
+    ui::Owned<TF_eDocObservacao> dialogo(ui::Create<TF_eDocObservacao>(this));
+    dialogo->Observacoes = Q_Observacoes;
+    dialogo->Notas = notas;
+    dialogo->ShowModal();
 }
 
 void TF_eDoc::btnObservacoesRomaneioClick(ui::Component*) { observacoes(); }

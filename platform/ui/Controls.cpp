@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -165,6 +166,18 @@ void RichEdit::AddLine(const std::string& line, TextAttributes attributes) {
 
 TextAttributes RichEdit::LineAttributes(size_t index) const {
     return index < attributes_.size() ? attributes_[index] : TextAttributes{};
+}
+
+void RichEdit::OutlineDetails(std::vector<std::string>& lines) const {
+    if (attributes_.empty()) return;
+    const core::StringList texto = Lines();
+    for (int i = 0; i < texto.Count(); ++i) {
+        const TextAttributes a = LineAttributes(static_cast<size_t>(i));
+        std::string marca;
+        if (a.color != clWindowText && a.color != clBlack) marca = ColorToString(a.color);
+        if (a.bold) marca += marca.empty() ? "bold" : " bold";
+        lines.push_back((marca.empty() ? "| " : "[" + marca + "] ") + texto[i]);
+    }
 }
 
 void RichEdit::SetText(const std::string& s) {
@@ -337,6 +350,16 @@ DrawItemState CustomComboBox::DrawItem(int i) {
     if (!state.Enabled) state.FontColor = clGrayText;
     if (OnDrawItem) OnDrawItem(this, i, state);
     return state;
+}
+
+void CustomComboBox::OutlineDetails(std::vector<std::string>& lines) const {
+    if (style_ != ComboBoxStyle::csOwnerDrawFixed || disabledItems_.empty()) return;
+    std::string linha = "items:";
+    for (int i = 0; i < items_.Count(); ++i) {
+        const std::string item = "\"" + items_[i] + "\"" + (ItemEnabled(i) ? "" : " (disabled)");
+        linha += i == itemIndex_ ? " [" + item + "]" : " " + item;
+    }
+    lines.push_back(linha);
 }
 
 void CustomComboBox::TextChanged() {

@@ -346,6 +346,8 @@ public:
     TextAttributes LineAttributes(size_t index) const;
     // Text replaced from outside loses the attributes of its lines.
     void SetText(const std::string& s) override;
+    // One line per line of text; a coloured or bold one is marked with its attributes.
+    void OutlineDetails(std::vector<std::string>& lines) const override;
 
 private:
     std::vector<TextAttributes> attributes_;
@@ -534,6 +536,8 @@ public:
     void SetItemEnabled(int i, bool enabled);
     // How item i is drawn: disabled items grey, then OnDrawItem when the box is owner-drawn.
     DrawItemState DrawItem(int i);
+    // An owner-drawn box with disabled items lists its items, the disabled ones marked.
+    void OutlineDetails(std::vector<std::string>& lines) const override;
 
 protected:
     void TextChanged() override;

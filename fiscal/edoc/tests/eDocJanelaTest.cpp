@@ -11,11 +11,13 @@
 #include "finance/slips/emissao/NotificacaoBoleto.h"
 #include "finance/slips/emissao/tests/TitulosBoleto.h"
 #include "fiscal/edoc/eDoc.h"
+#include "fiscal/edoc/eDocObservacao.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Timer.h"
@@ -126,6 +128,39 @@ TEST_F(JanelaEDoc, DemoListShowsItsThreeNotesTickedAndKeepsItsNumber) {
         EXPECT_FALSE(j.TabSheetNFe->TabVisible());
         EXPECT_TRUE(j.btnExportaRomaneioExcel->Visible());
         EXPECT_EQ(j.Q_Romaneio->FieldByName("VALOR_TOTAL").DisplayFormat(), "#,0.00");
+    });
+}
+
+TEST_F(JanelaEDoc, ObservationsOfThreeNotesAnsweredNoWriteNothing) {
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'antes' WHERE SEQUENCIAL_ROMANEIO = 7001");
+    std::string mostrado;
+    AbreRomaneio(7001, [&](TF_eDoc& j) {
+        pessoa.OnModal("F_eDocObservacao", [&](ui::Form& f) {
+            auto& o = dynamic_cast<TF_eDocObservacao&>(f);
+            mostrado = o.DBMemo1->Text();
+            o.DBMemo1->SetText("depois");
+            pessoa.ExpectMessageContaining("Existe mais de uma NFe selecionada", ui::mrNo);
+            ui::Dispatch::Click(*o.B_Grava);
+        });
+        ui::Dispatch::Click(*j.btnObservacoesRomaneio);
+    });
+    EXPECT_EQ(mostrado, "antes");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 7001"
+                    " AND OBSERVACOES_CORPO = 'antes'").AsInteger(),
+              3);
+}
+
+TEST_F(JanelaEDoc, ObservationsRefuseNoSelectionAndNotesPastTyping) {
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 7102");
+    AbreRomaneio(7001, [&](TF_eDoc& j) {
+        ui::Dispatch::Click(*j.b_DesmarcarTodos);
+        pessoa.ExpectMessage("Selecione uma nota para prosseguir!");
+        ui::Dispatch::Click(*j.btnObservacoesRomaneio);
+        ui::cxGridDBColumn& sel = *j.DBTVRomaneio->GetColumnByFieldName("SEL");
+        j.DBTVRomaneio->ToggleCheck(1, sel);
+        j.DBTVRomaneio->ToggleCheck(2, sel);
+        pessoa.ExpectMessage("Somente é permitido alterar observações de notas fiscais em digitaçao!");
+        ui::Dispatch::Click(*j.btnObservacoesRomaneio);
     });
 }
 

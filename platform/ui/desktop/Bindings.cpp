@@ -15,6 +15,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -535,6 +539,21 @@ private:
     std::string text_;
 };
 
+// A rich text box's lines in their colour and weight.
+void PintaLinhas(const RichEdit& r, QPlainTextEdit& q) {
+    int i = 0;
+    for (QTextBlock b = q.document()->begin(); b.isValid(); b = b.next(), ++i) {
+        const TextAttributes a = r.LineAttributes(static_cast<size_t>(i));
+        if (a == TextAttributes{}) continue;
+        QTextCursor c(b);
+        c.select(QTextCursor::BlockUnderCursor);
+        QTextCharFormat f;
+        f.setForeground(ToQColor(a.color));
+        f.setFontWeight(a.bold ? QFont::Bold : QFont::Normal);
+        c.mergeCharFormat(f);
+    }
+}
+
 class MemoBinding : public Binding {
 public:
     MemoBinding(Window& w, CustomMemo& m) : Binding(w, &m) {
@@ -554,6 +573,7 @@ protected:
             t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             if (q->toPlainText() != t) {
                 q->setPlainText(t);
+                if (const auto* r = dynamic_cast<const RichEdit*>(m)) PintaLinhas(*r, *q);
                 q->moveCursor(QTextCursor::End);
             }
         }
@@ -730,6 +750,14 @@ protected:
             q->clear();
             for (const auto& s : items_) q->addItem(Q(s));
         }
+        // An owner-drawn box's disabled items come grey and cannot be picked.
+        if (auto* modelo = qobject_cast<QStandardItemModel*>(q->model()))
+            for (int i = 0; i < modelo->rowCount(); ++i) {
+                const DrawItemState estado = c->DrawItem(i);
+                QStandardItem* item = modelo->item(i);
+                item->setEnabled(estado.Enabled);
+                if (estado.FontColor != clWindowText) item->setForeground(ToQColor(estado.FontColor));
+            }
         if (q->currentIndex() != c->ItemIndex()) q->setCurrentIndex(c->ItemIndex());
         if (editable && q->lineEdit() && q->lineEdit()->text() != Q(c->Text())) q->lineEdit()->setText(Q(c->Text()));
         q->blockSignals(false);

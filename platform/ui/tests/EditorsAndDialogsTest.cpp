@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/db/MemTable.h"
+#include "platform/ui/BatchInteraction.h"
 #include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridPackEditors.h"
@@ -238,4 +239,49 @@ TEST(Edits, RichEditLinesKeepTheColourTheyWereAddedWith) {
     EXPECT_EQ(log->LineAttributes(9), TextAttributes{});
     log->SetText("outro texto");
     EXPECT_EQ(log->LineAttributes(0), TextAttributes{}) << "replaced text drops the colours";
+}
+
+TEST(Edits, RichEditOutlineMarksTheColouredLines) {
+    WindowFixture w;
+    auto* log = w.Add<RichEdit>("Log");
+    log->AddLine("passo", TextAttributes{clBlack, false});
+    log->AddLine("falhou", TextAttributes{clRed, true});
+    log->AddLine("ok", TextAttributes{clGreen, true});
+    const std::string outline = Outline(*w.form);
+    EXPECT_NE(outline.find("| passo\n"), std::string::npos) << outline;
+    EXPECT_NE(outline.find("[clRed bold] falhou\n"), std::string::npos) << outline;
+    EXPECT_NE(outline.find("[clGreen bold] ok\n"), std::string::npos) << outline;
+}
+
+TEST(Edits, OwnerDrawnComboRefusesItsDisabledItemToThePerson) {
+    WindowFixture w;
+    auto* modo = w.Add<ComboBox>("comboModo");
+    modo->SetStyle(ComboBoxStyle::csOwnerDrawFixed);
+    for (const char* item : {"Normal", "FS-DA", "SCAN"}) modo->Items().Add(item);
+    modo->SetItemIndex(0);
+    modo->SetItemEnabled(1, false);
+    int desenhos = 0;
+    modo->OnDrawItem = [&](Component*, int, DrawItemState& estado) {
+        ++desenhos;
+        if (!estado.Enabled) estado.Bold = true;
+    };
+    modo->SelectItem(1);
+    EXPECT_EQ(modo->ItemIndex(), 0) << "a disabled item is not taken";
+    modo->SelectItem(2);
+    EXPECT_EQ(modo->Text(), "SCAN");
+    const DrawItemState cinza = modo->DrawItem(1);
+    EXPECT_FALSE(cinza.Enabled);
+    EXPECT_EQ(cinza.FontColor, clGrayText);
+    EXPECT_TRUE(cinza.Bold) << "the handler draws after the grey";
+    EXPECT_TRUE(modo->DrawItem(0).Enabled);
+    EXPECT_EQ(desenhos, 2);
+    EXPECT_NE(Outline(*w.form).find("items: \"Normal\" \"FS-DA\" (disabled) [\"SCAN\"]"), std::string::npos)
+        << Outline(*w.form);
+    modo->SetItemIndex(1);
+    EXPECT_EQ(modo->Text(), "FS-DA") << "the program may still set it";
+    modo->SetStyle(ComboBoxStyle::csDropDownList);
+    modo->SelectItem(0);
+    modo->SelectItem(1);
+    EXPECT_EQ(modo->ItemIndex(), 1) << "a plain box draws nothing disabled";
+    EXPECT_TRUE(modo->DrawItem(1).Enabled);
 }

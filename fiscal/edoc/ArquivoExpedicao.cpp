@@ -1,0 +1,404 @@
+#include "fiscal/edoc/ArquivoExpedicao.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "finance/receivables/Notify.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+namespace expedicao {
+
+namespace arquivo_expedicao {
+
+namespace tx = core::text;
+
+std::unique_ptr<db::Query> Consulta(const std::string& sql) {
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName("Data_Base");
+    q->SQL().SetText(sql);
+    return q;
+}
+
+bool Comeca(const std::string& s, const std::string& prefixo) { return s.rfind(prefixo, 0) == 0; }
+bool TextoFixo(const std::string& nome) { return Comeca(nome, "Texto Fixo"); }
+bool Flutuante(const db::Field& f) { return f.DataType() == db::FieldType::Float; }
+
+// A text the clerk's date format reads, with something more than digits.
+bool LeData(const std::string& s, core::DateTime& d) {
+    return s.find('/') != std::string::npos && tx::TryStrToDate(s, d);
+}
+
+void Vermelho(const Ambiente& amb, const std::string& texto) {
+    if (amb.LogVermelho) amb.LogVermelho(texto);
+    if (amb.controlaExibicaoMSG) *amb.controlaExibicaoMSG = 0;
+}
+
+std::string ValorJson(const ColunaLayout& c) {
+    std::string v = TextoFixo(c.nome) ? c.formato : c.campo->AsString();
+    core::DateTime d;
+    if (!c.formato.empty() && LeData(v, d)) v = tx::FormatDateTime(c.formato, d);
+    return v;
+}
+
+// A whole number is written without a decimal part, as the reader of the file expects 2, not 2.0.
+nlohmann::ordered_json NumeroJson(const db::Field& f) {
+    if (f.IsNull()) return nlohmann::ordered_json();
+    const double v = f.AsFloat();
+    if (std::trunc(v) == v && std::fabs(v) < 9e15) return nlohmann::ordered_json(static_cast<int64_t>(v));
+    return nlohmann::ordered_json(v);
+}
+
+// Numbers stand right-aligned in their width, texts left-aligned.
+std::string LarguraFixa(const ColunaLayout& c, const std::string& valor) {
+    const size_t largura = tx::Length(c.formato);
+    const std::string cortado = tx::Copy(valor, 1, static_cast<long>(largura));
+    const bool numero = Flutuante(*c.campo) || Comeca(c.formato, "0") || Comeca(c.formato, "9");
+    return numero ? tx::PadLeft(cortado, largura) : tx::PadRight(cortado, largura);
+}
+
+std::string LinhaTexto(const std::vector<std::string>& valores, const std::string& separador) {
+    std::string linha;
+    for (size_t i = 0; i < valores.size(); ++i) linha += (i ? separador : "") + valores[i];
+    return linha;
+}
+
+std::vector<std::string> Nomes(const std::vector<ColunaLayout>& colunas) {
+    std::vector<std::string> n;
+    for (const auto& c : colunas) n.push_back(c.nome);
+    return n;
+}
+
+std::vector<std::string> Valores(const std::vector<ColunaLayout>& colunas) {
+    std::vector<std::string> v;
+    for (const auto& c : colunas) v.push_back(ValorColunaTexto(c));
+    return v;
+}
+
+}  // namespace arquivo_expedicao
+
+// The view's columns: a layout may name only these, and nothing it names reaches SQL.
+std::vector<ColunaLayout> ColunasLayout(db::DataSet& campos, db::DataSet& dados, double idLayout, std::string& rotulo) {
+    using namespace arquivo_expedicao;
+    auto formato = Consulta(
+        "SELECT FORMATO FROM ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC_CAMPO WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT"
+        " AND POSICAO = :VALOR");
+    std::vector<ColunaLayout> colunas;
+    int posicao = 0;
+    for (campos.First(); !campos.Eof(); campos.Next()) {
+        ++posicao;
+        ColunaLayout c;
+        c.nome = campos.FieldByName("DESCRICAO").AsString();
+        rotulo = std::to_string(posicao) + " - " + c.nome;
+        const std::string campo = tx::Trim(campos.FieldByName("CAMPO").AsString());
+        for (int i = 0; i < dados.FieldCount() && !c.campo; ++i)
+            if (tx::SameText(dados.Fields(i).FieldName(), campo)) c.campo = &dados.Fields(i);
+        if (!c.campo) throw core::Exception("O campo " + campo + " não existe nos dados da Expedição.");
+        formato->Close();
+        formato->ParamByName("VALOR").SetAsInteger(posicao);
+        formato->ParamByName("ID_LAYOUT").SetAsFloat(idLayout);
+        formato->Open();
+        c.formato = formato->IsEmpty() ? "" : formato->Fields(0).AsString();
+        colunas.push_back(c);
+    }
+    return colunas;
+}
+
+namespace arquivo_expedicao {
+
+// The entity's addresses for invoices ('FA').
+std::unique_ptr<db::Query> EmailsFA(double idEntidade) {
+    auto q = Consulta(
+        "SELECT EMAIL FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA'"
+        " ORDER BY ID_ENTIDADE_EMAIL");
+    q->ParamByName("ID_ENTIDADE").SetAsFloat(idEntidade);
+    q->Open();
+    return q;
+}
+
+}  // namespace arquivo_expedicao
+
+using namespace arquivo_expedicao;
+
+std::string formatarNumeroLayout(const std::string& formato, double valor) {
+    const std::string mascara = tx::StringReplaceAll(tx::StringReplaceAll(formato, ",", "."), "FM", "");
+    auto q = Consulta("SELECT TRIM(LPAD(TO_CHAR(:VALOR, 'FM' || :MASCARA), LENGTH(TO_CHAR(:MASCARA)))) FROM DUAL");
+    q->ParamByName("VALOR").SetAsFloat(valor);
+    q->ParamByName("MASCARA").SetAsString(mascara);
+    q->Open();
+    const std::string r = q->Fields(0).AsString();
+    return formato.find(',') != std::string::npos ? tx::StringReplaceAll(r, ".", ",") : r;
+}
+
+std::string formatarDataHoraLayout(const std::string& valor, const std::string& formato) {
+    auto q = Consulta("SELECT TO_CHAR(TO_DATE(:VALOR, 'DD/MM/YYYY HH24:MI:SS'), :MASCARA) FROM DUAL");
+    q->ParamByName("VALOR").SetAsString(valor);
+    q->ParamByName("MASCARA").SetAsString(tx::StringReplaceAll(formato, ",", "."));
+    q->Open();
+    return q->Fields(0).AsString();
+}
+
+std::string preencherTextoLayout(const std::string& formato, const std::string& valor) {
+    return tx::PadRight(valor, tx::Length(formato));
+}
+
+std::string AplicaMascaraTexto(const std::string& mascara, const std::string& valor) {
+    static const std::string lugares = "09#LlAaCc";
+    std::string r;
+    size_t i = 0;
+    for (char m : mascara) {
+        if (lugares.find(m) != std::string::npos) {
+            if (i < valor.size()) r += valor[i++];
+            else r += ' ';
+        } else {
+            r += m;
+            if (i < valor.size() && valor[i] == m) ++i;
+        }
+    }
+    return r;
+}
+
+std::string ValorColunaTexto(const ColunaLayout& c) {
+    const db::Field& f = *c.campo;
+    const std::string& fmt = c.formato;
+    if (Flutuante(f)) {
+        if (f.IsNull()) return Comeca(fmt, "9") ? " " : "";
+        return formatarNumeroLayout(fmt, f.AsFloat());
+    }
+    std::string v;
+    if (TextoFixo(c.nome)) v = fmt;
+    else if (Comeca(c.nome, "Data")) v = f.AsString();
+    else if (tx::UpperCase(c.nome).find("HORA") != std::string::npos) v = formatarDataHoraLayout(f.AsString(), fmt);
+    else if (Comeca(fmt, "0") || Comeca(fmt, "9")) v = formatarNumeroLayout(fmt, f.IsNull() ? 0 : f.AsFloat());
+    else v = preencherTextoLayout(fmt, f.AsString());
+    core::DateTime d;
+    if (LeData(v, d)) v = tx::FormatDateTime(fmt, d);
+    else if (fmt.find('9') != std::string::npos && !TextoFixo(c.nome)) v = AplicaMascaraTexto(fmt, v);
+    return tx::Trim(v);
+}
+
+std::string ArquivoJson(db::DataSet& dados, const std::vector<ColunaLayout>& colunas) {
+    nlohmann::ordered_json linhas = nlohmann::ordered_json::array();
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        nlohmann::ordered_json objeto = nlohmann::ordered_json::object();
+        for (const auto& c : colunas) {
+            if (Flutuante(*c.campo))
+                objeto[c.nome] = NumeroJson(*c.campo);
+            else
+                objeto[c.nome] = ValorJson(c);
+        }
+        linhas.push_back(std::move(objeto));
+    }
+    return linhas.dump();
+}
+
+void EscreveCsv(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, std::ostream& saida) {
+    saida << tx::ToAnsi(LinhaTexto(Nomes(colunas), ";")) << "\r\n";
+    for (dados.First(); !dados.Eof(); dados.Next()) saida << tx::ToAnsi(LinhaTexto(Valores(colunas), ";")) << "\r\n";
+}
+
+void EscreveTexto(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, char formato, std::ostream& saida) {
+    if (formato == 'T') saida << tx::ToAnsi(LinhaTexto(Nomes(colunas), "\t")) << "\r\n";
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        std::vector<std::string> valores = Valores(colunas);
+        if (formato == 'F')
+            for (size_t i = 0; i < valores.size(); ++i)
+                if (!colunas[i].formato.empty()) valores[i] = LarguraFixa(colunas[i], valores[i]);
+        saida << tx::ToAnsi(LinhaTexto(valores, formato == 'T' ? "\t" : formato == 'P' ? "|" : "")) << "\r\n";
+    }
+}
+
+void gerarArquivoLayoutTexto(db::DataSet& dados, char formato, double idLayout, const std::string& arquivo) {
+    db::Query campos;
+    AbreCamposLayout(campos, idLayout);
+    std::string rotulo;
+    const std::vector<ColunaLayout> colunas = ColunasLayout(campos, dados, idLayout, rotulo);
+    std::ofstream saida(arquivo, std::ios::binary);
+    if (!saida) throw core::Exception("Não foi possível criar o arquivo " + arquivo);
+    EscreveTexto(dados, colunas, formato, saida);
+}
+
+std::string obterFormatoLayoutExpedicao(double idLayout) {
+    auto q = Consulta("SELECT FORMATO FROM ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT");
+    q->ParamByName("ID_LAYOUT").SetAsFloat(idLayout);
+    q->Open();
+    return q->IsEmpty() ? "" : tx::Trim(q->Fields(0).AsString());
+}
+
+void AbreCamposLayout(db::DataSet& campos, double idLayout) {
+    auto& q = dynamic_cast<db::Query&>(campos);
+    q.Close();
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "SELECT CAMPO, DESCRICAO FROM ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC_CAMPO WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT"
+        " ORDER BY POSICAO");
+    q.ParamByName("ID_LAYOUT").SetAsFloat(idLayout);
+    q.Open();
+}
+
+void gerarArquivoExpedicao(const Ambiente& amb, db::DataSet& campos, const std::string& numeroNota, int empresa,
+                           const std::string& /*nomeDestinatario*/, double idLayout, double idNota, double idEntidade) {
+    std::string rotulo, arquivo;
+    try {
+        auto email = EmailsFA(idEntidade);
+        auto dados = Consulta("SELECT * FROM ORVEX_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
+        dados->ParamByName("ID_NOTA_FISCAL").SetAsFloat(idNota);
+        dados->Open();
+        const std::vector<ColunaLayout> colunas = ColunasLayout(campos, *dados, idLayout, rotulo);
+        if (dados->IsEmpty()) {
+            Vermelho(amb, "Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora "
+                          "para envio do Arquivo por E-mail!");
+            return;
+        }
+        if (amb.controlaExibicaoMSG) *amb.controlaExibicaoMSG = 1;
+        const std::string letra = obterFormatoLayoutExpedicao(idLayout);
+        const std::string extensao = letra == "J" ? ".json" : letra == "E" ? ".csv" : ".txt";
+        arquivo = amb.DiretorioTemp + "EXPEDICAO_NF" + numeroNota + extensao;
+        std::filesystem::remove(arquivo);
+        {
+            std::ofstream saida(arquivo, std::ios::binary);
+            if (!saida) throw core::Exception("Não foi possível criar o arquivo " + arquivo);
+            if (letra == "J") saida << ArquivoJson(*dados, colunas);
+            else if (letra == "E") EscreveCsv(*dados, colunas, saida);
+            else if (letra == "T" || letra == "P" || letra == "F") EscreveTexto(*dados, colunas, letra[0], saida);
+            else throw core::Exception("Formato " + letra + " desconhecido.");
+        }
+        if (email->IsEmpty())
+            Vermelho(amb, "Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do "
+                          "documento " + numeroNota + "!");
+        for (email->First(); !email->Eof(); email->Next())
+            enviarEmailArquivoExpedicao(amb, arquivo, email->Fields(0).AsString(), empresa, numeroNota, idNota);
+        std::filesystem::remove(arquivo);
+    } catch (const std::exception& e) {
+        if (!arquivo.empty()) {
+            std::error_code ignorado;
+            std::filesystem::remove(arquivo, ignorado);
+        }
+        Vermelho(amb, "Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado "
+                      "possui o campo " + rotulo + " com problema de formato." +
+                          " Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! " + e.what());
+    }
+}
+
+namespace arquivo_expedicao {
+
+// Subject, message and sender of the company's auto-text named by the given parameter column.
+std::unique_ptr<db::Query> AutoTexto(const char* parametro, int empresa) {
+    auto q = Consulta(std::string("SELECT A.ASSUNTO, A.MENSAGEM, A.ID_PROCESSO_NOTIFICACAO, PN.REMETENTE_DEFAULT,"
+                                  " E.RAZAO_SOCIAL FROM ORVEX_VEN.PARAMETROS P, ORVEX.AUTO_TEXTO A,"
+                                  " ORVEX.PROCESSO_NOTIFICACAO PN, ORVEX_FIS.EMPRESA E"
+                                  " WHERE P.CODIGO_EMPRESA = :EMPRESA AND A.ID_AUTO_TEXTO = P.") +
+                      parametro +
+                      " AND PN.ID_PROCESSO_NOTIFICACAO (+) = A.ID_PROCESSO_NOTIFICACAO"
+                      " AND E.CODIGO_EMPRESA (+) = P.CODIGO_EMPRESA");
+    q->ParamByName("EMPRESA").SetAsInteger(empresa);
+    q->Open();
+    return q;
+}
+
+void PreencheNotificacao(TNotificacoes& n, db::Query& texto, const std::string& email, int empresa, double idNota,
+                         const std::string& numeroNota) {
+    n.chave = core::Variant(idNota);
+    n.tabela = core::Variant(std::string("ORVEX_NFE.NOTA_FISCAL"));
+    n.remetente = core::Variant(texto.FieldByName("REMETENTE_DEFAULT").AsString());
+    n.destinatario = core::Variant(email);
+    n.assunto = texto.FieldByName("ASSUNTO").AsVariant();
+    n.mensagem = texto.FieldByName("MENSAGEM").AsVariant();
+    n.codigoEmpresa = core::Variant(static_cast<double>(empresa));
+    n.idProcesso = texto.FieldByName("ID_PROCESSO_NOTIFICACAO").AsVariant();
+    n.Entidade.adicionarTag(core::Variant(std::string("<NUMERO_NOTA>")), core::Variant(numeroNota));
+    n.Entidade.adicionarTag(core::Variant(std::string("<EMPRESA_RAZAO_SOCIAL>")), texto.FieldByName("RAZAO_SOCIAL").AsVariant());
+}
+
+}  // namespace arquivo_expedicao
+
+bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo, const std::string& email, int empresa,
+                                 const std::string& numeroNota, double idNota) {
+    auto texto = AutoTexto("ID_AUTO_TEXTO_EXPED_FAT_EMAIL", empresa);
+    if (texto->IsEmpty()) {
+        Vermelho(amb, "Não existe Auto Texto parametrizado para o envio do arquivo da Expedição por e-mail!");
+        return false;
+    }
+    TNotificacoes n;
+    PreencheNotificacao(n, *texto, email, empresa, idNota, numeroNota);
+    auto anexo = std::make_unique<TAnexo>();
+    const std::string nome = std::filesystem::path(arquivo).filename().string();
+    anexo->nomeArquivo = core::Variant(nome);
+    anexo->caminhoArquivo = core::Variant(arquivo);
+    anexo->tamanhoArquivo = core::Variant(getTamanhoArquivoFormatado(arquivo));
+    n.ListaAnexos.push_back(std::move(anexo));
+    n.Entidade.adicionarTag(core::Variant(std::string("<LISTA_ANEXO>")), core::Variant(nome));
+    return notificar({&n});
+}
+
+namespace arquivo_expedicao {
+
+const char* const kClienteDaNota =
+    "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SITUACAO, NF.CHAVE_ACESSO, NF.CODIGO_EMPRESA, E.ID_ENTIDADE, E.NOME,"
+    " NVL(E.ENVIA_ARQUIVO_EXP_EMAIL, 0) ENVIA_ARQUIVO_EXP_EMAIL, E.ID_LAYOUT_ARQUIVO_EXP_REC,"
+    " T.ID_ENTIDADE ID_ENTIDADE_TRANSPORTADORA"
+    " FROM ORVEX_NFE.NOTA_FISCAL NF, ORVEX_VEN.ENTIDADE E, ORVEX_VEN.TRANSPORTADORA T"
+    " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND E.ID_ENTIDADE (+) = NF.ID_ENTIDADE_DEST"
+    " AND T.SEQUENCIAL_TRANSPORTADORA (+) = NF.SEQUENCIAL_TRANSPORTADORA";
+
+template <class Passo>
+void PorNota(db::DataSet& notas, Passo passo) {
+    auto nota = Consulta(kClienteDaNota);
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        nota->Close();
+        nota->ParamByName("ID_NOTA_FISCAL").SetAsFloat(notas.FieldByName("ID_NOTA_FISCAL").AsFloat());
+        nota->Open();
+        if (!nota->IsEmpty()) passo(*nota);
+    }
+}
+
+}  // namespace arquivo_expedicao
+
+void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas) {
+    PorNota(notas, [&](db::Query& nota) {
+        if (nota.FieldByName("ENVIA_ARQUIVO_EXP_EMAIL").AsInteger() != 1 || nota.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").IsNull())
+            return;
+        const double layout = nota.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").AsFloat();
+        db::Query campos;
+        AbreCamposLayout(campos, layout);
+        gerarArquivoExpedicao(amb, campos, nota.FieldByName("NUMERO_DOCUMENTO").AsString(),
+                              static_cast<int>(nota.FieldByName("CODIGO_EMPRESA").AsInteger()),
+                              nota.FieldByName("NOME").AsString(), layout, nota.FieldByName("ID_NOTA_FISCAL").AsFloat(),
+                              nota.FieldByName("ID_ENTIDADE").AsFloat());
+    });
+}
+
+void EnviarEmailTransportadora(const Ambiente& amb, db::DataSet& notas) {
+    PorNota(notas, [&](db::Query& nota) {
+        if (nota.FieldByName("SITUACAO").AsString() != "A") return;
+        const std::string numero = nota.FieldByName("NUMERO_DOCUMENTO").AsString();
+        std::string email;
+        if (!nota.FieldByName("ID_ENTIDADE_TRANSPORTADORA").IsNull()) {
+            auto emails = EmailsFA(nota.FieldByName("ID_ENTIDADE_TRANSPORTADORA").AsFloat());
+            for (emails->First(); !emails->Eof(); emails->Next())
+                email += (email.empty() ? "" : ";") + emails->Fields(0).AsString();
+        }
+        if (email.empty()) {
+            Vermelho(amb, "A transportadora da nota " + numero + " não possui email cadastrado!");
+            return;
+        }
+        const int empresa = static_cast<int>(nota.FieldByName("CODIGO_EMPRESA").AsInteger());
+        auto texto = AutoTexto("ID_AUTO_TEXTO_TRANSPORTADORA", empresa);
+        if (texto->IsEmpty()) return;
+        TNotificacoes n;
+        PreencheNotificacao(n, *texto, email, empresa, nota.FieldByName("ID_NOTA_FISCAL").AsFloat(), numero);
+        n.Entidade.adicionarTag(core::Variant(std::string("<CHAVE_ACESSO>")), nota.FieldByName("CHAVE_ACESSO").AsVariant());
+        notificar({&n});
+    });
+}
+
+}  // namespace expedicao

@@ -1,0 +1,67 @@
+#pragma once
+// The expedition data file of a note in its customer's layout, e-mailed through the notification
+// queue. Kept apart from the manager window: the window hands it a log and its temporary folder.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace db {
+class DataSet;
+class Field;
+}  // namespace db
+
+namespace expedicao {
+
+// One column of the file: the view's field, the name written for it and its format.
+struct ColunaLayout {
+    db::Field* campo = nullptr;
+    std::string nome;
+    std::string formato;
+};
+
+// Both on the database, as the layouts' masks are Oracle format models.
+std::string formatarNumeroLayout(const std::string& formato, double valor);
+std::string formatarDataHoraLayout(const std::string& valor, const std::string& formato);
+std::string preencherTextoLayout(const std::string& formato, const std::string& valor);
+// The value laid into an edit mask ('0', '9', '#', letters take a character), blank where the value ends.
+std::string AplicaMascaraTexto(const std::string& mascara, const std::string& valor);
+
+// The layout's columns over the data query's fields, in the layout's order; a CAMPO the query
+// lacks raises. rotulo holds the label ("position - name") of the column being read.
+std::vector<ColunaLayout> ColunasLayout(db::DataSet& campos, db::DataSet& dados, double idLayout, std::string& rotulo);
+// The value of the current row's column as the separated-values and text files write it.
+std::string ValorColunaTexto(const ColunaLayout& c);
+// The rows as one JSON array on one line.
+std::string ArquivoJson(db::DataSet& dados, const std::vector<ColunaLayout>& colunas);
+// Names line, then one line per row, values separated by ";" without one after the last.
+void EscreveCsv(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, std::ostream& saida);
+// 'T' tab-separated with a names line, 'P' "|"-separated, 'F' each value fixed to its format's width
+// (numbers to the right). Lines end with CR LF; these and the CSV are in Windows-1252, the JSON in UTF-8.
+void EscreveTexto(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, char formato, std::ostream& saida);
+
+// What the manager window gives the generation.
+struct Ambiente {
+    std::function<void(const std::string&)> LogVermelho;
+    std::string DiretorioTemp;  // ends with a separator
+    int* controlaExibicaoMSG = nullptr;
+};
+
+std::string obterFormatoLayoutExpedicao(double idLayout);
+// The 'T', 'P' or 'F' file of the data query in the layout.
+void gerarArquivoLayoutTexto(db::DataSet& dados, char formato, double idLayout, const std::string& arquivo);
+// The file in the layout, queued to each 'FA' address of the entity and deleted. The fields are
+// the layout's rows (CAMPO, DESCRICAO) in order.
+void gerarArquivoExpedicao(const Ambiente& amb, db::DataSet& campos, const std::string& numeroNota, int empresa,
+                           const std::string& nomeDestinatario, double idLayout, double idNota, double idEntidade);
+// The layout's fields in file order (CAMPO, DESCRICAO).
+void AbreCamposLayout(db::DataSet& campos, double idLayout);
+// True when the message with the file was queued.
+bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo, const std::string& email, int empresa,
+                                 const std::string& numeroNota, double idNota);
+// The selection (ID_NOTA_FISCAL): every note whose customer wants its file gets it.
+void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas);
+// The selection's authorised notes: the carrier's e-mail from the company's auto-text.
+void EnviarEmailTransportadora(const Ambiente& amb, db::DataSet& notas);
+
+}  // namespace expedicao

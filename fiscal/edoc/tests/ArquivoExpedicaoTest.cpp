@@ -1,0 +1,221 @@
+// The expedition file of a note in its customer's layout: the writers, the formatters on the
+// database, the refusals and the queued e-mail.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "fiscal/edoc/ArquivoExpedicao.h"
+#include "framework/tests/AmbienteModulo.h"
+#include "platform/db/Query.h"
+
+namespace arquivo_expedicao_test {
+
+namespace fs = std::filesystem;
+
+class ArquivoExpedicao : public ModuloCarregadoTest {
+protected:
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        pasta = fs::temp_directory_path() / ("expedicao_" + std::to_string(::getpid()));
+        fs::create_directories(pasta);
+        amb.DiretorioTemp = pasta.string() + "/";
+        amb.LogVermelho = [this](const std::string& t) { vermelhos.push_back(t); };
+        amb.controlaExibicaoMSG = &controla;
+        // A customer with two 'FA' addresses; note 9101 has two products read, 9102 none.
+        Sql("INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9101, 'ACOUGUE BOI GORDO')");
+        Sql("INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (9101, 9101, 'FA', 'nf@boigordo.com.br')");
+        Sql("INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (9102, 9101, 'FA', 'compras@boigordo.com.br')");
+        Sql("INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (9103, 9101, 'FI', 'fin@boigordo.com.br')");
+        Sql("INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9102, 'SEM EMAIL LTDA')");
+        for (const char* nf : {"9101", "9102"})
+            Sql(std::string("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA, NUMERO_DOCUMENTO,"
+                            " ID_ENTIDADE_DEST) VALUES (") + nf + ", 'A', 1, " + nf + "0, 9101)");
+        Sql("INSERT INTO ORVEX_VEN.EXPEDICAO_LEITORA (ID_EXPEDICAO_LEITORA, ID_NOTA_FISCAL, CODIGO_PRODUTO, LOTE, PESO_LIQUIDO, PESO_BRUTO, DATA_LEITURA)"
+            " VALUES (9101, 9101, 'P1', 'L1', 10.5, 11, TO_DATE('03/02/2026 08:05:09', 'DD/MM/YYYY HH24:MI:SS'))");
+        Sql("INSERT INTO ORVEX_VEN.EXPEDICAO_LEITORA (ID_EXPEDICAO_LEITORA, ID_NOTA_FISCAL, CODIGO_PRODUTO, LOTE, PESO_LIQUIDO, PESO_BRUTO, DATA_LEITURA)"
+            " VALUES (9102, 9101, 'P1', 'L1', 2.25, 3, TO_DATE('03/02/2026 08:01:00', 'DD/MM/YYYY HH24:MI:SS'))");
+        Sql("INSERT INTO ORVEX_VEN.EXPEDICAO_LEITORA (ID_EXPEDICAO_LEITORA, ID_NOTA_FISCAL, CODIGO_PRODUTO, LOTE, PESO_LIQUIDO, PESO_BRUTO, DATA_LEITURA)"
+            " VALUES (9103, 9101, 'P2', 'L2', 7, 8, TO_DATE('03/02/2026 09:00:00', 'DD/MM/YYYY HH24:MI:SS'))");
+    }
+    void TearDown() override {
+        fs::remove_all(pasta);
+        ModuloCarregadoTest::TearDown();
+    }
+    void Layout(int id, const char* formato, const std::vector<std::array<const char*, 3>>& campos) {
+        Sql("INSERT INTO ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, FORMATO) VALUES (" +
+            std::to_string(id) + ", 'teste', '" + formato + "')");
+        int pos = 0;
+        for (const auto& c : campos) {
+            ++pos;
+            Sql("INSERT INTO ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC_CAMPO (ID_LAYOUT_ARQUIVO_EXP_REC_CAMPO, ID_LAYOUT_ARQUIVO_EXP_REC,"
+                " POSICAO, CAMPO, DESCRICAO, FORMATO) VALUES (" + std::to_string(id * 10 + pos) + ", " + std::to_string(id) +
+                ", " + std::to_string(pos) + ", '" + c[0] + "', '" + c[1] + "', " +
+                (c[2] ? "'" + std::string(c[2]) + "'" : std::string("NULL")) + ")");
+        }
+    }
+    // The file as the notification queue holds it, after generating for the note.
+    std::vector<std::string> Gera(int layout, double nota = 9101, double entidade = 9101) {
+        db::Query campos;
+        expedicao::AbreCamposLayout(campos, layout);
+        expedicao::gerarArquivoExpedicao(amb, campos, std::to_string(static_cast<int>(nota)) + "0", 1, "cliente", layout,
+                                         nota, entidade);
+        std::vector<std::string> anexos;
+        for (const auto& r : Sql("SELECT A.ANEXO, A.NOME_ARQUIVO, N.DESTINATARIO FROM ORVEX.NOTIFICACAO N, ORVEX.NOTIFICACAO_ANEXO A"
+                                 " WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO AND N.CHAVE = '" +
+                                 std::to_string(static_cast<int>(nota)) + "' ORDER BY N.ID_NOTIFICACAO").rows) {
+            const core::Blob b = r[0].AsBlob();
+            anexos.push_back(r[1].AsString() + " " + r[2].AsString() + "\n" + std::string(b.begin(), b.end()));
+        }
+        return anexos;
+    }
+
+    fs::path pasta;
+    expedicao::Ambiente amb;
+    int controla = -1;
+    std::vector<std::string> vermelhos;
+};
+
+TEST_F(ArquivoExpedicao, JsonNumaLinhaParaCadaEnderecoFA) {
+    Layout(91, "J", {{"CODIGO_PRODUTO", "produto", nullptr},
+                     {"PESO_LIQUIDO", "peso", nullptr},
+                     {"DATA_EXPEDICAO", "Data", "yyyymmdd"},
+                     {"LOTE", "Texto Fixo origem", "ORVEX"}});
+    const auto anexos = Gera(91);
+    ASSERT_EQ(anexos.size(), 2u);
+    const std::string json =
+        R"([{"produto":"P1","peso":12.75,"Data":"20260203","Texto Fixo origem":"ORVEX"},)"
+        R"({"produto":"P2","peso":7,"Data":"20260203","Texto Fixo origem":"ORVEX"}])";
+    EXPECT_EQ(anexos[0], "EXPEDICAO_NF91010.json nf@boigordo.com.br\n" + json);
+    EXPECT_EQ(anexos[1], "EXPEDICAO_NF91010.json compras@boigordo.com.br\n" + json);
+    EXPECT_TRUE(vermelhos.empty());
+    EXPECT_EQ(controla, 1);
+    EXPECT_FALSE(fs::exists(pasta / "EXPEDICAO_NF91010.json"));
+    auto n = Sql("SELECT ASSUNTO, TABELA FROM ORVEX.NOTIFICACAO WHERE CHAVE = '9101'");
+    ASSERT_FALSE(n.rows.empty());
+    EXPECT_EQ(n.rows[0][1].AsString(), "ORVEX_NFE.NOTA_FISCAL");
+    EXPECT_NE(n.rows[0][0].AsString().find("91010"), std::string::npos);
+}
+
+TEST_F(ArquivoExpedicao, CsvComCabecalhoESemSeparadorFinal) {
+    Layout(92, "E", {{"NUMERO_NOTA", "NOTA", "000000000"},
+                     {"CODIGO_PRODUTO", "PRODUTO", "XXXXX"},
+                     {"PESO_LIQUIDO", "PESO", "99990,000"},
+                     {"HORA_EXPEDICAO", "Hora", "HH24:MI"},
+                     {"QUANTIDADE_CAIXAS", "CAIXAS", "000"}});
+    const auto anexos = Gera(92);
+    ASSERT_EQ(anexos.size(), 2u);
+    EXPECT_EQ(anexos[0],
+              "EXPEDICAO_NF91010.csv nf@boigordo.com.br\n"
+              "NOTA;PRODUTO;PESO;Hora;CAIXAS\r\n"
+              "000091010;P1;12,750;08:01;002\r\n"
+              "000091010;P2;7,000;09:00;001\r\n");
+}
+
+TEST_F(ArquivoExpedicao, CampoForaDaVisaoNaoGeraArquivo) {
+    Layout(93, "E", {{"CODIGO_PRODUTO", "PRODUTO", nullptr}, {"1) UNION SELECT USER --", "Ruim", nullptr}});
+    EXPECT_TRUE(Gera(93).empty());
+    ASSERT_EQ(vermelhos.size(), 1u);
+    EXPECT_EQ(vermelhos[0].rfind("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout "
+                                 "configurado possui o campo 2 - Ruim com problema de formato. Por favor, verifique o "
+                                 "Cadastro de Layout de Arquivo Expedição/Recepção! ", 0),
+              0u);
+    EXPECT_EQ(controla, 0);
+    EXPECT_TRUE(fs::is_empty(pasta));
+}
+
+TEST_F(ArquivoExpedicao, LinhasVermelhasSemDadosOuSemEmail) {
+    Layout(94, "J", {{"CODIGO_PRODUTO", "produto", nullptr}});
+    EXPECT_TRUE(Gera(94, 9102, 9101).empty());
+    ASSERT_EQ(vermelhos.size(), 1u);
+    EXPECT_EQ(vermelhos[0], "Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora "
+                            "para envio do Arquivo por E-mail!");
+    vermelhos.clear();
+    EXPECT_TRUE(Gera(94, 9101, 9102).empty());
+    ASSERT_EQ(vermelhos.size(), 1u);
+    EXPECT_EQ(vermelhos[0], "Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do "
+                            "documento 91010!");
+    EXPECT_TRUE(fs::is_empty(pasta));
+}
+
+TEST_F(ArquivoExpedicao, FormatadoresNoBanco) {
+    struct Caso {
+        const char* formato;
+        double valor;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{"000000", 42, "000042"}, Caso{"99990,00", 1234.5, "1234,50"},
+                          Caso{"9990.000", 3.14159, "3.142"}, Caso{"FM999", 7, "7"}}) {
+        SCOPED_TRACE(c.formato);
+        EXPECT_EQ(expedicao::formatarNumeroLayout(c.formato, c.valor), c.esperado);
+    }
+    EXPECT_EQ(expedicao::formatarDataHoraLayout("03/02/2026 08:05:09", "HH24:MI"), "08:05");
+    EXPECT_EQ(expedicao::formatarDataHoraLayout("03/02/2026 08:05:09", "YYYYMMDD"), "20260203");
+    EXPECT_EQ(expedicao::formatarDataHoraLayout("03/02/2026 08:05:09", "DD,MM,YYYY"), "03.02.2026");
+    EXPECT_EQ(expedicao::preencherTextoLayout("XXXXXX", "ABC"), "ABC   ");
+    EXPECT_EQ(expedicao::AplicaMascaraTexto("999.999", "12"), "12 .   ");
+}
+
+TEST_F(ArquivoExpedicao, FormatosDeTexto) {
+    struct Caso {
+        const char* letra;
+        const char* conteudo;
+    };
+    const Caso casos[] = {
+        {"T", "produto\tpeso\tlote\r\nP1\t12,75\tL1\r\nP2\t7,00\tL2\r\n"},
+        {"P", "P1|12,75|L1\r\nP2|7,00|L2\r\n"},
+        {"F", "P1   12,75L1 \r\nP2    7,00L2 \r\n"},
+    };
+    int layout = 95;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.letra);
+        Sql("DELETE FROM ORVEX.NOTIFICACAO_ANEXO");
+        Sql("DELETE FROM ORVEX.NOTIFICACAO");
+        Layout(layout, c.letra, {{"CODIGO_PRODUTO", "produto", "XXXX"}, {"PESO_LIQUIDO", "peso", "990,00"}, {"LOTE", "lote", "XXX"}});
+        const auto anexos = Gera(layout++);
+        ASSERT_EQ(anexos.size(), 2u);
+        EXPECT_EQ(anexos[0], "EXPEDICAO_NF91010.txt nf@boigordo.com.br\n" + std::string(c.conteudo));
+    }
+}
+
+TEST_F(ArquivoExpedicao, SelecaoDoRomaneioDemo) {
+    // 7101's customer takes JSON (two 'FA' addresses), 7102's takes none, 7103's CSV without reads.
+    db::Query notas;
+    notas.SetDatabaseName("Data_Base");
+    notas.SQL().SetText("SELECT ID_NOTA_FISCAL FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (7101, 7102, 7103) ORDER BY 1");
+    notas.Open();
+    expedicao::enviarArquivoExpedicaoEmail(amb, notas);
+    auto n = Sql("SELECT N.CHAVE, N.DESTINATARIO, A.NOME_ARQUIVO, A.ANEXO FROM ORVEX.NOTIFICACAO N, ORVEX.NOTIFICACAO_ANEXO A"
+                 " WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO ORDER BY N.ID_NOTIFICACAO");
+    ASSERT_EQ(n.rows.size(), 2u);
+    EXPECT_EQ(n.rows[0][0].AsString(), "7101");
+    EXPECT_EQ(n.rows[0][2].AsString(), "EXPEDICAO_NF7101.json");
+    const core::Blob b = n.rows[0][3].AsBlob();
+    EXPECT_EQ(std::string(b.begin(), b.end()),
+              R"([{"nota":"7101","produto":"71011","caixas":2,"pesoLiquido":37.55,"Data Expedição":"2026-06-12","lote":"L0612"},)"
+              R"({"nota":"7101","produto":"71012","caixas":1,"pesoLiquido":22,"Data Expedição":"2026-06-12","lote":"L0613"}])");
+    EXPECT_NE(n.rows[0][1].AsString(), n.rows[1][1].AsString());
+    ASSERT_EQ(vermelhos.size(), 1u);
+    EXPECT_EQ(vermelhos[0].rfind("Arquivo Layout Da Expedição não foi gerado", 0), 0u);
+}
+
+TEST_F(ArquivoExpedicao, TransportadoraDasNotasAutorizadas) {
+    Sql("INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9103, 'TRANSPORTES PANTANEIRO')");
+    Sql("INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (9104, 9103, 'FA', 'cte@pantaneiro.com.br')");
+    Sql("INSERT INTO ORVEX_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (9101, 'TRANSPORTES PANTANEIRO', 9103)");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 9101 WHERE ID_NOTA_FISCAL IN (9101, 9102)");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 9102");
+    db::Query notas;
+    notas.SetDatabaseName("Data_Base");
+    notas.SQL().SetText("SELECT ID_NOTA_FISCAL FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (9101, 9102)");
+    notas.Open();
+    expedicao::EnviarEmailTransportadora(amb, notas);
+    auto n = Sql("SELECT CHAVE, DESTINATARIO, ASSUNTO FROM ORVEX.NOTIFICACAO");
+    ASSERT_EQ(n.rows.size(), 1u);
+    EXPECT_EQ(n.rows[0][0].AsString(), "9101");
+    EXPECT_EQ(n.rows[0][1].AsString(), "cte@pantaneiro.com.br");
+    EXPECT_NE(n.rows[0][2].AsString().find("91010"), std::string::npos);
+    EXPECT_TRUE(vermelhos.empty());
+}
+
+}  // namespace arquivo_expedicao_test

@@ -1,0 +1,11 @@
+-- The least of the transport documents the e-document manager's observation window writes.
+CREATE TABLE ORVEX_FIS.CTE (
+  ID_CTE              NUMBER(10) NOT NULL,
+  OBSERVACOES_GERAIS  VARCHAR2(2000),
+  CONSTRAINT PK_CTE PRIMARY KEY (ID_CTE)
+);
+CREATE TABLE ORVEX_FIS.MDFE (
+  ID_MDFE                  NUMBER(10) NOT NULL,
+  INFORMACAO_COMPLEMENTAR  VARCHAR2(4000),
+  CONSTRAINT PK_MDFE PRIMARY KEY (ID_MDFE)
+);
