@@ -400,6 +400,7 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& nota) {
             itens.ufDestinatario = tags.FieldByName("UF_E12").AsString();
             itens.interestadual = tags.FieldByName("IDDEST_B11A").AsString() == "2";
             itens.consumidorFinal = tags.FieldByName("INDFINAL_B25A").AsString() == "1";
+            itens.indicadorIEDest = static_cast<int>(tags.FieldByName("INDIEDEST_E16A").AsInteger());
             itens.ambiente = janela_.identificacaoAmbienteNFe();
             itens.modelo = tags.FieldByName("MOD_B06").AsString();
             itens.entrada = tags.FieldByName("TPNF_B11").AsString() == "0";

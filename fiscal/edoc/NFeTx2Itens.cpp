@@ -10,7 +10,8 @@ namespace edoc {
 namespace tx2_itens {
 
 // SQL pieces the field rules are written with. I is the item row (with the product's package
-// columns, EMBALAGEM and the note's company), P the one row of what the rules read of the note.
+// columns, EMBALAGEM, its row number LINHA and the note's company), P the one row of what the
+// rules read of the note.
 std::string D2(const std::string& e) { return "TO_CHAR(" + e + ", 'FM999999999990.00')"; }
 std::string D4(const std::string& e) { return "TO_CHAR(" + e + ", 'FM999999999990.0000')"; }
 std::string D10(const std::string& e) { return "TO_CHAR(" + e + ", 'FM999999999990.0000000000')"; }
@@ -54,7 +55,7 @@ std::string ValorPisCofins(const char* cst, const std::string& valor) {
     return Quando(std::string(cst) + " NOT IN ('04', '06', '07', '08', '09')", valor);
 }
 std::string ZeroSeVazio(const std::string& coluna) { return "NVL(" + D2(coluna) + ", '0.00')"; }
-std::string Quantidade(const std::string& valor) { return "CASE WHEN P.DEVOLUCAO_VALOR = 1 THEN '0' ELSE " + valor + " END"; }
+std::string Quantidade(const std::string& valor) { return "CASE WHEN I.TIPO_DEVOLUCAO = 'V' THEN '0' ELSE " + valor + " END"; }
 
 // One field line of the item: its name and its value in each layout (layout 4 empty: the same).
 struct CampoItem {
@@ -65,7 +66,7 @@ struct CampoItem {
 
 const std::vector<CampoItem>& CamposItem() {
     static const std::vector<CampoItem> campos = {
-        {"nItem_H02", "I.NUMERO_ITEM", ""},
+        {"nItem_H02", "I.LINHA", ""},
         {"cProd_I02", "I.CODIGO_PRODUTO", ""},
         {"cEAN_I03", "NVL(I.EAN, ' ')",
          "CASE WHEN I.EMBALAGEM = 1 AND P.KORVELD = 1 THEN NVL((SELECT MAX(PE.EAN) FROM ORVEX_VEN.PRODUTO_EAN PE"
@@ -93,7 +94,7 @@ const std::vector<CampoItem>& CamposItem() {
          "CASE WHEN I.EMBALAGEM = 1 THEN " + D10("I.VALOR_UNITARIO * I.QUANTIDADE_EMBALAGEM") + " ELSE " +
              D10("NVL(I.VALOR_UNITARIO_COMERCIAL, I.VALOR_UNITARIO)") + " END"},
         {"vProd_I11",
-         "CASE WHEN P.ORIGEM = 'A' AND NVL(I.VALOR_DESCONTO, 0) > 0 THEN " +
+         "CASE WHEN I.ORIGEM_NOTA = 'A' AND NVL(I.VALOR_DESCONTO, 0) > 0 THEN " +
              D2("ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2)") + " ELSE " + D2("I.TOTAL_ITEM") + " END",
          ""},
         {"cEANTrib_I12", "NVL(I.EAN, ' ')", "NVL(I.EAN, 'SEM GTIN')"},
@@ -205,7 +206,7 @@ const std::vector<CampoItem>& CamposItem() {
         {"xPED_I30", "NULL", ""},
         {"nItemPed_I31", "NULL", ""},
         {"xPED_I60", "ORVEX.SO_NUMERO(I.PEDIDO_CLIENTE)", ""},
-        {"nItemPed_I61", "LPAD(TO_CHAR(NVL(I.ITEM_PEDIDO_CLIENTE, I.NUMERO_ITEM)), 6, '0')", ""},
+        {"nItemPed_I61", "LPAD(TO_CHAR(NVL(I.ITEM_PEDIDO_CLIENTE, I.LINHA)), 6, '0')", ""},
     };
     return campos;
 }
@@ -218,17 +219,19 @@ std::string ComporTagsNFeItem(int layout) {
     }
     sql +=
         "I.ID_ITEM_NOTA\n"
-        "  FROM (SELECT IT.*, PR.QUANTIDADE_EMBALAGEM, NF.CODIGO_EMPRESA EMPRESA,\n"
+        "  FROM (SELECT IT.*, PR.QUANTIDADE_EMBALAGEM, NF.CODIGO_EMPRESA EMPRESA, NF.ORIGEM ORIGEM_NOTA, NF.TIPO_DEVOLUCAO,\n"
+        "               ROW_NUMBER() OVER (ORDER BY IT.NUMERO_ITEM, IT.ID_ITEM_NOTA) LINHA,\n"
         "               CASE WHEN NVL(PR.APURACAO_QUANTIDADE_EXPEDIDA, 0) > 0 AND NVL(PR.QUANTIDADE_EMBALAGEM, 0) > 1\n"
         "                    THEN 1 ELSE 0 END EMBALAGEM\n"
         "          FROM ORVEX_NFE.ITEM_NOTA IT, ORVEX_VEN.PRODUTO PR, ORVEX_NFE.NOTA_FISCAL NF\n"
         "         WHERE IT.ID_NOTA_FISCAL = :id_nota_fiscal AND PR.SEQUENCIAL_PRODUTO (+) = IT.SEQUENCIAL_PRODUTO\n"
         "           AND NF.ID_NOTA_FISCAL (+) = IT.ID_NOTA_FISCAL) I,\n"
         "       (SELECT :REGIME REGIME, :UF_DEST UF_DEST, :CONSUMIDOR_ISENTO CONSUMIDOR_ISENTO,\n"
-        "               :ORIGEM ORIGEM, :DEVOLUCAO_VALOR DEVOLUCAO_VALOR, :BARRA BARRA,\n"
+        "               CASE WHEN TRUNC(SYSDATE) >= ORVEX_PDV.DATAVIGENCIANOTATECNICA(:EMPRESA, :MODELO_DOC, :AMBIENTE,\n"
+        "                                                      '2020.005', '1.00') THEN 1 ELSE 0 END BARRA,\n"
         "               (SELECT COUNT(*) FROM ORVEX.PARAMETERS PA WHERE UPPER(PA.NAME) = 'KORVELD') KORVELD\n"
         "          FROM DUAL) P\n"
-        " ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA";
+        " ORDER BY I.LINHA";
     return sql;
 }
 
@@ -363,9 +366,9 @@ void gerarTX2ItensNFe(std::vector<std::string>& lista, int idNota, const Context
     // the FCP is not written for a final consumer who is no taxpayer in an interstate sale
     const bool consumidorIsento = contexto.consumidorFinal && contexto.indicadorIEDest == 9 && contexto.interestadual;
     itens.ParamByName("CONSUMIDOR_ISENTO").SetAsInteger(consumidorIsento ? 1 : 0);
-    itens.ParamByName("ORIGEM").SetAsString(contexto.origem);
-    itens.ParamByName("DEVOLUCAO_VALOR").SetAsInteger(contexto.devolucaoValor ? 1 : 0);
-    itens.ParamByName("BARRA").SetAsInteger(contexto.codigoBarraVigente ? 1 : 0);
+    itens.ParamByName("EMPRESA").SetAsInteger(contexto.empresa);
+    itens.ParamByName("MODELO_DOC").SetAsString(contexto.modelo.empty() ? "55" : contexto.modelo);
+    itens.ParamByName("AMBIENTE").SetAsInteger(contexto.ambiente);
     itens.Open();
     for (; !itens.Eof(); itens.Next()) {
         lista.push_back("INCLUIRITEM");

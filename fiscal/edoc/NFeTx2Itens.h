@@ -18,9 +18,6 @@ struct ContextoItensNFe {
     int ambiente = 2;              // 1 production, 2 homologation
     std::string modelo = "55";
     bool entrada = false;          // tpNF 0: only incoming items carry a DI
-    std::string origem;            // the note's origin ("A" a manual invoice)
-    bool devolucaoValor = false;   // tipo_devolucao 'V': a return of value only
-    bool codigoBarraVigente = false;  // technical note 2020.005 (1.00) in force for company, model, environment
 };
 
 // Appends every item of the note to the TX2 lines, ordered by nItem_H02.

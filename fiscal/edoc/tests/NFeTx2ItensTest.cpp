@@ -48,6 +48,8 @@ protected:
         c.empresa = 1;
         c.regimeTributario = 3;
         c.ufDestinatario = "MS";
+        c.ambiente = 2;
+        c.modelo = "55";
         return c;
     }
 };
@@ -73,14 +75,42 @@ TEST_F(ItensNFe, SimplesRegimeWritesTheCsosnAndNoCst) {
 }
 
 TEST_F(ItensNFe, ValueOnlyReturnWritesZeroQuantities) {
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET TIPO_DEVOLUCAO = 'V' WHERE ID_NOTA_FISCAL = 7103");
     for (int layout : {3, 4}) {
-        auto c = Saida(layout);
-        c.devolucaoValor = true;
-        const auto l = Itens(7103, c);
+        const auto l = Itens(7103, Saida(layout));
         EXPECT_TRUE(Tem(l, "QCOM_I10=0")) << layout;
         EXPECT_TRUE(Tem(l, "QTRIB_I14=0")) << layout;
         EXPECT_TRUE(Tem(l, "VPROD_I11=6300.00")) << layout;
     }
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET TIPO_DEVOLUCAO = 'F' WHERE ID_NOTA_FISCAL = 7103");
+    EXPECT_TRUE(Tem(Itens(7103, Saida(4)), "QCOM_I10=300.0000"));
+}
+
+// A manual invoice's item with a discount is worth its quantity times its unit value.
+TEST_F(ItensNFe, ManualInvoiceWithDiscountRecomputesTheProductValue) {
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET VALOR_DESCONTO = 10, TOTAL_ITEM = 6290 WHERE ID_ITEM_NOTA = 71031");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET ORIGEM = 'F' WHERE ID_NOTA_FISCAL = 7103");
+    EXPECT_TRUE(Tem(Itens(7103, Saida(4)), "VPROD_I11=6290.00"));
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET ORIGEM = 'A' WHERE ID_NOTA_FISCAL = 7103");
+    const auto l = Itens(7103, Saida(4));
+    EXPECT_TRUE(Tem(l, "VPROD_I11=6300.00"));
+    EXPECT_TRUE(Tem(l, "VDESC_I17=10.00"));
+}
+
+// The item's own bar codes go out only from the day the technical note is in force.
+TEST_F(ItensNFe, BarCodesFollowTheTechnicalNote) {
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET CODIGO_BARRA = 'CB-1030', CODIGO_BARRA_TRIB = ' CB-1030T ' WHERE ID_ITEM_NOTA = 71031");
+    EXPECT_FALSE(TemCampo(Itens(7103, Saida(4)), "CBARRA_I03A"));
+    Sql("INSERT INTO ORVEX_PDV.NOTA_TECNICA (CODIGO_EMPRESA, MODELO, AMBIENTE, NOTA, VERSAO, DATA_VIGENCIA) "
+        "VALUES (1, '55', 2, '2020.005', '1.00', TRUNC(SYSDATE) + 1)");
+    EXPECT_FALSE(TemCampo(Itens(7103, Saida(4)), "CBARRA_I03A")) << "not in force before its day";
+    Sql("UPDATE ORVEX_PDV.NOTA_TECNICA SET DATA_VIGENCIA = TRUNC(SYSDATE) WHERE NOTA = '2020.005' AND VERSAO = '1.00'");
+    const auto l = Itens(7103, Saida(4));
+    EXPECT_TRUE(Tem(l, "CBARRA_I03A=CB-1030"));
+    EXPECT_TRUE(Tem(l, "CBARRATRIB_I71=CB-1030T"));
+    auto producao = Saida(4);
+    producao.ambiente = 1;
+    EXPECT_FALSE(TemCampo(Itens(7103, producao), "CBARRA_I03A")) << "in force for the homologation environment only";
 }
 
 TEST_F(ItensNFe, IncomingImportWritesTheDiWithTwoAdditions) {
@@ -135,6 +165,57 @@ TEST_F(ItensNFe, FcpOfLayoutFourAndItsExemptFinalConsumer) {
     const auto l3 = Itens(7103, Saida(3));
     EXPECT_FALSE(TemCampo(l3, "PFCP_N17B"));
     EXPECT_TRUE(Tem(l3, "PICMS_N16=12.0000"));
+}
+
+// A product counted in boxes of 10: the KORVELD installation offers the product's GTIN-14 only
+// when its check digit holds; elsewhere the commercial DUN-14 goes first.
+TEST_F(ItensNFe, PackagedProductWritesBoxesAndItsGtin) {
+    Sql("INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, APURACAO_QUANTIDADE_EXPEDIDA, "
+        "QUANTIDADE_EMBALAGEM) VALUES (7190, '1030', 'COSTELA', 1, 10)");
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET SEQUENCIAL_PRODUTO = 7190, EAN = '7891234567895', DUN14 = '17891234567892' "
+        "WHERE ID_ITEM_NOTA = 71031");
+    Sql("INSERT INTO ORVEX_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, PADRAO, EAN) "
+        "VALUES (7190, 1, '14', '27891234567890')");
+    auto l = Itens(7103, Saida(4));
+    EXPECT_TRUE(Tem(l, "CEAN_I03=17891234567892"));
+    EXPECT_TRUE(Tem(l, "UCOM_I09=CX"));
+    EXPECT_TRUE(Tem(l, "QCOM_I10=30.0000"));
+    EXPECT_TRUE(Tem(l, "VUNCOM_I10A=210.0000000000"));
+    EXPECT_TRUE(Tem(l, "CEANTRIB_I12=7891234567895"));
+    EXPECT_TRUE(Tem(l, "QTRIB_I14=300.0000")) << "the taxable quantity stays in the plain unit";
+
+    Sql("INSERT INTO ORVEX.PARAMETERS (NAME, VALUE) VALUES ('Korveld', 'instalacao')");
+    l = Itens(7103, Saida(4));
+    EXPECT_TRUE(Tem(l, "CEAN_I03=7891234567895")) << "a registered code with a wrong check digit is passed over";
+    Sql("INSERT INTO ORVEX_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, PADRAO, EAN) "
+        "VALUES (7190, 1, '14', '27891234567899')");
+    l = Itens(7103, Saida(4));
+    EXPECT_TRUE(Tem(l, "CEAN_I03=27891234567899"));
+
+    const auto l3 = Itens(7103, Saida(3));
+    EXPECT_TRUE(Tem(l3, "UCOM_I09=KG"));
+    EXPECT_TRUE(Tem(l3, "QCOM_I10=300.0000"));
+}
+
+TEST_F(ItensNFe, GtinCheckDigits) {
+    const struct {
+        const char* gtin;
+        int valido;
+    } casos[] = {{"7891234567895", 1}, {"7891234567894", 0}, {"17891234567892", 1}, {"96385074", 1},
+                 {"96385075", 0},      {"0000000000000", 0}, {"78912345678A5", 0},  {"789123456789", 0},
+                 {"", 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Valor(std::string("SELECT ORVEX.VALIDA_GTIN('") + c.gtin + "') FROM DUAL").AsInteger(), c.valido)
+            << c.gtin;
+}
+
+// Without a customer order item the row number is written; rows are numbered in item order.
+TEST_F(ItensNFe, OrderItemFallsBackToTheRowNumber) {
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET ITEM_PEDIDO_CLIENTE = NULL, NUMERO_ITEM = NULL WHERE ID_ITEM_NOTA = 71012");
+    const auto l = Itens(7101, Saida(4));
+    EXPECT_TRUE(Tem(l, "NITEMPED_I61=000003"));
+    EXPECT_TRUE(Tem(l, "NITEMPED_I61=000002"));
+    EXPECT_TRUE(Tem(l, "NITEM_H02=2"));
 }
 
 }  // namespace
