@@ -28,5 +28,7 @@ set(ORVEX_UNITY_ALONE
   purchase/orders/LotePrecos.cpp
   purchase/parameters/GrupoIcmsItemBeneficioFiscal.cpp
   server/RoutinesTituloReceber.cpp
+  # The item group's golden-file helpers (Esperado, Tem) are also the note's test's, both anonymous.
+  fiscal/edoc/tests/NFeTx2ItensTest.cpp
   slaughter/RomaneioLayoutM.cpp
 )
