@@ -92,16 +92,13 @@ bool TF_eDoc::verificarCertificadoVencido(const std::string& retorno) {
 }
 
 void TF_eDoc::exibirFalhaComunicacao(bool exibir, const std::string& mensagem) {
+    // a long text in small plain letters, a short one large and bold (no blank lines ahead of it:
+    // the window's outline keeps one line per control)
     auto& fonte = MemoFalhaComunicacao->GetFont();
-    if (mensagem.size() > 99) {
-        fonte.Size = 8;
-        fonte.Bold = false;
-        MemoFalhaComunicacao->SetText(mensagem);
-    } else {
-        fonte.Size = 12;
-        fonte.Bold = true;
-        MemoFalhaComunicacao->SetText("\r\n\r\n" + mensagem);
-    }
+    const bool longa = mensagem.size() > 99;
+    fonte.Size = longa ? 8 : 12;
+    fonte.Bold = !longa;
+    MemoFalhaComunicacao->SetText(mensagem);
     pnlFalhaComunicacao->SetVisible(exibir);
     const bool statusLiberado = btnAtualizaStatus->Enabled();
     habilitaBotoes(!exibir, pnlFalhaComunicacao->Visible());
