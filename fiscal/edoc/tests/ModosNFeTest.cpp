@@ -102,7 +102,7 @@ TEST_F(ModosNFe, ThePendingEpecAlertCountsTheNotesWaiting) {
 }
 
 // The reasons of the company, without blanks, none chosen.
-TEST_F(ModosNFe, ContingencyReasonsSkipBlankPieces) {
+TEST_F(ModosNFe, ContingencyReasonsSkipBlankEntries) {
     AbreRomaneio([&](TF_eDoc& j) {
         j.carregarMotivosContingencia("A; ;B;");
         ASSERT_EQ(j.ComboBoxMotivoContingencia->Items().Count(), 2);
