@@ -72,40 +72,11 @@ ALTER TABLE ORVEX_NFE.NOTA_FISCAL ADD (
   CFOP_TRANSP                 NUMBER(4),
   UF_EMBARQUE                 VARCHAR2(2),
   LOCAL_EMBARQUE              VARCHAR2(60),
-  SEQUENCIAL_CATEGORIA_ENTRADA NUMBER(6)
+  SEQUENCIAL_CATEGORIA_ENTRADA NUMBER(6),
+  CODIGO_PAIS_DEST            VARCHAR2(4),
+  NOME_PAIS_DEST              VARCHAR2(60)
 );
 CREATE SEQUENCE ORVEX_NFE.SQ_NUMERO_LOTE START WITH 1001;
-
--- Where the company and a recipient are in the NF-e's town table, and how the company is taxed
--- (CRT: 1 Simples Nacional, 3 normal).
-ALTER TABLE ORVEX_FIS.EMPRESA ADD (
-  CODIGO_MUNICIPIO   NUMBER(7),
-  REGIME_TRIBUTARIO  NUMBER(1) DEFAULT 3
-);
-ALTER TABLE ORVEX_VEN.ENTIDADE ADD (
-  CODIGO_MUNICIPIO           NUMBER(7),
-  INDICADOR_IE               NUMBER(1) DEFAULT 1
-);
--- The number of the state's early-slaughter incentive map a settlement was paid under.
-ALTER TABLE ORVEX_PEC.ACERTO ADD NUMERO_MAPA_PRECOCE VARCHAR2(20);
--- A sales order's note to the branch, sent as the taxpayer observation of its note.
-ALTER TABLE ORVEX_VEN.PEDIDO ADD OBS_CONT VARCHAR2(60);
--- The trailer plates of a loading list and the list it was transferred from.
-ALTER TABLE ORVEX_VEN.ROMANEIO ADD (
-  PLACA_CARRETA        VARCHAR2(8),
-  PLACA_CARRETA2       VARCHAR2(8),
-  UF_PLACA_CARRETA     VARCHAR2(2),
-  TRANSBORDO_CARGA     NUMBER(10)
-);
--- An incoming category that moves no stock on entry must say how a cancellation moves it back.
-ALTER TABLE ORVEX_MAT.CATEGORIA_NOTA_ENTRADA ADD (
-  ATUALIZA_ESTOQUE_ENTRADA        VARCHAR2(1) DEFAULT 'S',
-  TIPO_MOVIMENTACAO_CANCELAMENTO  NUMBER(6)
-);
--- The digitable line of a slip as it was registered.
-ALTER TABLE ORVEX_FIN.TITULO_RECEBER_BOLETO ADD LINHA_DIGITAVEL VARCHAR2(60);
--- Whether a carrier's fleet may leave the freight out of an intercity operation.
-ALTER TABLE ORVEX_VEN.PARAMETROS ADD NAO_ENVIAR_TRANSP_OP_INTERMUN NUMBER(1) DEFAULT 0;
 
 -- The entities allowed to download a note's XML.
 CREATE TABLE ORVEX_NFE.NOTA_FISCAL_AUTORIZA_XML (

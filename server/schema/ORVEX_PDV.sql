@@ -1,3 +1,5 @@
+-- Schema ORVEX_PDV: the point of sale and the layout rules it shares with the NF-e.
+
 -- From when a technical note of the NF-e layout is in force, per company, model and environment.
 CREATE TABLE ORVEX_PDV.NOTA_TECNICA (
   CODIGO_EMPRESA  NUMBER(4) NOT NULL,
