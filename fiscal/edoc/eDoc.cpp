@@ -99,7 +99,6 @@ void MarcaLinha(db::DataSet& dados, int valor) {
 
 }  // namespace edoc_janela
 
-using namespace edoc_janela;
 
 const ui::HandlerTable& TF_eDoc::Handlers() {
     return forms::eDocHandlers<TF_eDoc>(&TF_Single_Form5::Handlers());
@@ -122,14 +121,14 @@ void TF_eDoc::esconderAbas() {
 db::Query* TF_eDoc::queryAtiva() {
     edoc::DocumentosTransporte* transporte = edoc::Transporte();
     if (transporte && transporte->AbaAtiva(*this)) return transporte->QueryAtiva(*this);
-    if (NaAba(*PageControl1, *TabSheetRomaneio)) return Q_Romaneio;
-    if (NaAba(*PageControl1, *TabSheetOrdemCompra)) return Q_OrdemCompra;
+    if (edoc_janela::NaAba(*PageControl1, *TabSheetRomaneio)) return Q_Romaneio;
+    if (edoc_janela::NaAba(*PageControl1, *TabSheetOrdemCompra)) return Q_OrdemCompra;
     return Q_NFe;
 }
 
 ui::cxGridDBTableView* TF_eDoc::gridAtiva() {
-    if (NaAba(*PageControl1, *TabSheetRomaneio)) return DBTVRomaneio;
-    if (NaAba(*PageControl1, *TabSheetOrdemCompra)) return DBTVOrdemCompra;
+    if (edoc_janela::NaAba(*PageControl1, *TabSheetRomaneio)) return DBTVRomaneio;
+    if (edoc_janela::NaAba(*PageControl1, *TabSheetOrdemCompra)) return DBTVOrdemCompra;
     return nullptr;
 }
 
@@ -185,7 +184,7 @@ bool TF_eDoc::alternarUtilizaNFe(double codigo_empresa, int alturaComNFe) {
 }
 
 void TF_eDoc::mostrarModal() {
-    EscopoGerenciador escopo(*this);
+    edoc_janela::EscopoGerenciador escopo(*this);
     ShowModal();
 }
 
@@ -209,13 +208,13 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
 
     TNFe nfe;
     if (Q_NFe->IsEmpty()) {
-        ui::MessageDlg(kNenhumDocumento, ui::MsgDlgType::mtWarning, ui::mbOK);
+        ui::MessageDlg(edoc_janela::kNenhumDocumento, ui::MsgDlgType::mtWarning, ui::mbOK);
         return nfe;
     }
     GroupCancelamento->SetVisible(Q_NFe->FieldByName("SITUACAO").AsString() == "C");
     alternarUtilizaNFe(empresa, 605);
     if (Q_NFe->FieldByName("ORIGEM").AsString() == "FE") {
-        auto q = NovaConsulta();
+        auto q = edoc_janela::NovaConsulta();
         q->SQL().Add("SELECT MAX(A.ID_ORDEM_COMPRA_GADO) FROM ORVEX_PEC.ACERTO_NOTA_FISCAL X, ORVEX_PEC.ACERTO A,");
         q->SQL().Add("       ORVEX_MAT.NOTA_ENTRADA N");
         q->SQL().Add(" WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND X.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA");
@@ -249,7 +248,7 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
     V_ValidaSigSifApuracaoFechamentoAbate = V_ExistGuiaRecolhimento = false;
     Panel4->SetVisible(true);
     if (Q_OrdemCompra->IsEmpty()) {
-        ui::MessageDlg(kNenhumDocumento, ui::MsgDlgType::mtWarning, ui::mbOK);
+        ui::MessageDlg(edoc_janela::kNenhumDocumento, ui::MsgDlgType::mtWarning, ui::mbOK);
         return;
     }
     lblOrdemCompra->SetCaption("Ordem de Compra " + std::to_string(id_ordem_compra));
@@ -270,7 +269,7 @@ void TF_eDoc::gerenciarRomaneio() {
     struct Limpa {
         ~Limpa() {
             try {
-                LimpaClausulaIn(kChaveRomaneios);
+                LimpaClausulaIn(edoc_janela::kChaveRomaneios);
             } catch (...) {
             }
         }
@@ -286,7 +285,7 @@ void TF_eDoc::gerenciarRomaneio() {
     const double empresa = Q_Romaneio->IsEmpty() ? 0 : Q_Romaneio->FieldByName("CODIGO_EMPRESA").AsFloat();
     abrirParametros(empresa);
     if (Q_Romaneio->IsEmpty()) {
-        ui::MessageDlg(kNenhumDocumento, ui::MsgDlgType::mtWarning, ui::mbOK);
+        ui::MessageDlg(edoc_janela::kNenhumDocumento, ui::MsgDlgType::mtWarning, ui::mbOK);
         return;
     }
     alternarUtilizaNFe(empresa, 600);
@@ -345,15 +344,15 @@ void TF_eDoc::marcarLinhas(Marcacao marcacao) {
         query->Close();
         query->Open();
     }
-    std::vector<core::Variant> linhas = ValoresDaGrade(*grid, chave);
+    std::vector<core::Variant> linhas = edoc_janela::ValoresDaGrade(*grid, chave);
     if (marcacao == Marcacao::Marcar && grid == DBTVRomaneio &&
-        static_cast<int>(linhas.size()) > kLimiteSelecaoRomaneio &&
+        static_cast<int>(linhas.size()) > edoc_janela::kLimiteSelecaoRomaneio &&
         ModuleApplication().MessageBox("Deseja selecionar apenas as 50 primeiras NFe´s ?", "Atenção",
                                        ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
         query->DisableControls();
-        for (query->First(); !query->Eof(); query->Next()) MarcaLinha(*query, 0);
+        for (query->First(); !query->Eof(); query->Next()) edoc_janela::MarcaLinha(*query, 0);
         query->EnableControls();
-        linhas.resize(kLimiteSelecaoRomaneio);
+        linhas.resize(edoc_janela::kLimiteSelecaoRomaneio);
     }
     query->DisableControls();
     struct Reativa {
@@ -364,7 +363,7 @@ void TF_eDoc::marcarLinhas(Marcacao marcacao) {
         if (!query->Locate(chave, valor)) continue;
         int novo = marcacao == Marcacao::Marcar ? 1 : 0;
         if (marcacao == Marcacao::Inverter) novo = query->FieldByName("SEL").AsInteger() == 1 ? 0 : 1;
-        MarcaLinha(*query, novo);
+        edoc_janela::MarcaLinha(*query, novo);
     }
     query->First();
 }
@@ -376,12 +375,12 @@ void TF_eDoc::b_DesmarcarTodosClick(ui::Component*) { marcarLinhas(Marcacao::Des
 void TF_eDoc::b_InverterSelecaoClick(ui::Component*) { marcarLinhas(Marcacao::Inverter); }
 
 db::Query* TF_eDoc::selecionarNFe() {
-    LimpaClausulaIn(kChaveNotas);
-    LimpaClausulaIn(kChaveTitulosNFSe);
+    LimpaClausulaIn(edoc_janela::kChaveNotas);
+    LimpaClausulaIn(edoc_janela::kChaveTitulosNFSe);
     V_QtdeReentradaSelecionado = 0;
-    if (NaAba(*PageControl1, *TabSheetNFe)) {
+    if (edoc_janela::NaAba(*PageControl1, *TabSheetNFe)) {
         if (Q_NFe->Active() && !Q_NFe->IsEmpty())
-            InsereClausulaIn(kChaveNotas, Q_NFe->FieldByName("ID_NOTA_FISCAL").AsFloat());
+            InsereClausulaIn(edoc_janela::kChaveNotas, Q_NFe->FieldByName("ID_NOTA_FISCAL").AsFloat());
     } else if (ui::cxGridDBTableView* grid = gridAtiva()) {
         db::DataSet* dados = grid->DataSet();
         ui::cxGridDBColumn* sel = grid->GetColumnByFieldName("SEL");
@@ -392,7 +391,7 @@ db::Query* TF_eDoc::selecionarNFe() {
             const int linhas = dados->RecordCount();
             for (int linha = 1; linha <= linhas; ++linha) {
                 if (grid->Value(linha, *sel).AsString() != "1") continue;
-                InsereClausulaIn(kChaveNotas, grid->Value(linha, *id).AsFloat());
+                InsereClausulaIn(edoc_janela::kChaveNotas, grid->Value(linha, *id).AsFloat());
                 if (romaneio && reentrega && grid->Value(linha, *reentrega).AsString() == "Sim")
                     ++V_QtdeReentradaSelecionado;
             }
@@ -412,8 +411,8 @@ void TF_eDoc::reselecionarNFe(db::DataSet* notas) {
         for (notas->First(); !notas->Eof(); notas->Next()) {
             const core::Variant id = notas->FieldByName("ID_NOTA_FISCAL").AsVariant();
             if (!query->Locate("ID_NOTA_FISCAL", id)) continue;
-            MarcaLinha(*query, 1);
-            if (query == Q_NFe && NaAba(*PageControl1, *TabSheetNFe))
+            edoc_janela::MarcaLinha(*query, 1);
+            if (query == Q_NFe && edoc_janela::NaAba(*PageControl1, *TabSheetNFe))
                 GroupCancelamento->SetVisible(query->FieldByName("SITUACAO").AsString() == "C");
         }
     } catch (const core::Abort&) {
@@ -483,7 +482,7 @@ void TF_eDoc::btnObservacoesCompraGadoClick(ui::Component*) { observacoes(); }
 // Reads ---------------------------------------------------------------------------------------
 
 int TF_eDoc::obterTipoDocumentoNota(double id_nota_fiscal) {
-    auto q = NovaConsulta();
+    auto q = edoc_janela::NovaConsulta();
     q->SQL().Add("SELECT TIPO_DOCUMENTO FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
     q->ParamByName("ID_NOTA_FISCAL").SetAsFloat(id_nota_fiscal);
     q->Open();
@@ -491,7 +490,7 @@ int TF_eDoc::obterTipoDocumentoNota(double id_nota_fiscal) {
 }
 
 bool TF_eDoc::possuiApuracaoSigSifFechada(int id_ordem_compra) {
-    auto q = NovaConsulta();
+    auto q = edoc_janela::NovaConsulta();
     q->SQL().Add("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_LOTE AL, ORVEX_PEC.LOTE_ABATE L,");
     q->SQL().Add("       ORVEX_PCP.SIGSIF_APURACAO_ABATE S, ORVEX_PCP.SIGSIF_APURACAO_ABATE_LOTE SL");
     q->SQL().Add(" WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND AL.ID_ACERTO = A.ID_ACERTO");
@@ -507,7 +506,7 @@ bool TF_eDoc::apuracaoAbateFechada(int id_ordem_compra) { return possuiApuracaoS
 
 // Least form until the guides' issue: linked guides of the order, for a company that informs them.
 bool TF_eDoc::possuiGuiaRecolhimento(int id_ordem_compra, double) {
-    auto q = NovaConsulta();
+    auto q = edoc_janela::NovaConsulta();
     q->SQL().Add("SELECT COUNT(*) FROM ORVEX_PEC.ORDEM_COMPRA_GUIA_REC_ICMS G WHERE G.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO");
     q->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(id_ordem_compra);
     q->Open();
@@ -518,7 +517,7 @@ bool TF_eDoc::possuiGuiaRecolhimento(int id_ordem_compra, double) {
 
 void TF_eDoc::exibirLog(const std::string& texto, TCorLogEDoc cor) {
     ui::TextAttributes atributos;
-    atributos.color = CorDoLog(cor);
+    atributos.color = edoc_janela::CorDoLog(cor);
     atributos.bold = cor != TCorLogEDoc::Preto;
     RichProgresso->AddLine(texto, atributos);
     if (RichProgresso->CanFocus()) RichProgresso->SetFocus();
@@ -538,7 +537,7 @@ void TF_eDoc::FormShow(ui::Component* Sender) {
     pnlAlerta->SetVisible(false);
     pnlAlerta->SetEnabled(false);
     verificarComunicacaoManager();
-    const bool abaNFe = NaAba(*PageControl1, *TabSheetNFe);
+    const bool abaNFe = edoc_janela::NaAba(*PageControl1, *TabSheetNFe);
     BtnCertificados->SetVisible(abaNFe && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
                                 Q_NFe->FieldByName("ORIGEM").AsString() == "A" &&
                                 Q_NFe->FieldByName("SITUACAO").AsString() == "A");
@@ -577,11 +576,10 @@ namespace costuras_edoc {
 DocumentosTransporte* transporteRegistrado = nullptr;
 TransferenciaExpedicao* transferenciaRegistrada = nullptr;
 }  // namespace costuras_edoc
-using namespace costuras_edoc;
 
-DocumentosTransporte* Transporte() { return transporteRegistrado; }
-void RegistraTransporte(DocumentosTransporte* transporte) { transporteRegistrado = transporte; }
-TransferenciaExpedicao* Transferencia() { return transferenciaRegistrada; }
-void RegistraTransferencia(TransferenciaExpedicao* transferencia) { transferenciaRegistrada = transferencia; }
+DocumentosTransporte* Transporte() { return costuras_edoc::transporteRegistrado; }
+void RegistraTransporte(DocumentosTransporte* transporte) { costuras_edoc::transporteRegistrado = transporte; }
+TransferenciaExpedicao* Transferencia() { return costuras_edoc::transferenciaRegistrada; }
+void RegistraTransferencia(TransferenciaExpedicao* transferencia) { costuras_edoc::transferenciaRegistrada = transferencia; }
 
 }  // namespace edoc
