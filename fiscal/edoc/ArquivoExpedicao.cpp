@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "finance/receivables/Notify.h"
 #include "platform/core/DateTime.h"
@@ -33,9 +34,27 @@ bool Comeca(const std::string& s, const std::string& prefixo) { return s.rfind(p
 bool TextoFixo(const std::string& nome) { return Comeca(nome, "Texto Fixo"); }
 bool Flutuante(const db::Field& f) { return f.DataType() == db::FieldType::Float; }
 
-// A text the clerk's date format reads, with something more than digits.
+// A text that reads as a date in the clerk's format; a bare number is no date.
 bool LeData(const std::string& s, core::DateTime& d) {
     return s.find('/') != std::string::npos && tx::TryStrToDate(s, d);
+}
+
+// A fault while a column is written, with the column's label.
+class ErroDeColuna : public std::runtime_error {
+public:
+    ErroDeColuna(std::string r, const std::string& mensagem) : std::runtime_error(mensagem), rotulo(std::move(r)) {}
+    std::string rotulo;
+};
+
+template <class Valor>
+auto NaColuna(const ColunaLayout& c, Valor valor) {
+    try {
+        return valor();
+    } catch (const ErroDeColuna&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ErroDeColuna(c.rotulo, e.what());
+    }
 }
 
 void Vermelho(const Ambiente& amb, const std::string& texto) {
@@ -80,7 +99,7 @@ std::vector<std::string> Nomes(const std::vector<ColunaLayout>& colunas) {
 
 std::vector<std::string> Valores(const std::vector<ColunaLayout>& colunas) {
     std::vector<std::string> v;
-    for (const auto& c : colunas) v.push_back(ValorColunaTexto(c));
+    for (const auto& c : colunas) v.push_back(NaColuna(c, [&] { return ValorColunaTexto(c); }));
     return v;
 }
 
@@ -98,7 +117,7 @@ std::vector<ColunaLayout> ColunasLayout(db::DataSet& campos, db::DataSet& dados,
         ++posicao;
         ColunaLayout c;
         c.nome = campos.FieldByName("DESCRICAO").AsString();
-        rotulo = std::to_string(posicao) + " - " + c.nome;
+        c.rotulo = rotulo = std::to_string(posicao) + " - " + c.nome;
         const std::string campo = tx::Trim(campos.FieldByName("CAMPO").AsString());
         for (int i = 0; i < dados.FieldCount() && !c.campo; ++i)
             if (tx::SameText(dados.Fields(i).FieldName(), campo)) c.campo = &dados.Fields(i);
@@ -181,8 +200,9 @@ std::string ValorColunaTexto(const ColunaLayout& c) {
     else if (Comeca(fmt, "0") || Comeca(fmt, "9")) v = formatarNumeroLayout(fmt, f.IsNull() ? 0 : f.AsFloat());
     else v = preencherTextoLayout(fmt, f.AsString());
     core::DateTime d;
-    if (LeData(v, d)) v = tx::FormatDateTime(fmt, d);
-    else if (fmt.find('9') != std::string::npos && !TextoFixo(c.nome)) v = AplicaMascaraTexto(fmt, v);
+    if (LeData(v, d)) {
+        if (!fmt.empty()) v = tx::FormatDateTime(fmt, d);
+    } else if (fmt.find('9') != std::string::npos && !TextoFixo(c.nome)) v = AplicaMascaraTexto(fmt, v);
     return tx::Trim(v);
 }
 
@@ -191,10 +211,9 @@ std::string ArquivoJson(db::DataSet& dados, const std::vector<ColunaLayout>& col
     for (dados.First(); !dados.Eof(); dados.Next()) {
         nlohmann::ordered_json objeto = nlohmann::ordered_json::object();
         for (const auto& c : colunas) {
-            if (Flutuante(*c.campo))
-                objeto[c.nome] = NumeroJson(*c.campo);
-            else
-                objeto[c.nome] = ValorJson(c);
+            objeto[c.nome] = NaColuna(c, [&] {
+                return Flutuante(*c.campo) ? NumeroJson(*c.campo) : nlohmann::ordered_json(ValorJson(c));
+            });
         }
         linhas.push_back(std::move(objeto));
     }
@@ -279,6 +298,7 @@ void gerarArquivoExpedicao(const Ambiente& amb, db::DataSet& campos, const std::
             enviarEmailArquivoExpedicao(amb, arquivo, email->Fields(0).AsString(), empresa, numeroNota, idNota);
         std::filesystem::remove(arquivo);
     } catch (const std::exception& e) {
+        if (const auto* coluna = dynamic_cast<const ErroDeColuna*>(&e)) rotulo = coluna->rotulo;
         if (!arquivo.empty()) {
             std::error_code ignorado;
             std::filesystem::remove(arquivo, ignorado);
@@ -364,6 +384,7 @@ void PorNota(db::DataSet& notas, Passo passo) {
 }  // namespace arquivo_expedicao
 
 void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas) {
+    if (amb.controlaExibicaoMSG) *amb.controlaExibicaoMSG = 0;
     PorNota(notas, [&](db::Query& nota) {
         if (nota.FieldByName("ENVIA_ARQUIVO_EXP_EMAIL").AsInteger() != 1 || nota.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").IsNull())
             return;
@@ -375,6 +396,8 @@ void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas) {
                               nota.FieldByName("NOME").AsString(), layout, nota.FieldByName("ID_NOTA_FISCAL").AsFloat(),
                               nota.FieldByName("ID_ENTIDADE").AsFloat());
     });
+    if (amb.controlaExibicaoMSG && *amb.controlaExibicaoMSG == 1 && amb.LogVerde)
+        amb.LogVerde("Envio de email com o Layout da Expedição finalizado.");
 }
 
 void EnviarEmailTransportadora(const Ambiente& amb, db::DataSet& notas) {

@@ -18,6 +18,7 @@ struct ColunaLayout {
     db::Field* campo = nullptr;
     std::string nome;
     std::string formato;
+    std::string rotulo;  // "position - name", as a fault names the column
 };
 
 // Both on the database, as the layouts' masks are Oracle format models.
@@ -43,6 +44,7 @@ void EscreveTexto(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, 
 // What the manager window gives the generation.
 struct Ambiente {
     std::function<void(const std::string&)> LogVermelho;
+    std::function<void(const std::string&)> LogVerde;
     std::string DiretorioTemp;  // ends with a separator
     int* controlaExibicaoMSG = nullptr;
 };
@@ -59,7 +61,8 @@ void AbreCamposLayout(db::DataSet& campos, double idLayout);
 // True when the message with the file was queued.
 bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo, const std::string& email, int empresa,
                                  const std::string& numeroNota, double idNota);
-// The selection (ID_NOTA_FISCAL): every note whose customer wants its file gets it.
+// The selection (ID_NOTA_FISCAL): every note whose customer wants its file gets it; a green line
+// ends a run that produced a file.
 void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas);
 // The selection's authorised notes: the carrier's e-mail from the company's auto-text.
 void EnviarEmailTransportadora(const Ambiente& amb, db::DataSet& notas);

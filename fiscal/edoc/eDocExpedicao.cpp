@@ -10,6 +10,7 @@ namespace edoc_expedicao {
 expedicao::Ambiente AmbienteDa(TF_eDoc& janela) {
     expedicao::Ambiente a;
     a.LogVermelho = [&janela](const std::string& texto) { janela.exibirLog(texto, TCorLogEDoc::Vermelho); };
+    a.LogVerde = [&janela](const std::string& texto) { janela.exibirLog(texto, TCorLogEDoc::Verde); };
     a.DiretorioTemp = janela.GetNomeDiretorioTemp();
     a.controlaExibicaoMSG = &janela.FcontrolaExibicaoMSGExpedicao;
     return a;

@@ -2,6 +2,7 @@
 
 #include "fiscal/edoc/eDocObservacao.form.h"
 #include "framework/Modulo.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
@@ -44,7 +45,7 @@ void TF_eDocObservacao::FormShow(ui::Component* Sender) {
     const bool cancelada = Notas && Notas->Active() && !Notas->IsEmpty() && Notas->FindField("SITUACAO") &&
                            Notas->FieldByName("SITUACAO").AsString() == "C";
     DBMemo1->SetReadOnly(cancelada);
-    DBMemo1->SetSelStart(static_cast<int>(DBMemo1->Text().size()));
+    DBMemo1->SetSelStart(static_cast<int>(core::text::Length(DBMemo1->Text())));
 }
 
 void TF_eDocObservacao::B_GravaClick(ui::Component*) {
@@ -95,7 +96,11 @@ void TF_eDocObservacao::gravarObservacaoMDFe() {
     const std::string texto = DBMemo1->Text();
     edoc_observacao::EmTransacao(Q_GravaMDFe->GetDatabase(), [&] {
         Q_GravaMDFe->ParamByName("observacoes").SetAsString(texto);
-        Q_GravaMDFe->ParamByName("id_mdfe").SetAsFloat(Observacoes->FieldByName("ID_MDFE").AsFloat());
+        // The row read carries its MDF-e, else the selection it was read from does.
+        db::Field* id = Observacoes->FindField("ID_MDFE");
+        if (!id && Notas) id = Notas->FindField("ID_MDFE");
+        if (!id) throw core::Exception("O MDF-e da observação não foi informado.");
+        Q_GravaMDFe->ParamByName("id_mdfe").SetAsFloat(id->AsFloat());
         Q_GravaMDFe->ExecSQL();
     });
 }

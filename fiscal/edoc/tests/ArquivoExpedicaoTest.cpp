@@ -7,6 +7,7 @@
 
 #include "fiscal/edoc/ArquivoExpedicao.h"
 #include "framework/tests/AmbienteModulo.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 
 namespace arquivo_expedicao_test {
@@ -21,6 +22,7 @@ protected:
         fs::create_directories(pasta);
         amb.DiretorioTemp = pasta.string() + "/";
         amb.LogVermelho = [this](const std::string& t) { vermelhos.push_back(t); };
+        amb.LogVerde = [this](const std::string& t) { verdes.push_back(t); };
         amb.controlaExibicaoMSG = &controla;
         // A customer with two 'FA' addresses; note 9101 has two products read, 9102 none.
         Sql("INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9101, 'ACOUGUE BOI GORDO')");
@@ -31,6 +33,9 @@ protected:
         for (const char* nf : {"9101", "9102"})
             Sql(std::string("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA, NUMERO_DOCUMENTO,"
                             " ID_ENTIDADE_DEST) VALUES (") + nf + ", 'A', 1, " + nf + "0, 9101)");
+        for (const char* nf : {"9101", "9102"})
+            Sql(std::string("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NUMERO_NOTA, ID_NOTA_FISCAL)"
+                            " VALUES (") + nf + ", 1, " + nf + "0, " + nf + ")");
         Sql("INSERT INTO ORVEX_VEN.EXPEDICAO_LEITORA (ID_EXPEDICAO_LEITORA, ID_NOTA_FISCAL, CODIGO_PRODUTO, LOTE, PESO_LIQUIDO, PESO_BRUTO, DATA_LEITURA)"
             " VALUES (9101, 9101, 'P1', 'L1', 10.5, 11, TO_DATE('03/02/2026 08:05:09', 'DD/MM/YYYY HH24:MI:SS'))");
         Sql("INSERT INTO ORVEX_VEN.EXPEDICAO_LEITORA (ID_EXPEDICAO_LEITORA, ID_NOTA_FISCAL, CODIGO_PRODUTO, LOTE, PESO_LIQUIDO, PESO_BRUTO, DATA_LEITURA)"
@@ -73,7 +78,7 @@ protected:
     fs::path pasta;
     expedicao::Ambiente amb;
     int controla = -1;
-    std::vector<std::string> vermelhos;
+    std::vector<std::string> vermelhos, verdes;
 };
 
 TEST_F(ArquivoExpedicao, JsonNumaLinhaParaCadaEnderecoFA) {
@@ -121,6 +126,14 @@ TEST_F(ArquivoExpedicao, CampoForaDaVisaoNaoGeraArquivo) {
                                  "Cadastro de Layout de Arquivo Expedição/Recepção! ", 0),
               0u);
     EXPECT_EQ(controla, 0);
+    EXPECT_TRUE(fs::is_empty(pasta));
+}
+
+TEST_F(ArquivoExpedicao, MascaraRecusadaNomeiaSuaColuna) {
+    Layout(96, "E", {{"CODIGO_PRODUTO", "PRODUTO", nullptr}, {"PESO_LIQUIDO", "Peso", "99QQ"}, {"LOTE", "LOTE", nullptr}});
+    EXPECT_TRUE(Gera(96).empty());
+    ASSERT_EQ(vermelhos.size(), 1u);
+    EXPECT_NE(vermelhos[0].find("possui o campo 2 - Peso com problema de formato."), std::string::npos) << vermelhos[0];
     EXPECT_TRUE(fs::is_empty(pasta));
 }
 
@@ -179,7 +192,7 @@ TEST_F(ArquivoExpedicao, FormatosDeTexto) {
 }
 
 TEST_F(ArquivoExpedicao, SelecaoDoRomaneioDemo) {
-    // 7101's customer takes JSON (two 'FA' addresses), 7102's takes none, 7103's CSV without reads.
+    // 7101's customer takes JSON at two 'FA' addresses, 7102's takes no file, 7103's a CSV.
     db::Query notas;
     notas.SetDatabaseName("Data_Base");
     notas.SQL().SetText("SELECT ID_NOTA_FISCAL FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (7101, 7102, 7103) ORDER BY 1");
@@ -187,16 +200,23 @@ TEST_F(ArquivoExpedicao, SelecaoDoRomaneioDemo) {
     expedicao::enviarArquivoExpedicaoEmail(amb, notas);
     auto n = Sql("SELECT N.CHAVE, N.DESTINATARIO, A.NOME_ARQUIVO, A.ANEXO FROM ORVEX.NOTIFICACAO N, ORVEX.NOTIFICACAO_ANEXO A"
                  " WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO ORDER BY N.ID_NOTIFICACAO");
-    ASSERT_EQ(n.rows.size(), 2u);
+    ASSERT_EQ(n.rows.size(), 3u);
+    auto texto = [&](size_t i) {
+        const core::Blob b = n.rows[i][3].AsBlob();
+        return std::string(b.begin(), b.end());
+    };
     EXPECT_EQ(n.rows[0][0].AsString(), "7101");
     EXPECT_EQ(n.rows[0][2].AsString(), "EXPEDICAO_NF7101.json");
-    const core::Blob b = n.rows[0][3].AsBlob();
-    EXPECT_EQ(std::string(b.begin(), b.end()),
+    EXPECT_EQ(texto(0),
               R"([{"nota":"7101","produto":"71011","caixas":2,"pesoLiquido":37.55,"Data Expedição":"2026-06-12","lote":"L0612"},)"
               R"({"nota":"7101","produto":"71012","caixas":1,"pesoLiquido":22,"Data Expedição":"2026-06-12","lote":"L0613"}])");
     EXPECT_NE(n.rows[0][1].AsString(), n.rows[1][1].AsString());
-    ASSERT_EQ(vermelhos.size(), 1u);
-    EXPECT_EQ(vermelhos[0].rfind("Arquivo Layout Da Expedição não foi gerado", 0), 0u);
+    EXPECT_EQ(n.rows[2][0].AsString(), "7103");
+    EXPECT_EQ(n.rows[2][2].AsString(), "EXPEDICAO_NF7103.csv");
+    EXPECT_EQ(texto(2), core::text::ToAnsi("NOTA;PRODUTO;PESO;HORA;Texto Fixo Origem\r\n"
+                                           "000007103;CONTRA FILE BOVINO RESFRIADO;42,250;08:12;ORVEX\r\n"));
+    EXPECT_TRUE(vermelhos.empty());
+    EXPECT_EQ(verdes, std::vector<std::string>{"Envio de email com o Layout da Expedição finalizado."});
 }
 
 TEST_F(ArquivoExpedicao, TransportadoraDasNotasAutorizadas) {
