@@ -50,10 +50,22 @@ TEST_F(EnvioNFe, TheDemoListIsSentInOneBatchAndEachNoteTakesItsAnswer) {
     servidor.SetDesfecho(alheia, fakes::DesfechoEDoc::Denegar);
     LoteComDocumentoAlheio(alheia);
     std::string log;
+    std::vector<std::pair<std::string, ui::Color>> linhas;
     AbreRomaneio([&](TF_eDoc& j) {
         EnviaTudo(j);
         log = Log(j);
+        const core::StringList l = j.RichProgresso->Lines();
+        for (int i = 0; i < l.Count(); ++i)
+            linhas.emplace_back(l[i], j.RichProgresso->LineAttributes(static_cast<size_t>(i)).color);
     });
+    const auto cor = [&](const std::string& inicio) {
+        for (const auto& [texto, c] : linhas)
+            if (texto.rfind(inicio, 0) == 0) return c;
+        ADD_FAILURE() << "no line " << inicio << " in " << log;
+        return ui::Color{};
+    };
+    EXPECT_EQ(cor("NFe: 7101 : Autorizado o uso da NF-e"), ui::clGreen);
+    EXPECT_EQ(cor("NFe: 7102 : Código 302  Uso Denegado"), ui::clRed);
     EXPECT_EQ(Situacao(7101), "A") << log;
     EXPECT_EQ(Situacao(7102), "G") << log;
     EXPECT_EQ(Situacao(7103), "A") << log;
