@@ -224,6 +224,25 @@ const char* const kCategoriaEntrada =
     " WHERE N.ID_NOTA_FISCAL = :id_nota AND C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA";
 const char* const kGravaTX2 = "UPDATE ORVEX_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo WHERE ID_NOTA_FISCAL = :id_nota";
 
+// the statements' pieces stay in this file, also in a batched build
+#undef TX2_CARRETA
+#undef TX2_CSRT
+#undef TX2_DATAHORA
+#undef TX2_DOC_DEST
+#undef TX2_DOC_TRANSP
+#undef TX2_DUAS
+#undef TX2_HASH
+#undef TX2_ID_DEST
+#undef TX2_INTERMEDIADOR
+#undef TX2_L4
+#undef TX2_MAPA
+#undef TX2_RETENCAO
+#undef TX2_SEM_IE
+#undef TX2_VALOR
+#undef TX2_VEICULO
+#undef TX2_VIGENTE
+#undef TX2_ZERA_ICMS
+
 }  // namespace nfe_tx2_sql
 
 namespace nfe_tx2_aux {
