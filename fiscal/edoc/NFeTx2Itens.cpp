@@ -9,7 +9,7 @@ namespace edoc {
 
 namespace tx2_itens {
 
-// SQL pieces the field rules are written with. I is the item row (with the product's package
+// SQL fragments the field rules are written with. I is the item row (with the product's package
 // columns, EMBALAGEM, its row number LINHA and the note's company), P the one row of what the
 // rules read of the note.
 std::string D2(const std::string& e) { return "TO_CHAR(" + e + ", 'FM999999999990.00')"; }

@@ -147,6 +147,16 @@ TEST_F(ItensNFe, ExportDetailPerRegistrationAndDrawbackAlone) {
     EXPECT_FALSE(Tem(soDrawback, "INCLUIRPARTE=ExportInd"));
 }
 
+// An item's own export record goes out as plain fields after its tax fields, without parts.
+TEST_F(ItensNFe, ItemExportFieldsWithoutMarkers) {
+    Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET EXP_NUMERO_RE = '240077000001', EXP_QUANTIDADE = 300 WHERE ID_ITEM_NOTA = 71031");
+    const auto l = Itens(7103, Saida(4));
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(l.end() - 4, l.end()),
+              (std::vector<std::string>{"NITEMPED_I61=000001", "NRE_I53=240077000001", "QEXPORT_I55=300.0000", "SALVARITEM"}));
+    EXPECT_FALSE(Tem(l, "INCLUIRPARTE=detExport"));
+}
+
 TEST_F(ItensNFe, FcpOfLayoutFourAndItsExemptFinalConsumer) {
     Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET ALIQUOTA_FCP = 2, VALOR_FCP = 126, BASE_FCP = 6300 WHERE ID_ITEM_NOTA = 71031");
     auto c = Saida(4);
