@@ -126,6 +126,11 @@ void EDocFake::SetNumeroAutomatico(std::string valor) {
     numeroAutomatico_ = std::move(valor);
 }
 
+void EDocFake::SetValidadeCertificado(std::string data) {
+    std::lock_guard lock(dados_);
+    validadeCertificado_ = std::move(data);
+}
+
 std::string EDocFake::Modo() const {
     std::lock_guard lock(dados_);
     return modo_;
@@ -358,6 +363,7 @@ ScriptedReply EDocFake::PorChave(const RecordedRequest& request, const std::stri
 
 ScriptedReply EDocFake::ModoOuConfiguracao(const RecordedRequest& request) {
     auto p = FormFields(request.query);
+    if (p.count("GETVENCIMENTOCERTIFICADO")) return edoc_fake::Texto(validadeCertificado_);
     if (p.count("GetConfig")) return edoc_fake::Texto("Modo=" + modo_ + "\r\nNumeroAutomatico=" + numeroAutomatico_ + "\r\n");
     static const char* modos[] = {"NORMAL", "FSDA", "SVCAN", "SVCRS", "EPEC"};
     const std::string modo = p["Modo"];

@@ -44,6 +44,8 @@ public:
     void SetCertificadoVencido(std::string data);
     void SetModo(std::string modo);
     void SetNumeroAutomatico(std::string valor);
+    // The certificate's expiry "dd/mm/yyyy hh:mm:ss" the mode path gives (GETVENCIMENTOCERTIFICADO).
+    void SetValidadeCertificado(std::string data);
 
     std::string Modo() const;
     std::vector<Documento> Documentos() const;
@@ -73,6 +75,7 @@ private:
     std::string vencido_;
     std::string modo_ = "Normal";
     std::string numeroAutomatico_ = "0";
+    std::string validadeCertificado_ = "31/12/2099 23:59:59";
     std::vector<Documento> documentos_;
     std::vector<std::string> lotes_;
     int protocolos_ = 0;

@@ -103,8 +103,32 @@ void LoopbackServer::Start() {
         for (const auto& [k, v] : reply.headers) res.set_header(k, v);
         res.set_content(reply.body, reply.contentType);
     };
+    // A POST reads its own body: the library refuses form bodies over 8 KB before any route,
+    // and an e-document batch is larger.
+    auto lendo = [route](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& leitor) {
+        httplib::Request lido = req;
+        if (req.is_multipart_form_data()) {
+            httplib::MultipartFormDataItems partes;
+            leitor(
+                [&](const httplib::MultipartFormData& parte) {
+                    partes.push_back(parte);
+                    return true;
+                },
+                [&](const char* dados, size_t n) {
+                    partes.back().content.append(dados, n);
+                    return true;
+                });
+            for (auto& parte : partes) lido.files.emplace(parte.name, parte);
+        } else {
+            leitor([&](const char* dados, size_t n) {
+                lido.body.append(dados, n);
+                return true;
+            });
+        }
+        route(lido, res);
+    };
     svr.Get(".*", route);
-    svr.Post(".*", route);
+    svr.Post(".*", lendo);
     svr.Put(".*", route);
     svr.Delete(".*", route);
     svr.Patch(".*", route);

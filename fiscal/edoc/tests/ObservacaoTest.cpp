@@ -157,6 +157,8 @@ TEST_F(Observacao, DoGerenciadorTresNotasDoRomaneioENao) {
     Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 7001)");
     ui::Owned<TF_eDoc> gerenciador(ui::Create<TF_eDoc>(&ModuleApplication()));
     std::string mostrada;
+    // no e-document server answers the demo's address
+    pessoa.ExpectMessageContaining("Não foi possível localizar o certificado digital.");
     pessoa.OnModal("F_eDoc", [&](ui::Form& f) {
         // The list opens with its three notes ticked.
         TF_eDoc& m = dynamic_cast<TF_eDoc&>(f);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/EDocFake.h"
 #include "finance/slips/emissao/GerenciadorDocumentos.h"
 #include "finance/slips/emissao/NotificacaoBoleto.h"
 #include "finance/slips/emissao/tests/TitulosBoleto.h"
@@ -25,6 +26,14 @@ namespace edoc_janela_test {
 
 class JanelaEDoc : public ModuloCarregadoTest {
 protected:
+    // The window asks the e-document server for its certificate and mode when it opens.
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        servidor.Start();
+        Sql("UPDATE ORVEX_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = '" + std::to_string(servidor.Port()) +
+            "' WHERE CODIGO_EMPRESA = 1");
+    }
+    fakes::EDocFake servidor{"edoc.serra", "Edoc-Demo-1", "47.231.085/0001-82", "SERRADOURADA"};
     void TearDown() override {
         if (janela) janela->Free();
         boleto::DefineGerenciadorEDoc(nullptr);

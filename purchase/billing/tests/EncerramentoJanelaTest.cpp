@@ -137,6 +137,8 @@ TEST_F(EncerramentoJanela, EDocOpensTheManagerOnTheOrdersOwnDocuments) {
     int documentos = -1;
     std::string caption;
     NoAcerto(2480, [&](TF_FaturamentoDetalhe& d) {
+        // no e-document server answers the demo's address
+        pessoa.ExpectMessageContaining("Não foi possível localizar o certificado digital.");
         pessoa.OnModal("F_eDoc", [&](ui::Form& f) {
             auto& e = dynamic_cast<TF_eDoc&>(f);
             caption = e.Caption();
