@@ -375,7 +375,7 @@ ScriptedReply EDocFake::ModoOuConfiguracao(const RecordedRequest& request) {
 
 ScriptedReply EDocFake::Status() {
     if (!vencido_.empty()) return edoc_fake::Texto("CERTIFICADO VENCIDO EM " + vencido_);
-    return edoc_fake::Texto("[Status]\r\nAMBIENTE=2 - Homologação" + d_ + "\r\nMODOATUAL=" + modo_ + d_ +
+    return edoc_fake::Texto("[Status]\r\nAMBIENTE=Homologação" + d_ + "\r\nMODOATUAL=" + modo_ + d_ +
                             "\r\nSCAN=107 - Serviço SVC em Operação" + d_ + "\r\nNORMAL=107 - Serviço em Operação" + d_ +
                             "\r\n[Estatística]\r\nDocumentos=" + std::to_string(documentos_.size()) + "\r\n");
 }

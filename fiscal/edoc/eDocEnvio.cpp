@@ -630,8 +630,10 @@ public:
         db::Query& q = *janela_.Q_UsuarioPreferencias;
         if (!q.Active()) q.Open();
         preferencia.existe = !q.IsEmpty();
-        if (preferencia.existe) preferencia.impressora = q.Fields(0).AsString();
-        preferencia.utilizaImpressaoEDoc = janela_.chkUtilizarGerenciador->Checked();
+        if (preferencia.existe) {
+            preferencia.impressora = q.FieldByName("IMPRESSORA_EDOC").AsString();
+            preferencia.utilizaImpressaoEDoc = q.FieldByName("UTILIZA_IMPRESSAO_EDOC").AsInteger() == 1;
+        }
         return preferencia;
     }
     int codigoEmpresa() const override {
@@ -648,6 +650,7 @@ public:
     int identificacaoAmbienteNFe() const override {
         return static_cast<int>(janela_.Q_Parametros->FieldByName("IDENTIFICACAO_AMBIENTE_NFE").AsInteger());
     }
+    std::string rotuloAmbiente() const override { return janela_.lblAmbiente->Caption(); }
     void log(const std::string& texto, TCorLogEDoc cor) override { janela_.exibirLog(texto, cor); }
 
 private:

@@ -31,7 +31,7 @@ TEST_F(ModosNFe, AStatusInFsdaSelectsItAndShowsTheReasonGroup) {
         EXPECT_EQ(j.comboModo->ItemIndex(), 1);
         EXPECT_EQ(j.comboModo->Text(), "FS-DA");
         EXPECT_TRUE(j.GroupBoxMotivoContingencia->Visible());
-        EXPECT_EQ(j.lblAmbiente->Caption(), "2 - Homologação");
+        EXPECT_EQ(j.lblAmbiente->Caption(), "Homologação");
         EXPECT_EQ(j.lblSefaz->Caption(), "107 - Serviço em Operação");
         EXPECT_EQ(j.obterFormaEmissao().codigo, 5);
     });
