@@ -16,7 +16,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 
-class AmbienteEnvio : public ModuloCarregadoTest {
+// The window asks the e-document server for its certificate and mode when it opens: company 1
+// points at a server of the test's own.
+class ServidorEDocDemo : public ModuloCarregadoTest {
 protected:
     static constexpr const char* kSenha = "Edoc-Demo-1";
 
@@ -26,15 +28,23 @@ protected:
         Aponta(servidor.Port());
     }
     void TearDown() override {
-        delete janela;
-        janela = nullptr;
         servidor.Stop();
         ModuloCarregadoTest::TearDown();
     }
-
     void Aponta(int porta, const std::string& delimitador = "|") {
         Sql("UPDATE ORVEX_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = '" + std::to_string(porta) +
             "', EDOC_DELIMITADOR = '" + delimitador + "' WHERE CODIGO_EMPRESA = 1");
+    }
+
+    fakes::EDocFake servidor{"edoc.serra", kSenha, "47.231.085/0001-82", "SERRADOURADA"};
+};
+
+class AmbienteEnvio : public ServidorEDocDemo {
+protected:
+    void TearDown() override {
+        delete janela;
+        janela = nullptr;
+        ServidorEDocDemo::TearDown();
     }
 
     // The romaneio entry on the lists given, with the actions run while the window shows.
@@ -70,6 +80,5 @@ protected:
     // Every line the progress log shows, with its colour.
     static std::string Log(TF_eDoc& j) { return j.RichProgresso->Text(); }
 
-    fakes::EDocFake servidor{"edoc.serra", kSenha, "47.231.085/0001-82", "SERRADOURADA"};
     TF_eDoc* janela = nullptr;
 };

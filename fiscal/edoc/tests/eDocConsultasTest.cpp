@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fiscal/edoc/eDoc.h"
+#include "fiscal/edoc/tests/AmbienteEnvio.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -18,11 +19,11 @@ struct LinhaRomaneio {
     int marchant = -1, qtde_reentrega = -1;
 };
 
-class ConsultasEDoc : public ModuloCarregadoTest {
+class ConsultasEDoc : public ServidorEDocDemo {
 protected:
     void TearDown() override {
         if (janela) janela->Free();
-        ModuloCarregadoTest::TearDown();
+        ServidorEDocDemo::TearDown();
     }
     TF_eDoc& Janela() {
         if (!janela) janela = ui::Create<TF_eDoc>(&ModuleApplication());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fakes/EDocFake.h"
+#include "fiscal/edoc/tests/AmbienteEnvio.h"
 #include "finance/slips/emissao/GerenciadorDocumentos.h"
 #include "finance/slips/emissao/NotificacaoBoleto.h"
 #include "finance/slips/emissao/tests/TitulosBoleto.h"
@@ -24,20 +25,12 @@
 
 namespace edoc_janela_test {
 
-class JanelaEDoc : public ModuloCarregadoTest {
+class JanelaEDoc : public ServidorEDocDemo {
 protected:
-    // The window asks the e-document server for its certificate and mode when it opens.
-    void SetUp() override {
-        ModuloCarregadoTest::SetUp();
-        servidor.Start();
-        Sql("UPDATE ORVEX_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = '" + std::to_string(servidor.Port()) +
-            "' WHERE CODIGO_EMPRESA = 1");
-    }
-    fakes::EDocFake servidor{"edoc.serra", "Edoc-Demo-1", "47.231.085/0001-82", "SERRADOURADA"};
     void TearDown() override {
         if (janela) janela->Free();
         boleto::DefineGerenciadorEDoc(nullptr);
-        ModuloCarregadoTest::TearDown();
+        ServidorEDocDemo::TearDown();
     }
     TF_eDoc& Janela() {
         if (!janela) janela = ui::Create<TF_eDoc>(&ModuleApplication());
