@@ -14,8 +14,8 @@ UPDATE ORVEX_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA_SAIDA = ID_NOTA_FISCAL, CATEGOR
 -- same market, whose delivery it completes; its TX2 document carries that key in a "Nref" group.
 INSERT INTO ORVEX_MAT.NOTA_SAIDA_DOCUMENTOS (SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO)
 VALUES (7103, '50261247231085000182550010000071051000071050');
--- How list 7001's notes are charged: 7101 by its two instalments' titles (the slip species of
--- Itaú and the wallet of Sicredi: the highest species and bank stand on the row); 7102 and
+-- How list 7001's notes are charged: 7101 by its two instalments' titles (the slip charge of
+-- Itaú and the wallet of Sicredi: the highest charge kind and bank stand on the row); 7102 and
 -- 7103 have no titles of their own, and 7103's order holds one not yet on any note.
 INSERT INTO ORVEX_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, CODIGO, DESCRICAO, TIPO, CODIGO_BANCO)
 VALUES (7101, 'BI', 'Boleto Itaú', 'BO', 341);

@@ -89,7 +89,7 @@ TEST_F(ConsultasEDoc, RedeliveryNoteListedOnlyWithItsFinishedControlRowOnThisLis
 TEST_F(ConsultasEDoc, ChargeSpeciesAndBankComeFromTheNotesTitlesElseTheOrdersTitlesWithoutNote) {
     auto linhas = Romaneio7001();
     ASSERT_EQ(linhas.size(), 3u);
-    // 7101: its two titles, species 7101 bank 341 and species 7102 bank 1: the highest of each.
+    // 7101: its two titles, charge kinds 7101 (bank 341) and 7102 (bank 1): the highest of each.
     EXPECT_EQ(linhas[7101].especie_cobranca, "Carteira Sicredi");
     EXPECT_EQ(linhas[7101].banco, "341");
     EXPECT_EQ(linhas[7101].duplicata, "N") << "its order is charged by slip";
