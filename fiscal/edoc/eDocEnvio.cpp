@@ -1,5 +1,6 @@
 // Send, consult, resolve and discard of NF-e notes from the manager window, and the window's
 // side of the exchange with the e-document server.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,24 @@ edoc::ContextoRetorno Contexto(TF_eDoc& janela) {
         return q.IsEmpty() ? std::string() : q.Fields(0).AsString();
     };
     return contexto;
+}
+
+// Send and resolve: refused when the manager did not answer on show (the billing date checked
+// first), the buttons off while the operation runs.
+void ComControle(TF_eDoc& janela, const std::string& evento, const std::function<void()>& operacao) {
+    janela.validarDataFaturamentoRomaneio();
+    if (janela.FSemControle) {
+        Aviso("Atenção! \"Não poder ser efetuado " + evento + "\"! Processo sem Controle.");
+        throw core::Abort();
+    }
+    janela.habilitaBotoes(false, false);
+    try {
+        operacao();
+    } catch (...) {
+        janela.habilitaBotoes(true, false);
+        throw;
+    }
+    janela.habilitaBotoes(true, false);
 }
 
 }  // namespace edoc_envio
@@ -304,19 +323,7 @@ void TF_eDoc::setarContingenciaNFe(TNFe& nfe) {
 // ---- send
 
 void TF_eDoc::btnEnviaClick(ui::Component*) {
-    validarDataFaturamentoRomaneio();
-    if (FSemControle) {
-        edoc_envio::Aviso("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.");
-        throw core::Abort();
-    }
-    habilitaBotoes(false, false);
-    try {
-        enviarFacade();
-    } catch (...) {
-        habilitaBotoes(true, false);
-        throw;
-    }
-    habilitaBotoes(true, false);
+    edoc_envio::ComControle(*this, "o Envio do Documento Fiscal", [this] { enviarFacade(); });
     if (TabSheetRomaneio->TabVisible()) {
         db::Query* notas = selecionarNFe();
         EnviarEmailTransportadora(notas);
@@ -526,19 +533,7 @@ void TF_eDoc::descartarNFe(const std::string& chave) {
 // ---- resolve
 
 void TF_eDoc::btnResolveClick(ui::Component*) {
-    validarDataFaturamentoRomaneio();
-    if (FSemControle) {
-        edoc_envio::Aviso("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle.");
-        throw core::Abort();
-    }
-    habilitaBotoes(false, false);
-    try {
-        resolverFacade();
-    } catch (...) {
-        habilitaBotoes(true, false);
-        throw;
-    }
-    habilitaBotoes(true, false);
+    edoc_envio::ComControle(*this, "o Evento de Resolver", [this] { resolverFacade(); });
 }
 
 void TF_eDoc::resolverNFeFacade(db::DataSet* Q_Notas) {
