@@ -2,6 +2,9 @@
 // The module as the host drives it, on a fresh demo server, for the framework's tests.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,33 @@ private:
     db::Connection& real_;
 };
 
+// The test's own temporary folder while it lives: files the module writes there under fixed names
+// (expedition files, spool files) are not shared with test programs running beside it.
+class TempProprio {
+public:
+    TempProprio() {
+        char modelo[] = "/tmp/orvex-testeXXXXXX";
+        if (!mkdtemp(modelo)) return;
+        pasta_ = modelo;
+        const char* antes = getenv("TMPDIR");
+        if (antes) antes_ = antes, tinha_ = true;
+        setenv("TMPDIR", pasta_.c_str(), 1);
+    }
+    ~TempProprio() {
+        if (pasta_.empty()) return;
+        if (tinha_) setenv("TMPDIR", antes_.c_str(), 1);
+        else unsetenv("TMPDIR");
+        std::error_code ec;
+        std::filesystem::remove_all(pasta_, ec);
+    }
+    TempProprio(const TempProprio&) = delete;
+    TempProprio& operator=(const TempProprio&) = delete;
+
+private:
+    std::string pasta_, antes_;
+    bool tinha_ = false;
+};
+
 // Loaded, then synchronised with the host's session (clerk FATURISTA, company 1).
 class ModuloCarregadoTest : public ::testing::Test {
 protected:
@@ -55,4 +85,6 @@ protected:
     ui::testing::ScriptedInteraction pessoa;
     server::testing::TestServer host = server::testing::FreshServer();
     EscopoModulo escopo;
+    // After the server: its image is shared by the test programs through the common folder.
+    TempProprio temp;
 };

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace server::testing {
 
@@ -182,6 +183,10 @@ TestServer FreshServer(const DemoUser& user, double empresa) {
 
 namespace {
 
+// The folder the test programs share, as it was when the program started: a test may point
+// TMPDIR at a folder of its own while it runs.
+const std::filesystem::path kPastaComum = std::filesystem::temp_directory_path();
+
 // The demo installation on PostgreSQL as a database to copy, made once per build and day: the
 // test processes take turns on a lock file; the first makes it, the others find it there.
 struct PostgresImage {
@@ -194,7 +199,7 @@ const PostgresImage& DemoPostgresImage(const std::string& conninfo) {
         namespace fs = std::filesystem;
         PostgresImage built;
         built.name = "orvex_image_" + ImageKey().substr(0, 12);
-        const fs::path root = fs::temp_directory_path() / ("orvex-pg-image-" + built.name);
+        const fs::path root = kPastaComum / ("orvex-pg-image-" + built.name);
         FileLock lock(root.string() + ".lock");
         auto admin = db::engine::OpenPostgresStorage(conninfo, "", 30000);
         auto st = admin->Prepare("SELECT 1 FROM pg_database WHERE datname = $1");
@@ -205,6 +210,9 @@ const PostgresImage& DemoPostgresImage(const std::string& conninfo) {
             admin->Exec("DROP DATABASE IF EXISTS \"" + built.name + "\"");
             admin->Exec("CREATE DATABASE \"" + built.name + "\"");
             CreatePostgresDatabase(root.string(), conninfo + " dbname=" + built.name);
+            // Nothing connects to the image again, not even autovacuum, whose visits made a copy
+            // fail with "being accessed by other users" on a loaded machine.
+            admin->Exec("ALTER DATABASE \"" + built.name + "\" WITH ALLOW_CONNECTIONS false");
         }
         built.settings = LoadSettings(root.string());
         return built;
@@ -220,7 +228,17 @@ TestServer FreshPostgresServer(const std::string& conninfo, const DemoUser& user
     const std::string name = "orvex_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
     auto admin = std::shared_ptr<db::engine::StorageConnection>(db::engine::OpenPostgresStorage(conninfo, "", 30000));
     admin->Exec("DROP DATABASE IF EXISTS \"" + name + "\"");
-    admin->Exec("CREATE DATABASE \"" + name + "\" TEMPLATE \"" + image.name + "\"");
+    // A copy waits only five seconds for sessions still leaving the image (an image made by an
+    // earlier build may still take them): try again a few times before failing the test.
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            admin->Exec("CREATE DATABASE \"" + name + "\" TEMPLATE \"" + image.name + "\"");
+            break;
+        } catch (const core::DatabaseError& e) {
+            if (tentativa == 5 || std::string(e.what()).find("55006") == std::string::npos) throw;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    }
     TestServer t;
     t.database = std::shared_ptr<void>(nullptr, [admin, name](void*) {
         try {
