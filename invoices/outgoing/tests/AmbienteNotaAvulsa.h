@@ -45,13 +45,6 @@ struct EditorRegistrado : EditorNotaAvulsa {
 
 class AmbienteNotaAvulsa : public ModuloCarregadoTest {
 protected:
-    void SetUp() override {
-        ModuloCarregadoTest::SetUp();
-        // the divergences of an invoice are the editor's; the list only asks whether any exist
-        if (Valor("SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE OWNER = 'ORVEX_MAT' AND TABLE_NAME = 'NOTA_SAIDA_DIVERGENCIA'")
-                .AsFloat() == 0)
-            Dono("CREATE TABLE ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA (SEQUENCIAL_NOTA_SAIDA NUMBER(10))");
-    }
     void TearDown() override {
         if (F_Nota_Avulsa) F_Nota_Avulsa->Free();
         F_Nota_Avulsa = nullptr;
