@@ -80,9 +80,9 @@ void TF_Nota_Avulsa_Cancela::B_OKClick(ui::Component* Sender) {
 // invoice, its assets and its titles as they were.
 void TF_Nota_Avulsa_Cancela::Cancela() {
     ListaNotaAvulsa& lista = CancelaLista();
-    db::Query& notas = lista.Q_Nota_Saida();
+    db::Query& notas = lista.NotasSaida();
     const double nota = notas.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat();
-    const double empresa = lista.EmpresaSelecionada();
+    const double empresa = lista.EmpresaEscolhida();
     db::Database& banco = notas.GetDatabase();
     if (!banco.InTransaction()) banco.StartTransaction();
     try {
@@ -147,7 +147,7 @@ void TF_Nota_Avulsa_Cancela::MarcaCancelada(double nota) {
 
 // Assets of a patrimony-control category get back what they had before the invoice.
 void TF_Nota_Avulsa_Cancela::DevolveBens(double nota) {
-    const double categoria = CancelaLista().Q_Nota_Saida().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsFloat();
+    const double categoria = CancelaLista().NotasSaida().FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsFloat();
     const core::Variant controle = RetornaCampo("ORVEX_VEN.CATEGORIA_PEDIDO", "CONTROLE_PATRIMONIAL",
                                                 "SEQUENCIAL_CATEGORIA_PEDIDO", "", core::Variant(categoria));
     if (controle.AsString() != "1") return;

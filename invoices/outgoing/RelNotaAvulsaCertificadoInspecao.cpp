@@ -119,14 +119,14 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::~TF_Rel_Nota_Avulsa_Certificado_Inspeca
 // printing finds no products.
 double TF_Rel_Nota_Avulsa_Certificado_Inspecao::NotaAtual(const char* campo) const {
     ListaNotaAvulsa* lista = ListaNotaAvulsaAberta();
-    if (!lista || !lista->Q_Nota_Saida().Active() || lista->Q_Nota_Saida().IsEmpty()) return 0;
-    return lista->Q_Nota_Saida().FieldByName(campo).AsFloat();
+    if (!lista || !lista->NotasSaida().Active() || lista->NotasSaida().IsEmpty()) return 0;
+    return lista->NotasSaida().FieldByName(campo).AsFloat();
 }
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::FormShow(ui::Component* Sender) {
     TF_Print_Form::FormShow(Sender);
     ListaNotaAvulsa* lista = ListaNotaAvulsaAberta();
-    const core::Variant empresa = lista ? core::Variant(lista->EmpresaSelecionada()) : RetornaEmpresa();
+    const core::Variant empresa = lista ? core::Variant(lista->EmpresaEscolhida()) : RetornaEmpresa();
     Q_Verifica_Imprime_Dados->Close();
     Q_Verifica_Imprime_Dados->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
     Q_Verifica_Imprime_Dados->Open();

@@ -9,6 +9,7 @@
 #include "framework/Modulo.h"
 #include "invoices/outgoing/ListaNotaAvulsa.h"
 #include "platform/core/DateTime.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/testing/ScriptedInteraction.h"
@@ -17,8 +18,16 @@
 // The list on one invoice, as its current row.
 class ListaNotaAvulsaDeTeste : public ListaNotaAvulsa {
 public:
-    db::Query& Q_Nota_Saida() override { return notas; }
-    double EmpresaSelecionada() const override { return empresa; }
+    db::Query& NotasSaida() override { return notas; }
+    db::DataSource& FonteNotasSaida() override { return fonte; }
+    db::Query& Empresas() override { return notas; }
+    double EmpresaEscolhida() const override { return empresa; }
+    db::Query& Parametros() override { return notas; }
+    double IncideISS() const override { return 0; }
+    int UtilizaNFe() const override { return 1; }
+    int TipoAmbiente() const override { return 2; }
+    void ValidarCategoria_ComValidacao() override {}
+    void ValidarCategoria_SemValidacao() override {}
     void Abre(int chave) {
         notas.Close();
         notas.SetDatabaseName("Data_Base");
@@ -27,6 +36,7 @@ public:
         notas.Open();
     }
     db::Query notas;
+    db::DataSource fonte;
     double empresa = 1;
 };
 
@@ -37,10 +47,10 @@ public:
     AmbienteNotaAvulsa() {
         IniciaModulo();
         ModuloDBSync(host.session.get());
-        DefineListaNotaAvulsaAberta(&lista);
+        DefineListaNotaAvulsa(&lista);
     }
     ~AmbienteNotaAvulsa() {
-        DefineListaNotaAvulsaAberta(nullptr);
+        DefineListaNotaAvulsa(nullptr);
         lista.notas.Close();
         if (DataModule_Library) ModuloLibExit();
         FinalizaModulo();
