@@ -54,8 +54,8 @@ public:
         });
         pessoa.ExpectMessage(kConfirma, resposta);
         if (erro) EsperaErro(*erro);
+        ui::Owned<TF_Nota_Avulsa_Cancela> dono(dialogo);
         dialogo->ShowModal();
-        dialogo->Release();
         pessoa.Verify();
     }
     std::string Situacao() { return Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7202").AsString(); }
