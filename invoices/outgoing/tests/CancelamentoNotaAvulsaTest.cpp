@@ -9,6 +9,8 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 
 namespace cancelamento_nota_avulsa_test {
 
@@ -97,6 +99,20 @@ TEST(CancelamentoNotaAvulsa, ConfirmedCancellationStoresReasonStateAndCancelsThe
         EXPECT_EQ(motivo.IsNull(), c.nulo);
         EXPECT_EQ(motivo.AsString(), c.motivo);
     }
+}
+
+TEST(CancelamentoNotaAvulsa, TheDialogLaysOutWithoutFaults) {
+    Cancelamento t;
+    auto* dialogo = ui::Create<TF_Nota_Avulsa_Cancela>(&ModuleApplication());
+    ui::Owned<TF_Nota_Avulsa_Cancela> dono(dialogo);
+    std::vector<std::string> faltas{"not shown"};
+    t.pessoa.OnModal("TF_Nota_Avulsa_Cancela", [&](ui::Form& f) {
+        ui::LayOut(f);
+        faltas = ui::LintLayout(f);
+        ui::Dispatch::Click(*dialogo->B_Cancela);
+    });
+    dialogo->ShowModal();
+    EXPECT_TRUE(faltas.empty()) << ::testing::PrintToString(faltas);
 }
 
 TEST(CancelamentoNotaAvulsa, AnsweringNoWritesNothing) {

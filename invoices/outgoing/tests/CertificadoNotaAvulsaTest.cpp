@@ -11,6 +11,8 @@
 #include "invoices/outgoing/RelNotaAvulsaCertificadoInspecao.h"
 #include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 
 namespace certificado_nota_avulsa_test {
 
@@ -68,6 +70,16 @@ public:
         ui::Dispatch::Click(previa ? *j.B_Visualiza : *j.B_Imprime);
     }
 };
+
+TEST(CertificadoNotaAvulsa, TheWindowLaysOutWithoutFaults) {
+    Certificado t;
+    std::vector<std::string> faltas{"not shown"};
+    t.Abre([&](Janela& j) {
+        ui::LayOut(j);
+        faltas = ui::LintLayout(j);
+    });
+    EXPECT_TRUE(faltas.empty()) << ::testing::PrintToString(faltas);
+}
 
 TEST(CertificadoNotaAvulsa, EachLayoutSetsUpItsPage) {
     struct Caso {
