@@ -139,7 +139,7 @@ TEST(CancelamentoNotaAvulsa, OnlyTitlesWithInstructionsAreSettledForTheirOpenVal
 
 // The second title's settlement fails (its company lost the settlement type between the two):
 // the cancellation, the reason and the first title's settlement go with it.
-TEST(CancelamentoNotaAvulsa, AFailingTitleLeavesNothingWritten) {
+TEST(NotaSaidaServidor, ACancellationWhoseTitleFailsLeavesNothingWritten) {
     Cancelamento t;
     t.Sql("UPDATE ORVEX_VEN.PARAMETROS SET CODIGO_BAIXA_CANCELAMENTO_NOTA = NULL WHERE CODIGO_EMPRESA = 1");
     std::string erro;
