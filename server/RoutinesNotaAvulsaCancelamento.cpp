@@ -50,6 +50,8 @@ void GeraCancelamentoTitulo(CallContext& ctx) {
     if (parametros.rows.empty() || parametros.rows[0][0].IsNull())
         CancelamentoRecusa("Tipo de baixa do cancelamento de nota não informado nos parâmetros de vendas da empresa " +
                            ctx.args[1].AsString() + ".");
+    // A title with nothing open was paid: a cancellation settlement would relabel its payment.
+    if (ctx.args[3].IsNull() || ctx.args[3].AsFloat() <= 0) return;
     const core::Variant tipo = parametros.rows[0][0];
     const core::Variant instrucao = parametros.rows[0][1];
     db::BindList titulo{{"T", ctx.args[0]}};
@@ -96,6 +98,7 @@ void RegisterRoutinesNotaAvulsaCancelamento(db::engine::Catalog& catalog) {
     // (CODIGO_BAIXA_CANCELAMENTO_NOTA) for P_VALOR_BAIXA, dated today; with a withdrawal code
     // (CODIGO_INSTRUCAO_CANCELAMENTO) the title also gets that instruction for the bank. A
     // company without the settlement type, or an unknown title, is refused (ORA-20001).
+    // A title with nothing left open (P_VALOR_BAIXA 0 or less) is left as it is.
     // P_VALOR_ATUALIZADO is taken for the caller's record only.
     catalog.Register(CancelamentoProcedimento(
         "ORVEX_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO",

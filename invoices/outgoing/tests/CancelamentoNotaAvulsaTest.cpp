@@ -201,6 +201,18 @@ TEST(NotaSaidaServidor, TitleCancellationSettlesTheTitleAndRecordsTheWithdrawal)
                       " AND CODIGO_INSTRUCAO_COBRANCA = 9").AsInteger(), 1);
 }
 
+// A title paid in full keeps its payment as its settlement.
+TEST(NotaSaidaServidor, APaidTitleIsNotSettledAgain) {
+    RotinasCancelamento t;
+    t.Sql("INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER,"
+          " CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (9102, 9102, 1, TRUNC(SYSDATE), 300, 300)");
+    t.Bloco("ORVEX_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO(9102, 1, 0, 0)");
+    EXPECT_EQ(t.Baixas(), 0);
+    EXPECT_EQ(t.Valor("SELECT CODIGO_TIPO_BAIXA FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 9102")
+                  .AsInteger(),
+              1);
+}
+
 TEST(NotaSaidaServidor, TitleCancellationIsRefusedWithoutTheSettlementTypeOrTheTitle) {
     struct Caso {
         const char* chamada;
