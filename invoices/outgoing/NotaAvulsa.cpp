@@ -8,6 +8,7 @@
 #include "framework/ORVEX.h"
 #include "framework/ProcedimentosImpressao.h"
 #include "invoices/outgoing/NotaAvulsa.form.h"
+#include "invoices/outgoing/NotaAvulsaCancela.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/Menus.h"
 
 TF_Nota_Avulsa* F_Nota_Avulsa = nullptr;
-std::function<void(TF_Nota_Avulsa&)> CancelamentoNotaAvulsa;
 std::function<void(TF_Nota_Avulsa&, double notaSaida)> ImpressaoBoletoNotaAvulsa;
 
 namespace nota_avulsa_lista {
@@ -493,8 +493,12 @@ void TF_Nota_Avulsa::SpeedButton1Click(ui::Component*) {
 }
 
 void TF_Nota_Avulsa::AbreCancelamento() {
-    if (!CancelamentoNotaAvulsa) throw core::Exception("O cancelamento de notas avulsas não está disponível.");
-    CancelamentoNotaAvulsa(*this);
+    auto* dialogo = ui::Create<TF_Nota_Avulsa_Cancela>(this);
+    struct Libera {
+        TF_Nota_Avulsa_Cancela* d;
+        ~Libera() { d->Free(); }
+    } libera{dialogo};
+    dialogo->ShowModal();
     RecarregaNotas();
 }
 

@@ -23,6 +23,8 @@
 #include "integrations/soap/tms/UnidadesTms.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/outgoing/NotaAvulsa.h"
+#include "invoices/outgoing/NotaAvulsaCancela.h"
+#include "invoices/outgoing/RelNotaAvulsaCertificadoInspecao.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
@@ -142,6 +144,11 @@ const bool janelasRegistradas = [] {
     // Billing creates the manual invoice list unseen; here a person and the scripts open it.
     RegistraJanela("TF_Nota_Avulsa", [](bool Modal) { CriaEExibe(F_Nota_Avulsa, Modal); });
     RegistraJanela("TF_Banco", [](bool Modal) { CriaEExibe(F_Banco, Modal); });
+    // The certificate print and the cancellation dialog work on the manual invoice list's current
+    // invoice; opened alone they show their parameters, for a look and the layout lint.
+    RegistraJanela("TF_Rel_Nota_Avulsa_Certificado_Inspecao",
+                   [](bool Modal) { CriaEExibe(F_Rel_Nota_Avulsa_Certificado_Inspecao, Modal); });
+    RegistraJanela("TF_Nota_Avulsa_Cancela", [](bool Modal) { CriaEExibe(F_Nota_Avulsa_Cancela, Modal); });
     // The title's slip tab reaches the slip windows through these.
     boleto::RegistraServicosBoleto();
     // Settling receivables; its opener (the returns wizard) is not part of the module yet.

@@ -3,7 +3,7 @@
 // manually numbered invoice.
 #include <functional>
 
-#include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
+#include "invoices/outgoing/tests/AmbienteListaNotaAvulsa.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
 
@@ -36,7 +36,7 @@ struct CasoRecusa {
     const char* mensagem;
     bool excecao;  // raised to the error window rather than shown and aborted
 };
-class RecusaGravacao : public AmbienteNotaAvulsa, public ::testing::WithParamInterface<CasoRecusa> {};
+class RecusaGravacao : public ListaManual, public ::testing::WithParamInterface<CasoRecusa> {};
 
 TEST_P(RecusaGravacao, TheInvoiceIsNotSaved) {
     const auto& c = GetParam();
@@ -157,7 +157,7 @@ struct CasoGrava {
     const char* consulta;  // over the stored invoice 7201
     const char* esperado;
 };
-class GravacaoAceita : public AmbienteNotaAvulsa, public ::testing::WithParamInterface<CasoGrava> {};
+class GravacaoAceita : public ListaManual, public ::testing::WithParamInterface<CasoGrava> {};
 
 TEST_P(GravacaoAceita, TheChecksFillInWhatTheyDecide) {
     const auto& c = GetParam();
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& q, auto&) { Campo(q, "NOTA_MANUAL", core::Variant(1.0)); }, "SITUACAO", "I"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-TEST_F(AmbienteNotaAvulsa, ACouponNumberOfZeroIsNoCoupon) {
+TEST_F(ListaManual, ACouponNumberOfZeroIsNoCoupon) {
     if (!Lista().Q_Nota_Saida->FindField("NUMERO_CUPOM_FISCAL")) GTEST_SKIP() << "the coupon columns come with the references";
     db::Query& q = NaNota(7201);
     q.Edit();
@@ -229,10 +229,10 @@ TEST_F(AmbienteNotaAvulsa, ACouponNumberOfZeroIsNoCoupon) {
 }
 
 // Titles 72011 and 72012 of invoice 7201, the first with an automatic instruction.
-class TitulosDaNota : public AmbienteNotaAvulsa {
+class TitulosDaNota : public ListaManual {
 protected:
     void SetUp() override {
-        AmbienteNotaAvulsa::SetUp();
+        ListaManual::SetUp();
         Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA, VALOR)"
             " SELECT 72010 + N, 1, 7201, 50 FROM (SELECT 1 N FROM DUAL UNION ALL SELECT 2 FROM DUAL)");
         Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER,"

@@ -4,7 +4,7 @@
 
 #include "bankfiles/returns/windows/NotaFaturada.h"
 #include "fiscal/edoc/eDoc.h"
-#include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
+#include "invoices/outgoing/tests/AmbienteListaNotaAvulsa.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
@@ -16,7 +16,7 @@ struct CasoFiltro {
     std::vector<ui::CheckBox* forms::NotaAvulsaMembers::*> marcadas;
     std::vector<int> chaves;  // newest first
 };
-class FiltroNotaAvulsa : public AmbienteNotaAvulsa, public ::testing::WithParamInterface<CasoFiltro> {};
+class FiltroNotaAvulsa : public ListaManual, public ::testing::WithParamInterface<CasoFiltro> {};
 
 TEST_P(FiltroNotaAvulsa, TheTickedBoxesChooseTheInvoicesListed) {
     TF_Nota_Avulsa& l = Lista();
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {7204, 7203}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-TEST_F(AmbienteNotaAvulsa, StartsOnTheCompanyTheLastMonthAndTheUnfinishedInvoices) {
+TEST_F(ListaManual, StartsOnTheCompanyTheLastMonthAndTheUnfinishedInvoices) {
     TF_Nota_Avulsa& l = Lista();
     EXPECT_TRUE(l.CkbAbertas->Checked() && l.CkbDivergentes->Checked() && l.CkbEmEmissao->Checked());
     EXPECT_FALSE(l.CkbEmitidas->Checked() || l.CkbCanceladas->Checked() || l.CkbDenegadas->Checked());
@@ -56,7 +56,7 @@ TEST_F(AmbienteNotaAvulsa, StartsOnTheCompanyTheLastMonthAndTheUnfinishedInvoice
     EXPECT_EQ(l.tipo_ambiente, 2);
 }
 
-TEST_F(AmbienteNotaAvulsa, WithoutDivergencesAnUnissuedInvoiceIsOpen) {
+TEST_F(ListaManual, WithoutDivergencesAnUnissuedInvoiceIsOpen) {
     EXPECT_EQ(NaNota(7202).FieldByName("SITUACAO_NOTA").AsString(), "D");
     Sql("DELETE FROM ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = 7202");
     ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Localiza));
@@ -70,7 +70,7 @@ struct CasoLinha {
     bool altera, exclui;
     std::vector<std::string> editor;  // what alter asks of the editor
 };
-class LinhaNotaAvulsa : public AmbienteNotaAvulsa, public ::testing::WithParamInterface<CasoLinha> {};
+class LinhaNotaAvulsa : public ListaManual, public ::testing::WithParamInterface<CasoLinha> {};
 
 TEST_P(LinhaNotaAvulsa, TheRowStateDecidesWhatMayBeDone) {
     const auto& c = GetParam();
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true, true, {"HabilitaTudo", "AlteraRegistro"}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-TEST_F(AmbienteNotaAvulsa, ANewInvoiceStartsOpenOnTheChosenCompany) {
+TEST_F(ListaManual, ANewInvoiceStartsOpenOnTheChosenCompany) {
     TF_Nota_Avulsa& l = Lista();
     ASSERT_TRUE(ui::Dispatch::Click(*l.B_Novo));
     EXPECT_EQ(editor->chamadas, (std::vector<std::string>{"HabilitaTudo", "NovoRegistro"}));
@@ -126,7 +126,7 @@ struct CasoExclusao {
     const char* ajuste;
     const char* mensagem;
 };
-class ExclusaoNotaAvulsa : public AmbienteNotaAvulsa, public ::testing::WithParamInterface<CasoExclusao> {};
+class ExclusaoNotaAvulsa : public ListaManual, public ::testing::WithParamInterface<CasoExclusao> {};
 
 TEST_P(ExclusaoNotaAvulsa, AnInvoiceWithItemsOrTitlesIsNotDeleted) {
     Sql(GetParam().ajuste);
@@ -150,14 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Atenção. A nota possui Título(s) a Receber, é necessário excluir ele(s) primeiro e depois excluir a nota."}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-TEST_F(AmbienteNotaAvulsa, AnInvoiceWithoutFiscalDocumentHasNoManager) {
+TEST_F(ListaManual, AnInvoiceWithoutFiscalDocumentHasNoManager) {
     TF_Nota_Avulsa& l = Lista();
     NaNota(7201);
     pessoa.ExpectMessage("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!");
     ASSERT_TRUE(ui::Dispatch::Click(*l.b_eDoc));
 }
 
-TEST_F(AmbienteNotaAvulsa, ACategoryTransmittedElsewhereHasNoManager) {
+TEST_F(ListaManual, ACategoryTransmittedElsewhereHasNoManager) {
     TF_Nota_Avulsa& l = Lista();
     NaNota(7205);
     editor->foraDoSistema = true;
@@ -165,7 +165,7 @@ TEST_F(AmbienteNotaAvulsa, ACategoryTransmittedElsewhereHasNoManager) {
     ASSERT_TRUE(ui::Dispatch::Click(*l.b_eDoc));
 }
 
-TEST_F(AmbienteNotaAvulsa, AnNFeOpensTheManagerOnItsOwnDocument) {
+TEST_F(ListaManual, AnNFeOpensTheManagerOnItsOwnDocument) {
     TF_Nota_Avulsa& l = Lista();
     l.CkbEmitidas->SetChecked(true);
     ASSERT_TRUE(ui::Dispatch::Click(*l.B_Localiza));
@@ -183,7 +183,7 @@ TEST_F(AmbienteNotaAvulsa, AnNFeOpensTheManagerOnItsOwnDocument) {
     EXPECT_EQ(F_eDoc, nullptr);
 }
 
-TEST_F(AmbienteNotaAvulsa, OtherSpeciesHandEverySelectedDocumentToTheServiceTab) {
+TEST_F(ListaManual, OtherSpeciesHandEverySelectedDocumentToTheServiceTab) {
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 7205, ESPECIE = 'NFSe' WHERE SEQUENCIAL_NOTA_SAIDA = 7210");
     TF_Nota_Avulsa& l = Lista();
     NaNota(7205);
@@ -197,7 +197,7 @@ TEST_F(AmbienteNotaAvulsa, OtherSpeciesHandEverySelectedDocumentToTheServiceTab)
     EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || SUM(NUMERO) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 10").AsString(), "2/14410");
 }
 
-TEST_F(AmbienteNotaAvulsa, ReleasingForANewPrintTakesEverySelectedInvoice) {
+TEST_F(ListaManual, ReleasingForANewPrintTakesEverySelectedInvoice) {
     TF_Nota_Avulsa& l = Lista();
     NaNota(7201);
     l.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
@@ -212,7 +212,7 @@ TEST_F(AmbienteNotaAvulsa, ReleasingForANewPrintTakesEverySelectedInvoice) {
               "3/21608");
 }
 
-TEST_F(AmbienteNotaAvulsa, TheCancelOperationSendsIssuerInvoicesToTheIssuer) {
+TEST_F(ListaManual, TheCancelOperationSendsIssuerInvoicesToTheIssuer) {
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1, TIPO_EMISSOR = 1 WHERE CODIGO_EMPRESA = 1");
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET NOTA_MANUAL = 0 WHERE SEQUENCIAL_NOTA_SAIDA = 7203");
     TF_Nota_Avulsa& l = Lista();
@@ -220,16 +220,19 @@ TEST_F(AmbienteNotaAvulsa, TheCancelOperationSendsIssuerInvoicesToTheIssuer) {
     ASSERT_TRUE(ui::Dispatch::Click(*l.B_Localiza));
     NaNota(7203);
     int abertos = 0;
-    CancelamentoNotaAvulsa = [&](TF_Nota_Avulsa&) { ++abertos; };
     pessoa.ExpectMessage("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvex.");
     l.b_cancelaClick(nullptr);
+    pessoa.OnModal("TF_Nota_Avulsa_Cancela", [&](ui::Form& f) {
+        ++abertos;
+        f.Close();
+    });
     NaNota(7201);  // no authorised document: cancelled here
     l.b_cancelaClick(nullptr);
-    CancelamentoNotaAvulsa = nullptr;
     EXPECT_EQ(abertos, 1);
+    EXPECT_EQ(Notas().FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(), 7201);  // reloaded on the same row
 }
 
-TEST_F(AmbienteNotaAvulsa, ADuplicataWithoutAProcedureSaysSo) {
+TEST_F(ListaManual, ADuplicataWithoutAProcedureSaysSo) {
     TF_Nota_Avulsa& l = Lista();
     NaNota(7201);
     pessoa.ExpectMessage("Não foi possível executar a impressão da(s) duplicata(s)!");
@@ -238,7 +241,7 @@ TEST_F(AmbienteNotaAvulsa, ADuplicataWithoutAProcedureSaysSo) {
     EXPECT_EQ(Valor("SELECT SUM(NUMERO) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0").AsFloat(), 7201);
 }
 
-TEST_F(AmbienteNotaAvulsa, TheSlipOperationOpensTheSlipWindowOnTheCurrentInvoice) {
+TEST_F(ListaManual, TheSlipOperationOpensTheSlipWindowOnTheCurrentInvoice) {
     TF_Nota_Avulsa& l = Lista();
     NaNota(7202);
     double nota = 0, empresa = 0;
@@ -252,7 +255,7 @@ TEST_F(AmbienteNotaAvulsa, TheSlipOperationOpensTheSlipWindowOnTheCurrentInvoice
     EXPECT_EQ(empresa, 1);
 }
 
-TEST_F(AmbienteNotaAvulsa, ClosingReadsTheTaxationOfTheCurrentInvoiceAgain) {
+TEST_F(ListaManual, ClosingReadsTheTaxationOfTheCurrentInvoiceAgain) {
     TF_Nota_Avulsa& l = Lista();
     NaNota(7202);
     l.Close();

@@ -3,7 +3,7 @@
 // its fiscal document.
 #include "framework/DataModuleLibrary.h"
 #include "invoices/outgoing/NotaAvulsaDetalhe.h"
-#include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
+#include "invoices/outgoing/tests/AmbienteListaNotaAvulsa.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
@@ -43,10 +43,10 @@ TEST_F(ListaComoMotor, BillingOpensOneInvoiceInTheEditorWithoutShowingTheList) {
 }
 
 // Saves as the editor does, with every statement sent on the way recorded.
-class GravacaoNova : public AmbienteNotaAvulsa {
+class GravacaoNova : public ListaManual {
 protected:
     void SetUp() override {
-        AmbienteNotaAvulsa::SetUp();
+        ListaManual::SetUp();
         gravada = std::make_unique<ConexaoGravada>(*host.session);
         DataModule_Library->Database1.SetHandle(gravada.get());
     }

@@ -1,5 +1,5 @@
 // Species, series and number a manual invoice receives from its category.
-#include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
+#include "invoices/outgoing/tests/AmbienteListaNotaAvulsa.h"
 
 namespace numeracao_nota_avulsa_test {
 
@@ -8,7 +8,7 @@ struct CasoNumero {
     std::vector<std::string> ajustes;
     double numero;
 };
-class NumeroPelaMaiorNota : public AmbienteNotaAvulsa, public ::testing::WithParamInterface<CasoNumero> {};
+class NumeroPelaMaiorNota : public ListaManual, public ::testing::WithParamInterface<CasoNumero> {};
 
 // Company 1 on paper, numbering by its species (NFe) and series (1); the other demo invoices
 // of the company are put in another series, so the highest is 1510 (7210).
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNumero{"AnotherSeriesDoesNot", {std::string(kEntrada) + "'NFe', '2', 'D')"}, 1511}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-TEST_F(AmbienteNotaAvulsa, BillingMethodIMakesTheKeyTheNumber) {
+TEST_F(ListaManual, BillingMethodIMakesTheKeyTheNumber) {
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
     Sql("UPDATE ORVEX.CONFIG_ORVEX SET CALCULO_FATURAMENTO = 'METODO_I'");
     db::Query& q = NaNota(7209);
@@ -61,7 +61,7 @@ struct CasoNFe {
     const char* especie;
     const char* serie;
 };
-class NumeroNFe : public AmbienteNotaAvulsa, public ::testing::WithParamInterface<CasoNFe> {};
+class NumeroNFe : public ListaManual, public ::testing::WithParamInterface<CasoNFe> {};
 
 // Under NF-e the server's counter of the kind numbers the invoice; with an empty billing
 // method the series comes from the parameters, and a service invoice needs none there.
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, NumeroNFe,
                                            CasoNFe{"ServiceWithoutASeriesInTheParameters", 1, 0, "NFS", "NFSe", "S1"}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
-TEST_F(AmbienteNotaAvulsa, GoodsWithoutASeriesInTheParametersAreRefused) {
+TEST_F(ListaManual, GoodsWithoutASeriesInTheParametersAreRefused) {
     Sql("UPDATE ORVEX.CONFIG_ORVEX SET CALCULO_FATURAMENTO = NULL");
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET SERIE = NULL WHERE CODIGO_EMPRESA = 1");
     db::Query& q = NaNota(7201);
@@ -100,7 +100,7 @@ TEST_F(AmbienteNotaAvulsa, GoodsWithoutASeriesInTheParametersAreRefused) {
     q.Cancel();
 }
 
-TEST_F(AmbienteNotaAvulsa, ACategoryWithItsOwnSeriesIgnoresTheParameters) {
+TEST_F(ListaManual, ACategoryWithItsOwnSeriesIgnoresTheParameters) {
     Sql("UPDATE ORVEX_VEN.CATEGORIA_PEDIDO SET UTILIZA_SERIE_ESPECIFICA = 1, SERIE_ESPECIFICA = '7',"
         " ESPECIE_ESPECIFICA = 'NFe' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 7201");
     db::Query& q = NaNota(7201);
@@ -115,7 +115,7 @@ TEST_F(AmbienteNotaAvulsa, ACategoryWithItsOwnSeriesIgnoresTheParameters) {
     q.Cancel();
 }
 
-TEST_F(AmbienteNotaAvulsa, ADocumentWithoutFiscalValidityTakesTheCategorysSeries) {
+TEST_F(ListaManual, ADocumentWithoutFiscalValidityTakesTheCategorysSeries) {
     Sql("UPDATE ORVEX_VEN.CATEGORIA_PEDIDO SET ESPECIE = 'ROM', SERIE = 'U' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 7201");
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET ESPECIE = 'rom', SERIE = 'U', NOTA_SAIDA = 87 WHERE SEQUENCIAL_NOTA_SAIDA = 7202");
     db::Query& q = NaNota(7201);
