@@ -84,7 +84,7 @@ std::string Texto(const db::DataSet& d, const char* campo) {
 
 }  // namespace nota_avulsa_lista
 
-using namespace nota_avulsa_lista;
+namespace nal = nota_avulsa_lista;
 
 const ui::HandlerTable& TF_Nota_Avulsa::Handlers() {
     return forms::NotaAvulsaHandlers<TF_Nota_Avulsa>(&TF_EntryGrid2::Handlers());
@@ -119,7 +119,7 @@ db::Query& TF_Nota_Avulsa::Parametros() {
 void TF_Nota_Avulsa::FormCreate(ui::Component* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_Nota_Saida;
-    MontaAtualizacao(*Upd_Nota_Saida);
+    nal::MontaAtualizacao(*Upd_Nota_Saida);
     Q_Nota_Saida->OnUpdateRecord = [this](db::DataSet& d, db::UpdateKind kind, db::UpdateAction& action) {
         int a = static_cast<int>(action);
         AplicaLinha(d, static_cast<int>(kind), a);
@@ -152,7 +152,7 @@ void TF_Nota_Avulsa::FormDestroy(ui::Component* Sender) {
 }
 
 void TF_Nota_Avulsa::LeParametrosEmpresa(double empresa) {
-    auto q = Consulta(
+    auto q = nal::Consulta(
         "SELECT /*PRG#4492*/ NVL(UTILIZA_NFE, 0) UTILIZA_NFE, NVL(IDENTIFICACAO_AMBIENTE_NFE, 0) AMBIENTE,"
         " NVL(TIPO_EMISSOR, 0) TIPO_EMISSOR FROM ORVEX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA");
     q->ParamByName("EMPRESA").SetAsFloat(empresa);
@@ -257,19 +257,19 @@ void TF_Nota_Avulsa::DBGrid1DrawColumnCell(ui::Component*, const ui::Rect& Rect,
     if ((State & ui::gdSelected) && DBGrid1->Focused())
         fonte.FontColor = ui::clWhite;
     else
-        fonte.FontColor = CaixaSituacao(Texto(*Q_Nota_Saida, "SITUACAO_NOTA"))->GetFont().FontColor;
+        fonte.FontColor = CaixaSituacao(nal::Texto(*Q_Nota_Saida, "SITUACAO_NOTA"))->GetFont().FontColor;
     DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
 void TF_Nota_Avulsa::Q_Nota_SaidaAfterScroll(db::DataSet& d) {
     B_Altera->SetEnabled(true);
     Altera1->SetEnabled(true);
-    const std::string situacao = Texto(d, "SITUACAO");
+    const std::string situacao = nal::Texto(d, "SITUACAO");
     bool exclui;
     if (situacao != "I")
         exclui = situacao != "C" && situacao != "R";
     else
-        exclui = Numero(d, "NOTA_MANUAL") == 1;
+        exclui = nal::Numero(d, "NOTA_MANUAL") == 1;
     if (situacao == "C" || situacao == "R") {
         B_Altera->SetEnabled(false);
         Altera1->SetEnabled(false);
@@ -277,7 +277,7 @@ void TF_Nota_Avulsa::Q_Nota_SaidaAfterScroll(db::DataSet& d) {
     exclui = exclui && !NO_Delete;
     B_Exclui->SetEnabled(exclui);
     Exclui1->SetEnabled(exclui);
-    Incide_ISS = Numero(d, "INCIDE_ISS");
+    Incide_ISS = nal::Numero(d, "INCIDE_ISS");
 }
 
 void TF_Nota_Avulsa::RecarregaNotas() {
@@ -293,13 +293,13 @@ std::vector<double> TF_Nota_Avulsa::Selecionadas(const std::string& campo) {
     std::vector<double> valores;
     ui::BookmarkList& marcadas = DBGrid1->SelectedRows();
     if (marcadas.Count() == 0) {
-        if (!Q_Nota_Saida->IsEmpty()) valores.push_back(Numero(*Q_Nota_Saida, campo.c_str()));
+        if (!Q_Nota_Saida->IsEmpty()) valores.push_back(nal::Numero(*Q_Nota_Saida, campo.c_str()));
         return valores;
     }
     const db::Bookmark volta = Q_Nota_Saida->GetBookmark();
     for (int i = 0; i < marcadas.Count(); ++i) {
         Q_Nota_Saida->GotoBookmark(marcadas.Items(i));
-        valores.push_back(Numero(*Q_Nota_Saida, campo.c_str()));
+        valores.push_back(nal::Numero(*Q_Nota_Saida, campo.c_str()));
     }
     Q_Nota_Saida->GotoBookmark(volta);
     return valores;
@@ -335,12 +335,12 @@ void TF_Nota_Avulsa::B_AlteraClick(ui::Component* Sender) {
     TF_EntryGrid2::B_AlteraClick(Sender);
     if (!editor || Q_Nota_Saida->IsEmpty()) return;
     db::Query* q = Q_Nota_Saida;
-    if (Texto(*q, "SITUACAO") == "I") {
+    if (nal::Texto(*q, "SITUACAO") == "I") {
         editor->DesabilitaTudo();
         editor->MostraSemEditar(q);
         return;
     }
-    if (Numero(*q, "TRANSFERENCIA") == 1)
+    if (nal::Numero(*q, "TRANSFERENCIA") == 1)
         editor->HabilitaTransferencia();
     else
         editor->HabilitaTudo();
@@ -361,11 +361,11 @@ void TF_Nota_Avulsa::B_ExcluiClick(ui::Component* Sender) {
          " WHERE R.SEQUENCIAL_NOTA_SAIDA = :NOTA AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
          "Atenção. A nota possui Título(s) a Receber, é necessário excluir ele(s) primeiro e depois excluir a nota."}};
     for (const auto& [sql, mensagem] : dependentes) {
-        auto q = Consulta(sql);
+        auto q = nal::Consulta(sql);
         q->ParamByName("NOTA").SetAsFloat(nota);
         q->Open();
         if (q->IsEmpty()) continue;
-        Informa(mensagem);
+        nal::Informa(mensagem);
         throw core::Abort();
     }
     db::Query* q = Q_Nota_Saida;
@@ -373,7 +373,7 @@ void TF_Nota_Avulsa::B_ExcluiClick(ui::Component* Sender) {
 }
 
 void TF_Nota_Avulsa::Q_Nota_SaidaBeforeDelete(db::DataSet& d) {
-    auto q = Consulta(
+    auto q = nal::Consulta(
         "DELETE FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN"
         " (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"
         "   WHERE R.SEQUENCIAL_NOTA_SAIDA = :NOTA)");
@@ -392,7 +392,7 @@ void TF_Nota_Avulsa::AplicaLinha(db::DataSet& d, int kind, int& action) {
     const auto tipo = static_cast<db::UpdateKind>(kind);
     Upd_Nota_Saida->Apply(tipo);
     action = static_cast<int>(db::UpdateAction::Applied);
-    if (tipo == db::UpdateKind::Delete || Numero(d, "NOTA_MANUAL") != 1) return;
+    if (tipo == db::UpdateKind::Delete || nal::Numero(d, "NOTA_MANUAL") != 1) return;
     GeraDocumentoNotaManual(d.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
 }
 
@@ -400,11 +400,11 @@ void TF_Nota_Avulsa::AplicaLinha(db::DataSet& d, int kind, int& action) {
 
 void TF_Nota_Avulsa::b_eDocClick(ui::Component*) {
     if (Q_Nota_Saida->IsEmpty() || Q_Nota_Saida->FieldByName("ID_NOTA_FISCAL").IsNull()) {
-        Informa("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!");
+        nal::Informa("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!");
         return;
     }
     if (editor && editor->NFeTrasmitidaForaSistema()) {
-        Informa("ATENÇÃO: Essa Nota Fiscal pertence a uma categoria que não transmite pelo Emissor Tervalia (eDoc).");
+        nal::Informa("ATENÇÃO: Essa Nota Fiscal pertence a uma categoria que não transmite pelo Emissor Tervalia (eDoc).");
         return;
     }
     ModuleApplication().CreateForm(F_eDoc);
@@ -414,7 +414,7 @@ void TF_Nota_Avulsa::b_eDocClick(ui::Component*) {
             F_eDoc = nullptr;
         }
     } libera;
-    if (Texto(*Q_Nota_Saida, "ESPECIE") == "NFe") {
+    if (nal::Texto(*Q_Nota_Saida, "ESPECIE") == "NFe") {
         F_eDoc->gerenciarNFe(static_cast<int>(Q_Nota_Saida->FieldByName("ID_NOTA_FISCAL").AsFloat()));
     } else {
         LimpaClausulaIn(10);
@@ -428,11 +428,11 @@ void TF_Nota_Avulsa::b_eDocClick(ui::Component*) {
 
 void TF_Nota_Avulsa::b_cancelaClick(ui::Component*) {
     if (Q_Nota_Saida->IsEmpty()) return;
-    auto q = Consulta("SELECT ORVEX_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL(:NOTA) PAPEL FROM DUAL");
+    auto q = nal::Consulta("SELECT ORVEX_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL(:NOTA) PAPEL FROM DUAL");
     q->ParamByName("NOTA").SetAsFloat(Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
     q->Open();
     if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1 && q->Fields(0).AsFloat() == 0) {
-        Informa("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvex.");
+        nal::Informa("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orvex.");
         return;
     }
     AbreCancelamento();
@@ -456,7 +456,7 @@ void TF_Nota_Avulsa::b_imprime_duplicataClick(ui::Component*) {
         InsereClausulaIn(0, nota);
     }
     if (faturada.clausula_in.empty()) {
-        Informa("Não há duplicatas a serem impressas !");
+        nal::Informa("Não há duplicatas a serem impressas !");
         throw core::Abort();
     }
     faturada.VerificouCondEspeciais = false;
@@ -464,7 +464,7 @@ void TF_Nota_Avulsa::b_imprime_duplicataClick(ui::Component*) {
         const std::string nome = core::text::Trim(RetornaConfig("IMPRIME_DUPLICATA").AsString());
         ProcuraProcedimentoImpressao(nome)(faturada, 0);
     } catch (const ErroCarregandoDll&) {
-        Informa("Não foi possível executar a impressão da(s) duplicata(s)!", ui::MsgDlgType::mtError);
+        nal::Informa("Não foi possível executar a impressão da(s) duplicata(s)!", ui::MsgDlgType::mtError);
     }
 }
 
@@ -478,7 +478,7 @@ void TF_Nota_Avulsa::SpeedButton1Click(ui::Component*) {
     const bool propria = !base.InTransaction();
     if (propria) base.StartTransaction();
     try {
-        auto q = Consulta("UPDATE ORVEX_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA");
+        auto q = nal::Consulta("UPDATE ORVEX_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA");
         for (double nota : notas) {
             q->ParamByName("NOTA").SetAsFloat(nota);
             q->ExecSQL();
@@ -488,7 +488,7 @@ void TF_Nota_Avulsa::SpeedButton1Click(ui::Component*) {
         if (propria && base.InTransaction()) base.Rollback();
         throw;
     }
-    Informa("Processo concluído com sucesso!");
+    nal::Informa("Processo concluído com sucesso!");
     RecarregaNotas();
 }
 
@@ -504,7 +504,7 @@ void TF_Nota_Avulsa::AbreCancelamento() {
 
 // The fiscal document of an issued invoice, in the save's transaction.
 void TF_Nota_Avulsa::GeraDocumentoNotaManual(double notaSaida) {
-    auto q = Consulta("BEGIN ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_NOTA_FISCAL_AVULSA(:NOTA); END;");
+    auto q = nal::Consulta("BEGIN ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_NOTA_FISCAL_AVULSA(:NOTA); END;");
     q->ParamByName("NOTA").SetAsFloat(notaSaida);
     q->ExecSQL();
 }

@@ -33,7 +33,7 @@ std::string CalculoFaturamento() { return RetornaConfig("calculo_faturamento").A
 
 }  // namespace nota_avulsa_numeracao
 
-using namespace nota_avulsa_numeracao;
+namespace nanum = nota_avulsa_numeracao;
 
 double ProximoNumeroNotaAvulsa(double maior) {
     double numero = maior + 1;
@@ -72,7 +72,7 @@ double TF_Nota_Avulsa::MaiorNumero(const BuscaNumero& busca, double empresa) {
 void TF_Nota_Avulsa::NumeraPelaBusca(const BuscaNumero& busca) {
     db::Query& nota = *Q_Nota_Saida;
     nota.FieldByName("NOTA_SAIDA").SetAsFloat(ProximoNumeroNotaAvulsa(MaiorNumero(busca, Empresa())));
-    notaNumeradaPelaBusca_ = Valor(nota, "SEQUENCIAL_NOTA_SAIDA");
+    notaNumeradaPelaBusca_ = nanum::Valor(nota, "SEQUENCIAL_NOTA_SAIDA");
     ultimaBusca_ = busca;
 }
 
@@ -81,7 +81,7 @@ void TF_Nota_Avulsa::ValidarCategoria_ComValidacao() {
     const double empresa = Empresa();
     const bool servico = editor && editor->NotaServicoEletronica() == 1;
     const bool produtorRural = editor && editor->NfeProdutorRural() == 1;
-    const std::string calculo = CalculoFaturamento();
+    const std::string calculo = nanum::CalculoFaturamento();
     notaNumeradaPelaBusca_ = 0;
 
     Q_Parametros->Close();
@@ -114,10 +114,10 @@ void TF_Nota_Avulsa::ValidarCategoria_ComValidacao() {
         return;
     }
 
-    nota.FieldByName("ESPECIE").SetAsString(Campo(*Q_Parametros, servico ? "ESPECIE_NFSE" : "ESPECIE"));
+    nota.FieldByName("ESPECIE").SetAsString(nanum::Campo(*Q_Parametros, servico ? "ESPECIE_NFSE" : "ESPECIE"));
 
     const bool seriePelosParametros =
-        Frigorifico(empresa) || (calculo.empty() && (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2)));
+        nanum::Frigorifico(empresa) || (calculo.empty() && (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2)));
     if (seriePelosParametros) {
         const db::Field* serie = Q_Parametros->FindField("SERIE");
         if ((!serie || serie->IsNull()) && !servico) {
@@ -127,26 +127,26 @@ void TF_Nota_Avulsa::ValidarCategoria_ComValidacao() {
                            ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
             throw core::Abort();
         }
-        nota.FieldByName("SERIE").SetAsString(Campo(*Q_Parametros, "SERIE"));
+        nota.FieldByName("SERIE").SetAsString(nanum::Campo(*Q_Parametros, "SERIE"));
     }
 
     if (utiliza_nfe == 1) {
         abreNumeracao(servico ? "NFS" : produtorRural ? "NSP" : "NS");
         nota.FieldByName("NOTA_SAIDA").SetValue(Q_NumeroNFe->FieldByName("NUMERO_NOTA").Value());
-        nota.FieldByName("SERIE").SetAsString(Campo(*Q_Parametros, servico ? "SERIE_NFSE" : "SERIE"));
+        nota.FieldByName("SERIE").SetAsString(nanum::Campo(*Q_Parametros, servico ? "SERIE_NFSE" : "SERIE"));
         return;
     }
 
     if (calculo == "METODO_A" || calculo == "METODO_I") {
-        nota.FieldByName("NOTA_SAIDA").SetAsFloat(Valor(nota, "SEQUENCIAL_NOTA_SAIDA"));
+        nota.FieldByName("NOTA_SAIDA").SetAsFloat(nanum::Valor(nota, "SEQUENCIAL_NOTA_SAIDA"));
         return;
     }
-    const std::string especie = Campo(*Q_Parametros, "ESPECIE");
-    const std::string serie = Campo(*Q_Parametros, "SERIE");
-    if (Valor(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") == 0) {
+    const std::string especie = nanum::Campo(*Q_Parametros, "ESPECIE");
+    const std::string serie = nanum::Campo(*Q_Parametros, "SERIE");
+    if (nanum::Valor(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") == 0) {
         BuscaNumero busca;
         busca.especieSaida = "NF";
-        if (Frigorifico(Valor(nota, "CODIGO_EMPRESA")) || calculo.empty()) busca.serieSaida = serie;
+        if (nanum::Frigorifico(nanum::Valor(nota, "CODIGO_EMPRESA")) || calculo.empty()) busca.serieSaida = serie;
         NumeraPelaBusca(busca);
         return;
     }
