@@ -1,5 +1,5 @@
 // What the manual outgoing invoice list asks of the server: the name of a document's emission
-// mode and whether an invoice is one the clerk cancels on paper.
+// mode, whether an invoice is one the clerk cancels on paper, and the name of its nature.
 #include <map>
 
 #include "platform/db/engine/Catalog.h"
@@ -35,6 +35,17 @@ core::Variant ImprimeNotaAvulsaPapel(CallContext& ctx) {
     return core::Variant(int64_t{manual || !noEmissor ? 1 : 0});
 }
 
+// The name of the nature of an outgoing invoice: that of CODIGO_NATUREZA, its greatest
+// taxation row's nature.
+core::Variant DescricaoNatureza(CallContext& ctx) {
+    db::BindList binds{{"N", ctx.args[0]}};
+    auto rs = ctx.session.Execute(
+        "SELECT TRIM(N.NOME) FROM ORVEX_MAT.NATUREZA_OPERACAO N WHERE N.CODIGO_NATUREZA_OPERACAO ="
+        " (SELECT TRUNC(MAX(T.CODIGO_NATUREZA_OPERACAO)) FROM ORVEX_FIS.TRIBUTACAO_SAIDA T WHERE T.SEQUENCIAL_NOTA_SAIDA = :N)",
+        binds);
+    return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+}
+
 }  // namespace nota_avulsa_lista_rotinas
 
 void RegisterRoutinesNotaAvulsaLista(db::engine::Catalog& catalog) {
@@ -47,6 +58,16 @@ void RegisterRoutinesNotaAvulsaLista(db::engine::Catalog& catalog) {
         r.effect = Routine::Effect::ReadsOnly;
         r.params = {RoutineParam{"P_FORMA_EMISSAO", false, false, {}}};
         r.body = DescricaoFormaEmissao;
+        catalog.Register(std::move(r));
+    }
+    {
+        // The paper invoice's nature of operation, beside ORVEX_VEN.CODIGO_NATUREZA.
+        Routine r;
+        r.name = "ORVEX_VEN.DESCRICAO_NATUREZA";
+        r.isFunction = true;
+        r.effect = Routine::Effect::ReadsOnly;
+        r.params = {RoutineParam{"P_NOTA", false, false, {}}};
+        r.body = DescricaoNatureza;
         catalog.Register(std::move(r));
     }
     {

@@ -67,4 +67,27 @@ TEST(NotaSaidaServidor, TheListShowsItsDerivedColumns) {
     EXPECT_EQ(na(7206).FieldByName("DESC_PORTO").AsString(), "Porto de Paranaguá");
 }
 
+// The header a print procedure reads of a printed invoice (IN-list key 3): customer, nature of
+// operation and the address of a customer abroad left out.
+TEST(NotaSaidaServidor, ThePrintedInvoiceHeader) {
+    AmbienteNotaAvulsa a;
+    a.Sql("INSERT INTO ORVEX_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO,"
+          " TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)"
+          " VALUES (72061, 7206, 1, 1, 7101, 0, 0, 0)");
+    a.Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, 7206)");
+    auto* l = ui::Create<TF_Nota_Avulsa>(&ModuleApplication());
+    struct Libera {
+        TF_Nota_Avulsa* l;
+        ~Libera() { l->Free(); }
+    } libera{l};
+    db::Query& q = *l->Q_NotaSaida;
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("CODIGO_NATUREZA").AsFloat(), 7101);
+    EXPECT_EQ(q.FieldByName("DESCRICAO_NATUREZA").AsString(),
+              a.Valor("SELECT TRIM(NOME) FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 7101").AsString());
+    EXPECT_TRUE(q.FieldByName("UF").IsNull());
+    EXPECT_TRUE(q.FieldByName("CNPJ").IsNull());
+}
+
 }  // namespace servidor_nota_avulsa_lista_test
