@@ -1,0 +1,93 @@
+// What the manual invoice list asks of the server, on both storage engines: the words of a
+// status and an emission mode, paper cancellation, a category's own number series, and the
+// list's own query.
+#include "invoices/outgoing/NotaAvulsa.h"
+#include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Application.h"
+
+namespace servidor_nota_avulsa_lista_test {
+
+TEST(NotaSaidaServidor, TheWordsOfAStatusAndAMode) {
+    AmbienteNotaAvulsa a;
+    a.Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET NOTA_MANUAL = 0 WHERE SEQUENCIAL_NOTA_SAIDA = 7203");
+    const std::pair<const char*, const char*> casos[] = {
+        {"ORVEX_NFE.DESCRICAO_SITUACAO(NULL, 'NS')", "Aberta"},
+        {"ORVEX_NFE.DESCRICAO_SITUACAO('I', 'NS')", "Emitida"},
+        {"ORVEX_NFE.DESCRICAO_SITUACAO('G', 'NS')", "Em Emissão"},
+        {"ORVEX_NFE.DESCRICAO_SITUACAO('G')", "Denegada"},  // a fiscal document's letter
+        {"ORVEX_NFE.DESCRICAO_FORMA_EMISSAO(1)", "Normal"},
+        {"ORVEX_NFE.DESCRICAO_FORMA_EMISSAO(4)", "EPEC"},
+        // authorised by the issuer: cancelled there
+        {"ORVEX_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL(7203)", "0"},
+        // typed only, or without a fiscal document: cancelled on paper
+        {"ORVEX_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL(7205)", "1"},
+        {"ORVEX_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL(7201)", "1"}};
+    for (const auto& [expressao, esperado] : casos)
+        EXPECT_EQ(a.Valor(std::string("SELECT ") + expressao + " FROM DUAL").AsString(), esperado) << expressao;
+}
+
+TEST(NotaSaidaServidor, ACategorySeriesCountsApartFromItsHighestInvoice) {
+    AmbienteNotaAvulsa a;
+    a.Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SERIE = '7', NOTA_SAIDA = 40 WHERE SEQUENCIAL_NOTA_SAIDA = 7202");
+    EXPECT_EQ(a.Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NS', '7', 'NFe') FROM DUAL").AsFloat(), 41);
+    EXPECT_EQ(a.Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NS', '7', 'NFe') FROM DUAL").AsFloat(), 42);
+    EXPECT_EQ(a.Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NS', '8', 'NFe') FROM DUAL").AsFloat(), 1);
+    EXPECT_EQ(a.Valor("SELECT COUNT(*) FROM ORVEX_MAT.NUMERO_NFE WHERE CODIGO_EMPRESA = 1 AND TIPO = 'NS'").AsFloat(), 0);
+}
+
+TEST(NotaSaidaServidor, TheListShowsItsDerivedColumns) {
+    AmbienteNotaAvulsa a;
+    auto* l = ui::Create<TF_Nota_Avulsa>(&ModuleApplication());
+    struct Libera {
+        TF_Nota_Avulsa* l;
+        ~Libera() { l->Free(); }
+    } libera{l};
+    l->Show();
+    l->CkbEmitidas->SetChecked(true);
+    l->B_Localiza->Click();
+    db::Query& q = *l->Q_Nota_Saida;
+    auto na = [&q](int chave) -> db::Query& {
+        EXPECT_TRUE(q.Locate("SEQUENCIAL_NOTA_SAIDA", core::Variant(static_cast<int64_t>(chave)))) << chave;
+        return q;
+    };
+    na(7203);
+    EXPECT_EQ(q.FieldByName("DESC_SITUACAO").AsString(), "Autorizada");
+    EXPECT_EQ(q.FieldByName("DESC_FORMA_EMISSAO").AsString(), "Normal");
+    EXPECT_EQ(q.FieldByName("MODELO_DOCUMENTO").AsString(), "55");
+    EXPECT_EQ(q.FieldByName("CRIACAO").AsString().rfind("FATURISTA ", 0), 0u);
+    EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL").AsString(), "Casa de Carnes Pantanal Ltda");
+    na(7207);
+    EXPECT_EQ(q.FieldByName("NUMERO_NOTA_REFERENCIADA").AsFloat(), 1503);
+    EXPECT_EQ(q.FieldByName("DESC_SITUACAO").AsString(), "Aberta");
+    EXPECT_TRUE(q.FieldByName("DESC_FORMA_EMISSAO").IsNull());
+    EXPECT_EQ(na(7202).FieldByName("SITUACAO_NOTA").AsString(), "D");
+    EXPECT_EQ(na(7205).FieldByName("MODELO_DOCUMENTO").AsString(), "SE");
+    EXPECT_EQ(na(7205).FieldByName("INCIDE_ISS").AsFloat(), 1);
+    EXPECT_EQ(na(7206).FieldByName("DESC_PORTO").AsString(), "Porto de Paranaguá");
+}
+
+// The header a print procedure reads of a printed invoice (IN-list key 3): customer, nature of
+// operation and the address of a customer abroad left out.
+TEST(NotaSaidaServidor, ThePrintedInvoiceHeader) {
+    AmbienteNotaAvulsa a;
+    a.Sql("INSERT INTO ORVEX_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO,"
+          " TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)"
+          " VALUES (72061, 7206, 1, 1, 7101, 0, 0, 0)");
+    a.Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, 7206)");
+    auto* l = ui::Create<TF_Nota_Avulsa>(&ModuleApplication());
+    struct Libera {
+        TF_Nota_Avulsa* l;
+        ~Libera() { l->Free(); }
+    } libera{l};
+    db::Query& q = *l->Q_NotaSaida;
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("CODIGO_NATUREZA").AsFloat(), 7101);
+    EXPECT_EQ(q.FieldByName("DESCRICAO_NATUREZA").AsString(),
+              a.Valor("SELECT TRIM(NOME) FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 7101").AsString());
+    EXPECT_TRUE(q.FieldByName("UF").IsNull());
+    EXPECT_TRUE(q.FieldByName("CNPJ").IsNull());
+}
+
+}  // namespace servidor_nota_avulsa_lista_test
