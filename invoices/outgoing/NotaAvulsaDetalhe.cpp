@@ -303,7 +303,11 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria() {
     vCategoria = static_cast<int>(flag("NFE_PRODUTOR_RURAL"));
     NFE_PRODUTOR_RURAL = vCategoria;
     tsDocumentosReferenciados->SetTabVisible(false);
-    if (EmEdicao(m)) m.FieldByName("OPERACAO").SetValue(nota_avulsa_detalhe::Categoria(categoria, "OPERACAO"));
+    // Written only when it differs, so that showing an invoice does not count as a change.
+    if (EmEdicao(m)) {
+        const core::Variant operacao = nota_avulsa_detalhe::Categoria(categoria, "OPERACAO");
+        if (m.FieldByName("OPERACAO").AsString() != operacao.AsString()) m.FieldByName("OPERACAO").SetValue(operacao);
+    }
     if (NOTA_SERVICO_ELETRONICA == 1) pnlAtividadeServico->SetVisible(true);
     ui::Control* referenciada = Find<ui::Control>("GroupBox2");
     ui::Control* cupomFiscal = Find<ui::Control>("pnlCupomFiscal");
