@@ -276,11 +276,9 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCabecalho() {
     DBEdit19->SetEnabled(selo);
     if (selo) Nota().FieldByName("SELO_FISCAL").SetEditMask("0000000 0");
     const bool faixa = Numero(RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO")) == 1;
+    // The row's places are the layout's: the range shows beside the number or goes.
     lblA->SetVisible(faixa);
     DBEdit21->SetVisible(faixa);
-    lblA->SetLeft(faixa ? 216 : 375);
-    DBEdit21->SetLeft(faixa ? 225 : 384);
-    DBCheckBox1->SetLeft(faixa ? 322 : 230);
 }
 
 void TF_Nota_Avulsa_Detalhe::AtualizaEdicaoCliente() {

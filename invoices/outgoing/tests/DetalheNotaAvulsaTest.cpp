@@ -7,6 +7,8 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 
 namespace detalhe_nota_avulsa_test {
 
@@ -52,6 +54,17 @@ TEST_F(DetalheNotaAvulsa, ExportCategoryShowsThePortAndServiceCategoryTheActivit
         EXPECT_TRUE(e.pnlAtividadeServico->Visible());
         Sai(e);
     });
+}
+
+// The goods, service (activity panel) and export (port panel) layouts, every tab turned.
+TEST_F(DetalheNotaAvulsa, EveryLayoutPassesTheLint) {
+    for (int nota : {7201, 7205, 7206}) {
+        Abre(nota, [&](TF_Nota_Avulsa_Detalhe& e) {
+            ui::LayOut(e);
+            EXPECT_EQ(ui::LintLayout(e), std::vector<std::string>{}) << nota;
+            Sai(e);
+        });
+    }
 }
 
 // ---- suggested number (company 2 numbers its invoices by species and series)
