@@ -24,6 +24,7 @@
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
 #include "invoices/outgoing/RelNotaAvulsaCertificadoInspecao.h"
+#include "invoices/outgoing/NotaAvulsa.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
@@ -140,12 +141,16 @@ const bool janelasRegistradas = [] {
         [](bool Modal, const std::string& titulo) { AbreTituloPagar(ChaveDe(titulo, "título a pagar"), Modal); });
     // The receivables list; its openers (the outgoing-invoice windows) are not part of the module yet.
     RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
+    // Billing creates the manual invoice list unseen; here a person and the scripts open it.
+    RegistraJanela("TF_Nota_Avulsa", [](bool Modal) { CriaEExibe(F_Nota_Avulsa, Modal); });
     RegistraJanela("TF_Banco", [](bool Modal) { CriaEExibe(F_Banco, Modal); });
     // The certificate print and the cancellation dialog work on the manual invoice list's current
     // invoice; opened alone they show their parameters, for a look and the layout lint.
     RegistraJanela("TF_Rel_Nota_Avulsa_Certificado_Inspecao",
                    [](bool Modal) { CriaEExibe(F_Rel_Nota_Avulsa_Certificado_Inspecao, Modal); });
     RegistraJanela("TF_Nota_Avulsa_Cancela", [](bool Modal) { CriaEExibe(F_Nota_Avulsa_Cancela, Modal); });
+    // The list's cancel operation opens the cancellation dialog; neither window includes the other.
+    CancelamentoNotaAvulsa = [](TF_Nota_Avulsa& lista) { AbreCancelamentoNotaAvulsa(&lista); };
     // The title's slip tab reaches the slip windows through these.
     boleto::RegistraServicosBoleto();
     // Settling receivables; its opener (the returns wizard) is not part of the module yet.
