@@ -1,10 +1,13 @@
 // Cancelling a manual outgoing invoice through its dialog, and the server routines it calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "invoices/outgoing/NotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
+#include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
 #include "invoices/outgoing/tests/AmbienteJanelasNotaAvulsa.h"
 #include "invoices/outgoing/tests/ServidorNotaSaida.h"
 #include "platform/core/Errors.h"
@@ -281,3 +284,40 @@ TEST_F(NotaSaidaServidor, ATableOverADatabaseLinkIsAnUnknownLink) {
 }
 
 }  // namespace cancelamento_nota_avulsa_test
+
+namespace cancelamento_pela_lista_test {
+
+// The list's cancel operation, wired as the module wires it, on invoice 7202 of the list.
+class CancelamentoPelaLista : public AmbienteNotaAvulsa {
+protected:
+    void SetUp() override {
+        AmbienteNotaAvulsa::SetUp();
+        CancelamentoNotaAvulsa = [](TF_Nota_Avulsa& lista) { AbreCancelamentoNotaAvulsa(&lista); };
+    }
+    void TearDown() override {
+        CancelamentoNotaAvulsa = nullptr;
+        AmbienteNotaAvulsa::TearDown();
+    }
+};
+
+TEST_F(CancelamentoPelaLista, TheListsCancelOperationCancelsItsCurrentInvoice) {
+    cancelamento_nota_avulsa_test::CancelamentoDados([this](const std::string& s) { Sql(s); });
+    NaNota(7202);
+    pessoa.OnModal("TF_Nota_Avulsa_Cancela", [&](ui::Form& f) {
+        auto& d = static_cast<TF_Nota_Avulsa_Cancela&>(f);
+        d.Edit1->SetText("Pedido desistido");
+        ui::Dispatch::Click(*d.B_OK);
+    });
+    pessoa.ExpectMessage(cancelamento_nota_avulsa_test::kConfirma, ui::mrYes);
+    TF_Nota_Avulsa& lista = Lista();
+    ASSERT_TRUE(ui::Dispatch::Run(&lista, [&] { lista.b_cancelaClick(&lista); }));
+    pessoa.Verify();
+    EXPECT_EQ(Valor(cancelamento_nota_avulsa_test::kSituacaoNota).AsString(), "C");
+    EXPECT_EQ(Valor(cancelamento_nota_avulsa_test::kMotivo).AsString(), "Pedido desistido");
+    EXPECT_EQ(Valor(cancelamento_nota_avulsa_test::BaixasCancelamento()).AsFloat(), 2);
+    // reloaded: a cancelled invoice is not among the open ones the list shows
+    const auto chaves = Chaves();
+    EXPECT_EQ(std::count(chaves.begin(), chaves.end(), 7202), 0);
+}
+
+}  // namespace cancelamento_pela_lista_test
