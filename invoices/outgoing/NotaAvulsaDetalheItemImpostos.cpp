@@ -22,3 +22,4 @@ ui::WinControl* TF_Nota_Avulsa_Detalhe_Item::CampoSituacaoIpi() const { return n
 ui::WinControl* TF_Nota_Avulsa_Detalhe_Item::CampoSituacaoPis() const { return nullptr; }
 ui::WinControl* TF_Nota_Avulsa_Detalhe_Item::CampoSituacaoCofins() const { return nullptr; }
 ui::WinControl* TF_Nota_Avulsa_Detalhe_Item::CampoRubro() const { return nullptr; }
+bool TF_Nota_Avulsa_Detalhe_Item::ReducaoStComplementoAberta() const { return false; }
