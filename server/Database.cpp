@@ -77,6 +77,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesEscalaAbate(server.GetCatalog());
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
+    RegisterRoutinesItemNotaServico(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
     RegisterRoutinesExtenso(server.GetCatalog());
     RegisterRoutinesGtin(server.GetCatalog());

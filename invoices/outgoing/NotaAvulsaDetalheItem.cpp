@@ -16,6 +16,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/Params.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
@@ -146,6 +147,7 @@ std::string TF_Nota_Avulsa_Detalhe_Item::UfNota() const {
     if (NotaAvulsaEmEdicao* nota = NotaAvulsaEmEdicaoAberta()) {
         db::Query& uf = nota->UFNota();
         uf.Close();
+        if (db::Param* p = uf.GetParams().FindParam("SEQUENCIAL_NOTA_SAIDA")) p->SetValue(CampoNota("SEQUENCIAL_NOTA_SAIDA"));
         uf.Open();
         if (!uf.IsEmpty()) return uf.Fields(0).AsString();
     }
