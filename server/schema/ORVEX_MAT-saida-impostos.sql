@@ -1,33 +1,24 @@
--- What the item editor of a manual outgoing invoice computes for an item: its share of the
--- invoice's expenses, the typed or computed IPI value, the withheld ST, the ICMS relief, ISS and
--- the rates of the other taxes, and the PIS/COFINS revenue nature and note of method B.
--- (The file sorts after notas-entrada, which creates the item table.)
+-- What the item editor of a manual outgoing invoice computes for an item: the withheld ST, the
+-- ICMS relief, ISS, and the PIS/COFINS revenue nature and note of method B.
 ALTER TABLE ORVEX_MAT.ITEM_NOTA_SERVICO ADD (
-  DESPESAS_ACESSORIAS             NUMBER(15,2),
   FORMATO_ICMS_ST_RETIDO          VARCHAR2(1),
   BASE_CALCULO_ICMS_ST_RETIDO     NUMBER(15,2),
   ALIQUOTA_RED_ICMS_ST_RETIDO     NUMBER(7,4),
   ALIQUOTA_ICMS_ST_RETIDO         NUMBER(7,4),
   VALOR_ICMS_ST_RETIDO            NUMBER(15,2),
-  ALIQUOTA_DESONERACAO            NUMBER(7,4),
   VALOR_DESONERACAO               NUMBER(15,2),
   ID_NATUREZA_RECEITA_PIS_COFINS  NUMBER(10),
   ID_OBSERVACAO_PIS_COFINS        NUMBER(10),
   BASE_CALCULO_ISS                NUMBER(15,2),
-  VALOR_ISS                       NUMBER(15,2),
-  IVA_INCISO                      VARCHAR2(10)
+  VALOR_ISS                       NUMBER(15,2)
 );
 -- The DIFAL of an interstate sale: the destination's base and rates, the partilha between the
 -- two states, the poverty fund and the form of the last calculation ("U", "D" or "N").
 ALTER TABLE ORVEX_MAT.ITEM_NOTA_SERVICO ADD (
   BASE_CALCULO_ICMS_UF_DESTINO  NUMBER(15,2),
-  ALIQ_ICMS_INTERNA_UF_DESTINO  NUMBER(7,4),
-  ALIQ_INT_REDUCAO_DEST_DIFAL   NUMBER(7,4),
   ALIQUOTA_ICMS_INTER           NUMBER(7,4),
-  PERCENTUAL_ICMS_INTER_PART    NUMBER(7,4),
   VALOR_ICMS_INTER_UF_DESTINO   NUMBER(15,2),
   VALOR_ICMS_INTER_UF_REM       NUMBER(15,2),
-  PERCENTUAL_COMBATE_POBREZA    NUMBER(7,4),
   VALOR_COMBATE_POBREZA         NUMBER(15,2),
   FORMA_CALCULO_DIFAL           VARCHAR2(1)
 );

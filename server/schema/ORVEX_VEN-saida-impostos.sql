@@ -1,12 +1,9 @@
--- Export categories: SUB_OPERACAO "EXP", and whether they export indirectly (from incoming
--- invoices) or a batch formed by earlier remittances.
+-- Export categories: whether they export indirectly (from incoming invoices) or a batch formed
+-- by earlier remittances.
 ALTER TABLE ORVEX_VEN.CATEGORIA_PEDIDO ADD (
-  SUB_OPERACAO               VARCHAR2(5),
   VENDA_EXPORTACAO_INDIRETA  NUMBER(1) DEFAULT 0,
   VENDA_EXPORTACAO_LOTE      NUMBER(1) DEFAULT 0
 );
--- The stock material a product is kept as.
-ALTER TABLE ORVEX_VEN.PRODUTO ADD CODIGO_MATERIAL NUMBER(10);
 -- Quantities of incoming invoices that export orders have already taken.
 CREATE TABLE ORVEX_VEN.ITEM_PEDIDO_EXPORTACAO (
   ID_ITEM_PEDIDO_EXPORTACAO  NUMBER(10) NOT NULL,
