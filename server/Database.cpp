@@ -82,6 +82,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
     RegisterRoutinesExtenso(server.GetCatalog());
     RegisterRoutinesGtin(server.GetCatalog());
+    RegisterRoutinesNotaSaidaExportacao(server.GetCatalog());
     RegisterRoutinesAdiantamento(server.GetCatalog());
     RegisterRoutinesEDoc(server.GetCatalog(), settings);
     InstallAuthenticator(server);

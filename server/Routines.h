@@ -86,6 +86,8 @@ void RegisterRoutinesComplementoTitulo(db::engine::Catalog& catalog);
 void RegisterRoutinesExtenso(db::engine::Catalog& catalog);
 // GTIN check digits (ORVEX.VALIDA_GTIN).
 void RegisterRoutinesGtin(db::engine::Catalog& catalog);
+// What a batch-formation remittance has left for export invoices (ORVEX_MAT.PKG_NOTA_SAIDA).
+void RegisterRoutinesNotaSaidaExportacao(db::engine::Catalog& catalog);
 // The ICMS still to be advanced on a cattle purchase order (ORVEX_PEC.PKG_ADIANTAMENTO_COMPRA_GADO).
 void RegisterRoutinesAdiantamento(db::engine::Catalog& catalog);
 
