@@ -319,6 +319,10 @@ bool TF_Nota_Avulsa_Detalhe_Item::ValidaProdutoServico() {
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(ui::Component*) {
+    // An empty code leaves nothing to look up: the clerk may go on to the kind or elsewhere.
+    db::DataSet& d = *MainTable;
+    if (nota_avulsa_item::Vazio(d.FieldByName("CODIGO_PRODUTO")) && nota_avulsa_item::Vazio(d.FieldByName("CODIGO_MATERIAL")))
+        return;
     if (!ValidaProdutoServico()) core::SysAbort();
     const bool mudou = DBEdit9->Text() != old_produto;
     if (Servico()) DefaultsServico();
