@@ -11,6 +11,7 @@
 #include "invoices/outgoing/tests/AmbienteDetalheNotaAvulsa.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/LayoutLint.h"
 
 namespace item_nota_avulsa_test {
@@ -190,8 +191,11 @@ TEST_F(ItemNotaAvulsa, TheNatureMustSuitTheInvoicesStates) {
         Item(c.nota, &TF_Nota_Avulsa_Detalhe::b_modifica_item, [&](TF_Nota_Avulsa_Detalhe_Item& i) {
             if (c.recusa) pessoa.ExpectMessage(c.recusa);
             ASSERT_TRUE(ui::Dispatch::Type(*i.DBEdit15, c.cfop));
-            ASSERT_TRUE(ui::Dispatch::Focus(*i.DBEdit9));
-            if (!c.recusa) {
+            EXPECT_EQ(ui::Dispatch::Focus(*i.DBEdit9), c.recusa == nullptr);
+            if (c.recusa) {
+                EXPECT_EQ(i.ActiveControl(), i.DBEdit15);
+                ASSERT_TRUE(ui::Dispatch::Type(*i.DBEdit15, ""));
+            } else {
                 EXPECT_EQ(Linha(i).FieldByName("DESCRICAO_NATUREZA_OPERACAO").AsString(),
                           "VENDA DE PRODUÇÃO DO ESTABELECIMENTO (FORA DO ESTADO)");
             }
@@ -212,13 +216,14 @@ TEST_F(ItemNotaAvulsa, TheTaxTabFollowsTheCategory) {
         {7209, "55", {"tsImpostos", "tsPatrimonio"}},
         {7209, "5860", {"TabSheetComplemento"}},
     };
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SITUACAO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 7205");
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.nota) + " " + c.pais);
         Sql(std::string("UPDATE ORVEX.CONFIG_ORVEX SET CODIGO_PAIS_EMPRESA = ") + c.pais);
         Item(c.nota, &TF_Nota_Avulsa_Detalhe::b_modifica_item, [&](TF_Nota_Avulsa_Detalhe_Item& i) {
             std::vector<std::string> abas;
-            for (int p = 0; p < i.PageControl1->PageCount(); ++p)
-                if (i.PageControl1->Pages(p)->TabVisible()) abas.push_back(i.PageControl1->Pages(p)->Name());
+            for (ui::TabSheet* t : {i.tsImpostos, i.tsPatrimonio, i.TabSheetComplemento, i.TabSheetNFSE})
+                if (t->TabVisible()) abas.push_back(t->Name());
             EXPECT_EQ(abas, c.abas);
             EXPECT_EQ(i.tsIVA->TabVisible(), std::string(c.pais) == "5860");
             EXPECT_EQ(i.AdrockDBRadioGroup1->Enabled(), c.nota != 7205);
@@ -226,6 +231,7 @@ TEST_F(ItemNotaAvulsa, TheTaxTabFollowsTheCategory) {
                 EXPECT_TRUE(i.tsBaixa->TabVisible());
                 EXPECT_FALSE(i.tsLocalizacao->TabVisible());
             }
+            ui::LayOut(i);
             EXPECT_EQ(ui::LintLayout(i), std::vector<std::string>{});
             ASSERT_TRUE(ui::Dispatch::Click(*i.B_Sair));
         });
