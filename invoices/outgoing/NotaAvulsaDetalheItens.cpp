@@ -347,10 +347,14 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterDelete(db::DataSet&) {
     GerarTributacaoNota(0);
 }
 
-void TF_Nota_Avulsa_Detalhe::AposGravarItem(bool) {
+void TF_Nota_Avulsa_Detalhe::AposGravarItem(bool excluindo) {
+    const core::Variant item =
+        excluindo ? core::Variant() : Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").Value();
     RateiaDesconto();
     Q_Item_Servico->Close();
     Q_Item_Servico->Open();
+    // The grid stays on the item just saved.
+    if (!item.IsNull()) Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", item);
     Calcula_Valores();
     GerarTributacaoNota(1);
 }
