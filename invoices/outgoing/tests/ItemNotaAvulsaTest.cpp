@@ -259,7 +259,7 @@ TEST_F(ItemNotaAvulsa, AnItemTakesNoMoreAssetsThanItsQuantityAndKeepsThem) {
         EXPECT_TRUE(ui::Dispatch::Click(*i.btnIncluiBem));
         EXPECT_EQ(i.QuantidadeBens(), 2);
         ASSERT_TRUE(ui::Dispatch::Click(*i.B_Sair));
-    });
+    }, true);
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_MAT.ITEM_NOTA_SERVICO_BEM WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 7209"), 2);
     EXPECT_EQ(Numero("SELECT QUANTIDADE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 7209"), 2.5);
 }
