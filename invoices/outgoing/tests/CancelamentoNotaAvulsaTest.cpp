@@ -189,6 +189,30 @@ TEST(CancelamentoNotaAvulsa, TheTransferGuardAsksOnlyADestinationWithALink) {
     }
 }
 
+// Invoice 1509 sold a written-off compressor: cancelled, the compressor is back where it stood,
+// unless the invoice's category keeps no patrimony control.
+TEST(CancelamentoNotaAvulsa, AssetsGetBackWhatTheyHadBeforeTheInvoice) {
+    struct Caso {
+        const char* controle;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{"1", "200|7201|Carlos Menezes|A|Câmara 3, lado norte||"},
+                          Caso{"0", "|||B||7201|Vendido na nota 1509"}}) {
+        SCOPED_TRACE(c.controle);
+        AmbienteJanelasNotaAvulsa t;
+        t.Sql(std::string("UPDATE ORVEX_VEN.CATEGORIA_PEDIDO SET CONTROLE_PATRIMONIAL = '") + c.controle +
+              "' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 7209");
+        t.lista.Abre(7209);
+        CancelaPeloDialogo(t.pessoa, "Venda desfeita");
+        EXPECT_EQ(t.Valor("SELECT CODIGO_OBJETO_CUSTO || '|' || ID_LOCAL || '|' || RESPONSAVEL || '|' || SITUACAO || '|' ||"
+                          " OBSERVACAO_LOCAL || '|' || ID_TIPO_BAIXA_BEM || '|' || OBSERVACAO_BAIXA FROM ORVEX_FIS.BEM"
+                          " WHERE ID_BEM = 7201")
+                      .AsString(),
+                  c.esperado);
+        EXPECT_EQ(t.Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7209").AsString(), "C");
+    }
+}
+
 TEST(CancelamentoNotaAvulsa, OnlyPlainIdentifiersMayNameALink) {
     for (const char* bom : {"MASTER", "FILIAL_2", "FILIAL2.ORVEX.COM", " SEDE "})
         EXPECT_EQ(LinkBancoSeguro(bom), core::text::Trim(bom)) << bom;
