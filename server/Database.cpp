@@ -79,9 +79,11 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNotaAvulsa(server.GetCatalog());
     RegisterRoutinesNotaAvulsaCancelamento(server.GetCatalog());
     RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
+    RegisterRoutinesItemNotaServico(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
     RegisterRoutinesExtenso(server.GetCatalog());
     RegisterRoutinesGtin(server.GetCatalog());
+    RegisterRoutinesNotaSaidaExportacao(server.GetCatalog());
     RegisterRoutinesAdiantamento(server.GetCatalog());
     RegisterRoutinesEDoc(server.GetCatalog(), settings);
     InstallAuthenticator(server);

@@ -53,6 +53,12 @@ std::string LinkBancoSeguro(const std::string& dblink) {
     return nome;
 }
 
+void AbreCancelamentoNotaAvulsa(ui::Component* lista) {
+    auto* dialogo = ui::Create<TF_Nota_Avulsa_Cancela>(lista);
+    ui::Owned<TF_Nota_Avulsa_Cancela> libera(dialogo);
+    dialogo->ShowModal();
+}
+
 const ui::HandlerTable& TF_Nota_Avulsa_Cancela::Handlers() {
     return forms::NotaAvulsaCancelaHandlers<TF_Nota_Avulsa_Cancela>(&TFilter::Handlers());
 }

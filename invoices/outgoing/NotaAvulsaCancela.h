@@ -36,4 +36,7 @@ private:
 // dots; anything else is refused as an unknown link (ORA-02019).
 std::string LinkBancoSeguro(const std::string& dblink);
 
+// The dialog as the list opens it: owned by the list window, shown modally and released.
+void AbreCancelamentoNotaAvulsa(ui::Component* lista);
+
 extern TF_Nota_Avulsa_Cancela* F_Nota_Avulsa_Cancela;

@@ -154,7 +154,7 @@ double TF_Nota_Avulsa_Detalhe::EmpresaNota() { return Campo(Nota(), "CODIGO_EMPR
 
 // A query of a tab (its owner declares it in the form) reopened for the invoice.
 void TF_Nota_Avulsa_Detalhe::ReabreDaNota(const char* componente) {
-    auto* q = Find<db::Query>(componente);
+    auto* q = ui::detail::MemberOf<db::Query>(FindComponent(componente));
     if (!q) return;
     q->Close();
     if (db::Param* p = q->GetParams().FindParam("SEQUENCIAL_NOTA_SAIDA")) p->SetValue(core::Variant(Chave()));
@@ -276,16 +276,14 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCabecalho() {
     DBEdit19->SetEnabled(selo);
     if (selo) Nota().FieldByName("SELO_FISCAL").SetEditMask("0000000 0");
     const bool faixa = Numero(RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO")) == 1;
+    // The row's places are the layout's: the range shows beside the number or goes.
     lblA->SetVisible(faixa);
     DBEdit21->SetVisible(faixa);
-    lblA->SetLeft(faixa ? 216 : 375);
-    DBEdit21->SetLeft(faixa ? 225 : 384);
-    DBCheckBox1->SetLeft(faixa ? 322 : 230);
 }
 
 void TF_Nota_Avulsa_Detalhe::AtualizaEdicaoCliente() {
     ReabreDaNota("Q_Titulo_Receber");
-    auto* titulos = Find<db::Query>("Q_Titulo_Receber");
+    auto* titulos = ui::detail::MemberOf<db::Query>(FindComponent("Q_Titulo_Receber"));
     const bool semTitulos = !titulos || titulos->IsEmpty();
     const bool libera = semTitulos && Texto(Nota(), "SITUACAO") != "I";
     DBEdit1->SetEnabled(libera);
@@ -303,7 +301,11 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria() {
     vCategoria = static_cast<int>(flag("NFE_PRODUTOR_RURAL"));
     NFE_PRODUTOR_RURAL = vCategoria;
     tsDocumentosReferenciados->SetTabVisible(false);
-    if (EmEdicao(m)) m.FieldByName("OPERACAO").SetValue(nota_avulsa_detalhe::Categoria(categoria, "OPERACAO"));
+    // Written only when it differs, so that showing an invoice does not count as a change.
+    if (EmEdicao(m)) {
+        const core::Variant operacao = nota_avulsa_detalhe::Categoria(categoria, "OPERACAO");
+        if (m.FieldByName("OPERACAO").AsString() != operacao.AsString()) m.FieldByName("OPERACAO").SetValue(operacao);
+    }
     if (NOTA_SERVICO_ELETRONICA == 1) pnlAtividadeServico->SetVisible(true);
     ui::Control* referenciada = Find<ui::Control>("GroupBox2");
     ui::Control* cupomFiscal = Find<ui::Control>("pnlCupomFiscal");

@@ -1,4 +1,4 @@
--- The sanitary certificate and transit guide of invoice 1503 (issued): company 1 prints its
+-- Sanitary certificates and transit guides: company 1 prints its
 -- certificates in series A, frozen at -18 degrees, four copies, with the plant's inspection
 -- number typed; cancelled manual invoices settle their titles as "Cancelamento" and ask the
 -- bank to write them off.
@@ -13,14 +13,3 @@ INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, DE
   COMESTIVEL) VALUES (7291, '72910', 'Picanha bovina congelada', 'CARNE BOVINA CONGELADA - PICANHA', 'CAIXAS', 1);
 INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, DESCRICAO_CERTIFICADO, ESPECIE_VOLUME,
   COMESTIVEL) VALUES (7292, '72920', 'Contrafilé bovino congelado', 'CARNE BOVINA CONGELADA - CONTRAFILE', 'CAIXAS', 1);
-
--- What left the plant on invoice 1503: two boxed cuts and a service line without a product.
-INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO,
-  DESCRICAO, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO)
-  VALUES (7291, 7203, '72910', 'Picanha bovina congelada', 40, 240, 'CX', 8);
-INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO,
-  DESCRICAO, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO)
-  VALUES (7292, 7203, '72920', 'Contrafilé bovino congelado', 25, 180, 'CX', 6.5);
-INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, QUANTIDADE,
-  PESO, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO)
-  VALUES (7293, 7203, 'Paletes de madeira', 2, 0, 'UN', 0);

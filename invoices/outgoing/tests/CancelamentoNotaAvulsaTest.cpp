@@ -1,10 +1,15 @@
 // Cancelling a manual outgoing invoice through its dialog, and the server routines it calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
+#include "invoices/outgoing/NotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
 #include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
+#include "invoices/outgoing/tests/AmbienteJanelasNotaAvulsa.h"
+#include "invoices/outgoing/tests/ServidorNotaSaida.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
@@ -16,60 +21,81 @@ namespace cancelamento_nota_avulsa_test {
 
 const char* const kConfirma = "Confirma o cancelamento da Nota de Saida!";
 
+using Sql = std::function<void(const std::string&)>;
+
+void CancelamentoTitulo(const Sql& sql, int chave, double valor, int instrucoes) {
+    const std::string k = std::to_string(chave);
+    sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA,"
+        " CODIGO_CLIENTE, VALOR, VALOR_RECEBIDO, ABATIMENTO, DATA_EMISSAO, DATA_VENCIMENTO) VALUES (" + k + ", '" + k +
+        "', 1, 7202, " + std::to_string(valor) + ", 0, 0, TRUNC(SYSDATE), TRUNC(SYSDATE) + 30)");
+    sql("INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+        " VALUES (" + k + ", 7202)");
+    for (int i = 1; i <= instrucoes; ++i)
+        sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER,"
+            " CODIGO_INSTRUCAO_COBRANCA, DATA) VALUES (" + k + std::to_string(i) + ", " + k + ", 2, TRUNC(SYSDATE))");
+}
+
 // Invoice 7202 (company 1, open) with a fiscal document of its own and three titles: 9101 of
 // 500.00 with 120.00 received and two instructions, 9102 of 300.00 with one instruction, 9103
 // of 200.00 without any. The company settles cancellations with type 7 and withdraws them
 // from the bank with instruction 9.
-class Cancelamento : public AmbienteNotaAvulsa {
+void CancelamentoDados(const Sql& sql) {
+    sql("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA) VALUES (9100, 'D', 1)");
+    sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9100 WHERE SEQUENCIAL_NOTA_SAIDA = 7202");
+    CancelamentoTitulo(sql, 9101, 500, 2);
+    CancelamentoTitulo(sql, 9102, 300, 1);
+    CancelamentoTitulo(sql, 9103, 200, 0);
+    sql("INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER,"
+        " CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (9101, 9101, 1, TRUNC(SYSDATE), 120, 120)");
+    sql("UPDATE ORVEX_VEN.PARAMETROS SET CODIGO_BAIXA_CANCELAMENTO_NOTA = 7, CODIGO_INSTRUCAO_CANCELAMENTO = 9"
+        " WHERE CODIGO_EMPRESA = 1");
+}
+
+// The dialog shown as the list shows it, the reason typed, OK pressed and the confirmation
+// answered; with `erro` the error window is expected and its text kept there.
+void CancelaPeloDialogo(ui::testing::ScriptedInteraction& pessoa, const std::string& motivo,
+                        ui::ModalResult resposta = ui::mrYes, std::string* erro = nullptr) {
+    auto* dialogo = ui::Create<TF_Nota_Avulsa_Cancela>(&ModuleApplication());
+    pessoa.OnModal("TF_Nota_Avulsa_Cancela", [&](ui::Form& f) {
+        auto& d = static_cast<TF_Nota_Avulsa_Cancela&>(f);
+        d.Edit1->SetText(motivo);
+        ui::Dispatch::Click(*d.B_OK);
+    });
+    pessoa.ExpectMessage(kConfirma, resposta);
+    if (erro)
+        pessoa.OnModal("F_Erro", [erro](ui::Form& f) {
+            *erro = dynamic_cast<TF_Erro&>(f).Memo1->Text();
+            f.Close();
+        });
+    ui::Owned<TF_Nota_Avulsa_Cancela> dono(dialogo);
+    dialogo->ShowModal();
+    pessoa.Verify();
+}
+
+const char* const kSituacaoNota = "SELECT SITUACAO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7202";
+const char* const kSituacaoDocumento = "SELECT SITUACAO FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9100";
+const char* const kMotivo = "SELECT OBSERVACOES_LIVROS_FISCAIS FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7202";
+std::string BaixasCancelamento(const std::string& onde = "1 = 1") {
+    return "SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO WHERE CODIGO_TIPO_BAIXA = 7 AND " + onde;
+}
+
+class Cancelamento : public AmbienteJanelasNotaAvulsa {
 public:
     Cancelamento() {
-        Sql("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, CODIGO_EMPRESA) VALUES (9100, 'D', 1)");
-        Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9100 WHERE SEQUENCIAL_NOTA_SAIDA = 7202");
-        Titulo(9101, 500, 2);
-        Titulo(9102, 300, 1);
-        Titulo(9103, 200, 0);
-        Sql("INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER,"
-            " CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (9101, 9101, 1, TRUNC(SYSDATE), 120, 120)");
-        Sql("UPDATE ORVEX_VEN.PARAMETROS SET CODIGO_BAIXA_CANCELAMENTO_NOTA = 7, CODIGO_INSTRUCAO_CANCELAMENTO = 9"
-            " WHERE CODIGO_EMPRESA = 1");
+        CancelamentoDados([this](const std::string& s) { Sql(s); });
         lista.Abre(7202);
     }
-    void Titulo(int chave, double valor, int instrucoes) {
-        const std::string k = std::to_string(chave);
-        Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA,"
-            " CODIGO_CLIENTE, VALOR, VALOR_RECEBIDO, ABATIMENTO, DATA_EMISSAO, DATA_VENCIMENTO) VALUES (" + k + ", '" +
-            k + "', 1, 7202, " + std::to_string(valor) + ", 0, 0, TRUNC(SYSDATE), TRUNC(SYSDATE) + 30)");
-        Sql("INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
-            " VALUES (" + k + ", 7202)");
-        for (int i = 1; i <= instrucoes; ++i)
-            Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER,"
-                " CODIGO_INSTRUCAO_COBRANCA, DATA) VALUES (" + k + std::to_string(i) + ", " + k + ", 2, TRUNC(SYSDATE))");
-    }
-    // The dialog shown as the list shows it, the reason typed, OK pressed and the confirmation
-    // answered; with `erro` the error window is expected and its text kept there.
     void Cancela(const std::string& motivo, ui::ModalResult resposta = ui::mrYes, std::string* erro = nullptr) {
-        auto* dialogo = ui::Create<TF_Nota_Avulsa_Cancela>(&ModuleApplication());
-        pessoa.OnModal("TF_Nota_Avulsa_Cancela", [&](ui::Form& f) {
-            auto& d = static_cast<TF_Nota_Avulsa_Cancela&>(f);
-            d.Edit1->SetText(motivo);
-            ui::Dispatch::Click(*d.B_OK);
-        });
-        pessoa.ExpectMessage(kConfirma, resposta);
-        if (erro) EsperaErro(*erro);
-        ui::Owned<TF_Nota_Avulsa_Cancela> dono(dialogo);
-        dialogo->ShowModal();
-        pessoa.Verify();
+        CancelaPeloDialogo(pessoa, motivo, resposta, erro);
     }
-    std::string Situacao() { return Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7202").AsString(); }
-    std::string SituacaoDocumento() { return Valor("SELECT SITUACAO FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9100").AsString(); }
-    double Baixas(const std::string& onde = "1 = 1") {
-        return Valor("SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO WHERE CODIGO_TIPO_BAIXA = 7 AND " + onde).AsFloat();
-    }
+    std::string Situacao() { return Valor(kSituacaoNota).AsString(); }
+    std::string SituacaoDocumento() { return Valor(kSituacaoDocumento).AsString(); }
+    double Baixas(const std::string& onde = "1 = 1") { return Valor(BaixasCancelamento(onde)).AsFloat(); }
     void NadaGravado() {
         EXPECT_EQ(Situacao(), "");
         EXPECT_EQ(SituacaoDocumento(), "D");
         EXPECT_EQ(Baixas(), 0);
-        EXPECT_TRUE(Valor("SELECT OBSERVACOES_LIVROS_FISCAIS FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7202").IsNull());
+        EXPECT_TRUE(Valor(kMotivo).IsNull());
     }
     // A transfer of the invoice into a warehouse of company 2, whose database the link names.
     void TransferidaPara(const char* dblink) {
@@ -137,17 +163,6 @@ TEST(CancelamentoNotaAvulsa, OnlyTitlesWithInstructionsAreSettledForTheirOpenVal
     EXPECT_TRUE(t.Valor("SELECT DATA_BAIXA FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 9103").IsNull());
 }
 
-// The second title's settlement fails (its company lost the settlement type between the two):
-// the cancellation, the reason and the first title's settlement go with it.
-TEST(NotaSaidaServidor, ACancellationWhoseTitleFailsLeavesNothingWritten) {
-    Cancelamento t;
-    t.Sql("UPDATE ORVEX_VEN.PARAMETROS SET CODIGO_BAIXA_CANCELAMENTO_NOTA = NULL WHERE CODIGO_EMPRESA = 1");
-    std::string erro;
-    t.Cancela("Cancelada a pedido do cliente", ui::mrYes, &erro);
-    EXPECT_NE(erro.find("Tipo de baixa do cancelamento de nota não informado"), std::string::npos) << erro;
-    t.NadaGravado();
-}
-
 // Only a link to another database makes the destination worth asking; this server has no
 // links, so asking one fails and the cancellation is undone.
 TEST(CancelamentoNotaAvulsa, TheTransferGuardAsksOnlyADestinationWithALink) {
@@ -174,6 +189,30 @@ TEST(CancelamentoNotaAvulsa, TheTransferGuardAsksOnlyADestinationWithALink) {
     }
 }
 
+// Invoice 1509 sold a written-off compressor: cancelled, the compressor is back where it stood,
+// unless the invoice's category keeps no patrimony control.
+TEST(CancelamentoNotaAvulsa, AssetsGetBackWhatTheyHadBeforeTheInvoice) {
+    struct Caso {
+        const char* controle;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{"1", "200|7201|Carlos Menezes|A|Câmara 3, lado norte||"},
+                          Caso{"0", "|||B||7201|Vendido na nota 1509"}}) {
+        SCOPED_TRACE(c.controle);
+        AmbienteJanelasNotaAvulsa t;
+        t.Sql(std::string("UPDATE ORVEX_VEN.CATEGORIA_PEDIDO SET CONTROLE_PATRIMONIAL = '") + c.controle +
+              "' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 7209");
+        t.lista.Abre(7209);
+        CancelaPeloDialogo(t.pessoa, "Venda desfeita");
+        EXPECT_EQ(t.Valor("SELECT CODIGO_OBJETO_CUSTO || '|' || ID_LOCAL || '|' || RESPONSAVEL || '|' || SITUACAO || '|' ||"
+                          " OBSERVACAO_LOCAL || '|' || ID_TIPO_BAIXA_BEM || '|' || OBSERVACAO_BAIXA FROM ORVEX_FIS.BEM"
+                          " WHERE ID_BEM = 7201")
+                      .AsString(),
+                  c.esperado);
+        EXPECT_EQ(t.Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7209").AsString(), "C");
+    }
+}
+
 TEST(CancelamentoNotaAvulsa, OnlyPlainIdentifiersMayNameALink) {
     for (const char* bom : {"MASTER", "FILIAL_2", "FILIAL2.ORVEX.COM", " SEDE "})
         EXPECT_EQ(LinkBancoSeguro(bom), core::text::Trim(bom)) << bom;
@@ -183,37 +222,50 @@ TEST(CancelamentoNotaAvulsa, OnlyPlainIdentifiersMayNameALink) {
 
 // ---------------------------------------------------------------- the server routines
 
-class RotinasCancelamento : public Cancelamento {
-public:
-    void Bloco(const std::string& chamada) { Sql("BEGIN " + chamada + "; END;"); }
-};
+// The title's settlement fails (its company has no settlement type): the cancellation, the
+// reason and the fiscal document go back with it.
+TEST_F(NotaSaidaServidor, ACancellationWhoseTitleFailsLeavesNothingWritten) {
+    CancelamentoDados([this](const std::string& s) { Sql(s); });
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET CODIGO_BAIXA_CANCELAMENTO_NOTA = NULL WHERE CODIGO_EMPRESA = 1");
+    ListaNotaAvulsaDeTeste lista;
+    lista.Abre(7202);
+    DefineListaNotaAvulsa(&lista);
+    std::string erro;
+    CancelaPeloDialogo(pessoa, "Cancelada a pedido do cliente", ui::mrYes, &erro);
+    DefineListaNotaAvulsa(nullptr);
+    EXPECT_NE(erro.find("Tipo de baixa do cancelamento de nota não informado"), std::string::npos) << erro;
+    EXPECT_EQ(Valor(kSituacaoNota).AsString(), "");
+    EXPECT_EQ(Valor(kSituacaoDocumento).AsString(), "D");
+    EXPECT_TRUE(Valor(kMotivo).IsNull());
+    EXPECT_EQ(NumeroDe(BaixasCancelamento()), 0);
+}
 
-TEST(NotaSaidaServidor, TitleCancellationSettlesTheTitleAndRecordsTheWithdrawal) {
-    RotinasCancelamento t;
-    t.Bloco("ORVEX_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO(9102, 1, 300, 300)");
-    EXPECT_EQ(t.Baixas("SEQUENCIAL_TITULO_RECEBER = 9102 AND VALOR_BRUTO = 300"), 1);
-    auto rs = t.Sql("SELECT VALOR_RECEBIDO, DATA_BAIXA, CODIGO_TIPO_BAIXA FROM ORVEX_FIN.TITULO_RECEBER"
-                    " WHERE SEQUENCIAL_TITULO_RECEBER = 9102");
+TEST_F(NotaSaidaServidor, TitleCancellationSettlesTheTitleAndRecordsTheWithdrawal) {
+    CancelamentoDados([this](const std::string& s) { Sql(s); });
+    Bloco("ORVEX_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO(9102, 1, 300, 300)");
+    EXPECT_EQ(NumeroDe(BaixasCancelamento("SEQUENCIAL_TITULO_RECEBER = 9102 AND VALOR_BRUTO = 300")), 1);
+    auto rs = Sql("SELECT VALOR_RECEBIDO, DATA_BAIXA, CODIGO_TIPO_BAIXA FROM ORVEX_FIN.TITULO_RECEBER"
+                  " WHERE SEQUENCIAL_TITULO_RECEBER = 9102");
     EXPECT_DOUBLE_EQ(rs.rows[0][0].AsFloat(), 300.0);
     EXPECT_FALSE(rs.rows[0][1].IsNull());
     EXPECT_EQ(rs.rows[0][2].AsInteger(), 7);
-    EXPECT_EQ(t.Valor("SELECT COUNT(*) FROM ORVEX_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 9102"
-                      " AND CODIGO_INSTRUCAO_COBRANCA = 9").AsInteger(), 1);
-}
-
-// A title paid in full keeps its payment as its settlement.
-TEST(NotaSaidaServidor, APaidTitleIsNotSettledAgain) {
-    RotinasCancelamento t;
-    t.Sql("INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER,"
-          " CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (9102, 9102, 1, TRUNC(SYSDATE), 300, 300)");
-    t.Bloco("ORVEX_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO(9102, 1, 0, 0)");
-    EXPECT_EQ(t.Baixas(), 0);
-    EXPECT_EQ(t.Valor("SELECT CODIGO_TIPO_BAIXA FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 9102")
-                  .AsInteger(),
+    EXPECT_EQ(NumeroDe("SELECT COUNT(*) FROM ORVEX_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 9102"
+                       " AND CODIGO_INSTRUCAO_COBRANCA = 9"),
               1);
 }
 
-TEST(NotaSaidaServidor, TitleCancellationIsRefusedWithoutTheSettlementTypeOrTheTitle) {
+// A title paid in full keeps its payment as its settlement.
+TEST_F(NotaSaidaServidor, APaidTitleIsNotSettledAgain) {
+    CancelamentoDados([this](const std::string& s) { Sql(s); });
+    Sql("INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER,"
+        " CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (9102, 9102, 1, TRUNC(SYSDATE), 300, 300)");
+    Bloco("ORVEX_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO(9102, 1, 0, 0)");
+    EXPECT_EQ(NumeroDe(BaixasCancelamento()), 0);
+    EXPECT_EQ(NumeroDe("SELECT CODIGO_TIPO_BAIXA FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 9102"), 1);
+}
+
+TEST_F(NotaSaidaServidor, TitleCancellationIsRefusedWithoutTheSettlementTypeOrTheTitle) {
+    CancelamentoDados([this](const std::string& s) { Sql(s); });
     struct Caso {
         const char* chamada;
         const char* mensagem;
@@ -225,32 +277,30 @@ TEST(NotaSaidaServidor, TitleCancellationIsRefusedWithoutTheSettlementTypeOrTheT
                           Caso{"ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA(9999)",
                                "Nota de saída 9999 inexistente."}}) {
         SCOPED_TRACE(c.chamada);
-        RotinasCancelamento t;
         try {
-            t.Bloco(c.chamada);
+            Bloco(c.chamada);
             ADD_FAILURE() << "not refused";
         } catch (const core::DatabaseError& e) {
             EXPECT_EQ(e.Code(), 20001);
             EXPECT_NE(std::string(e.what()).find(c.mensagem), std::string::npos) << e.what();
         }
-        EXPECT_EQ(t.Baixas(), 0);
     }
+    EXPECT_EQ(NumeroDe(BaixasCancelamento()), 0);
 }
 
-TEST(NotaSaidaServidor, InvoiceCancellationCancelsItsFiscalDocumentWithoutCommitting) {
-    RotinasCancelamento t;
-    t.Sql("BEGIN ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA(7202); ROLLBACK; END;");
-    EXPECT_EQ(t.SituacaoDocumento(), "D");
-    t.Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA(7202)");
-    EXPECT_EQ(t.SituacaoDocumento(), "C");
+TEST_F(NotaSaidaServidor, InvoiceCancellationCancelsItsFiscalDocumentWithoutCommitting) {
+    CancelamentoDados([this](const std::string& s) { Sql(s); });
+    Sql("BEGIN ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA(7202); ROLLBACK; END;");
+    EXPECT_EQ(Valor(kSituacaoDocumento).AsString(), "D");
+    Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA(7202)");
+    EXPECT_EQ(Valor(kSituacaoDocumento).AsString(), "C");
     // an invoice without a fiscal document has nothing to change
-    EXPECT_NO_THROW(t.Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA(7201)"));
+    EXPECT_NO_THROW(Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA(7201)"));
 }
 
-TEST(NotaSaidaServidor, ATableOverADatabaseLinkIsAnUnknownLink) {
-    RotinasCancelamento t;
+TEST_F(NotaSaidaServidor, ATableOverADatabaseLinkIsAnUnknownLink) {
     try {
-        t.Sql("SELECT DATA_ENTRADA FROM ORVEX_MAT.NOTA_ENTRADA@FILIAL2 WHERE NOTA_ENTRADA = 1");
+        Sql("SELECT DATA_ENTRADA FROM ORVEX_MAT.NOTA_ENTRADA@FILIAL2 WHERE NOTA_ENTRADA = 1");
         ADD_FAILURE() << "no error";
     } catch (const core::DatabaseError& e) {
         EXPECT_EQ(e.Code(), 2019);
@@ -258,3 +308,40 @@ TEST(NotaSaidaServidor, ATableOverADatabaseLinkIsAnUnknownLink) {
 }
 
 }  // namespace cancelamento_nota_avulsa_test
+
+namespace cancelamento_pela_lista_test {
+
+// The list's cancel operation, wired as the module wires it, on invoice 7202 of the list.
+class CancelamentoPelaLista : public AmbienteNotaAvulsa {
+protected:
+    void SetUp() override {
+        AmbienteNotaAvulsa::SetUp();
+        CancelamentoNotaAvulsa = [](TF_Nota_Avulsa& lista) { AbreCancelamentoNotaAvulsa(&lista); };
+    }
+    void TearDown() override {
+        CancelamentoNotaAvulsa = nullptr;
+        AmbienteNotaAvulsa::TearDown();
+    }
+};
+
+TEST_F(CancelamentoPelaLista, TheListsCancelOperationCancelsItsCurrentInvoice) {
+    cancelamento_nota_avulsa_test::CancelamentoDados([this](const std::string& s) { Sql(s); });
+    NaNota(7202);
+    pessoa.OnModal("TF_Nota_Avulsa_Cancela", [&](ui::Form& f) {
+        auto& d = static_cast<TF_Nota_Avulsa_Cancela&>(f);
+        d.Edit1->SetText("Pedido desistido");
+        ui::Dispatch::Click(*d.B_OK);
+    });
+    pessoa.ExpectMessage(cancelamento_nota_avulsa_test::kConfirma, ui::mrYes);
+    TF_Nota_Avulsa& lista = Lista();
+    ASSERT_TRUE(ui::Dispatch::Run(&lista, [&] { lista.b_cancelaClick(&lista); }));
+    pessoa.Verify();
+    EXPECT_EQ(Valor(cancelamento_nota_avulsa_test::kSituacaoNota).AsString(), "C");
+    EXPECT_EQ(Valor(cancelamento_nota_avulsa_test::kMotivo).AsString(), "Pedido desistido");
+    EXPECT_EQ(Valor(cancelamento_nota_avulsa_test::BaixasCancelamento()).AsFloat(), 2);
+    // reloaded: a cancelled invoice is not among the open ones the list shows
+    const auto chaves = Chaves();
+    EXPECT_EQ(std::count(chaves.begin(), chaves.end(), 7202), 0);
+}
+
+}  // namespace cancelamento_pela_lista_test

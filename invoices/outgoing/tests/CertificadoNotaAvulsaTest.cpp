@@ -9,7 +9,7 @@
 
 #include "framework/ProcedimentosImpressao.h"
 #include "invoices/outgoing/RelNotaAvulsaCertificadoInspecao.h"
-#include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
+#include "invoices/outgoing/tests/AmbienteJanelasNotaAvulsa.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutLint.h"
@@ -47,9 +47,21 @@ Pagina PaginaDe(const print::TextPrinter& rd) {
                                                                      : 0};
 }
 
-class Certificado : public AmbienteNotaAvulsa {
+// What left the plant on invoice 1503: two boxed cuts of the demo products and a line
+// without a product.
+class Certificado : public AmbienteJanelasNotaAvulsa {
 public:
-    Certificado() { lista.Abre(7203); }
+    Certificado() {
+        Sql("INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO,"
+            " DESCRICAO, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO)"
+            " VALUES (9291, 7203, '72910', 'Picanha bovina congelada', 40, 240, 'CX', 8)");
+        Sql("INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO,"
+            " DESCRICAO, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO)"
+            " VALUES (9292, 7203, '72920', 'Contrafilé bovino congelado', 25, 180, 'CX', 6.5)");
+        Sql("INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO,"
+            " QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO) VALUES (9293, 7203, 'Paletes de madeira', 2, 0, 'UN', 0)");
+        lista.Abre(7203);
+    }
     void Configura(const char* certificado, const char* guia) {
         auto texto = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
         Sql("UPDATE ORVEX.CONFIG_ORVEX SET IMPRIME_CERTIFICADO_INSPECAO = " + texto(certificado) +

@@ -2,15 +2,14 @@
 // status and an emission mode, paper cancellation, a category's own number series, and the
 // list's own query.
 #include "invoices/outgoing/NotaAvulsa.h"
-#include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
+#include "invoices/outgoing/tests/ServidorNotaSaida.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Application.h"
 
 namespace servidor_nota_avulsa_lista_test {
 
-TEST(NotaSaidaServidor, TheWordsOfAStatusAndAMode) {
-    AmbienteNotaAvulsa a;
-    a.Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET NOTA_MANUAL = 0 WHERE SEQUENCIAL_NOTA_SAIDA = 7203");
+TEST_F(NotaSaidaServidor, TheWordsOfAStatusAndAMode) {
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET NOTA_MANUAL = 0 WHERE SEQUENCIAL_NOTA_SAIDA = 7203");
     const std::pair<const char*, const char*> casos[] = {
         {"ORVEX_NFE.DESCRICAO_SITUACAO(NULL, 'NS')", "Aberta"},
         {"ORVEX_NFE.DESCRICAO_SITUACAO('I', 'NS')", "Emitida"},
@@ -24,20 +23,18 @@ TEST(NotaSaidaServidor, TheWordsOfAStatusAndAMode) {
         {"ORVEX_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL(7205)", "1"},
         {"ORVEX_MAT.PKG_NOTA_SAIDA.IMPRIME_NOTA_AVULSA_PAPEL(7201)", "1"}};
     for (const auto& [expressao, esperado] : casos)
-        EXPECT_EQ(a.Valor(std::string("SELECT ") + expressao + " FROM DUAL").AsString(), esperado) << expressao;
+        EXPECT_EQ(Valor(std::string("SELECT ") + expressao + " FROM DUAL").AsString(), esperado) << expressao;
 }
 
-TEST(NotaSaidaServidor, ACategorySeriesCountsApartFromItsHighestInvoice) {
-    AmbienteNotaAvulsa a;
-    a.Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SERIE = '7', NOTA_SAIDA = 40 WHERE SEQUENCIAL_NOTA_SAIDA = 7202");
-    EXPECT_EQ(a.Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NS', '7', 'NFe') FROM DUAL").AsFloat(), 41);
-    EXPECT_EQ(a.Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NS', '7', 'NFe') FROM DUAL").AsFloat(), 42);
-    EXPECT_EQ(a.Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NS', '8', 'NFe') FROM DUAL").AsFloat(), 1);
-    EXPECT_EQ(a.Valor("SELECT COUNT(*) FROM ORVEX_MAT.NUMERO_NFE WHERE CODIGO_EMPRESA = 1 AND TIPO = 'NS'").AsFloat(), 0);
+TEST_F(NotaSaidaServidor, ACategorySeriesCountsApartFromItsHighestInvoice) {
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SERIE = '7', NOTA_SAIDA = 40 WHERE SEQUENCIAL_NOTA_SAIDA = 7202");
+    EXPECT_EQ(Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NS', '7', 'NFe') FROM DUAL").AsFloat(), 41);
+    EXPECT_EQ(Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NS', '7', 'NFe') FROM DUAL").AsFloat(), 42);
+    EXPECT_EQ(Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NS', '8', 'NFe') FROM DUAL").AsFloat(), 1);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.NUMERO_NFE WHERE CODIGO_EMPRESA = 1 AND TIPO = 'NS'").AsFloat(), 0);
 }
 
-TEST(NotaSaidaServidor, TheListShowsItsDerivedColumns) {
-    AmbienteNotaAvulsa a;
+TEST_F(NotaSaidaServidor, TheListShowsItsDerivedColumns) {
     auto* l = ui::Create<TF_Nota_Avulsa>(&ModuleApplication());
     struct Libera {
         TF_Nota_Avulsa* l;
@@ -69,12 +66,11 @@ TEST(NotaSaidaServidor, TheListShowsItsDerivedColumns) {
 
 // The header a print procedure reads of a printed invoice (IN-list key 3): customer, nature of
 // operation and the address of a customer abroad left out.
-TEST(NotaSaidaServidor, ThePrintedInvoiceHeader) {
-    AmbienteNotaAvulsa a;
-    a.Sql("INSERT INTO ORVEX_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO,"
+TEST_F(NotaSaidaServidor, ThePrintedInvoiceHeader) {
+    Sql("INSERT INTO ORVEX_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO,"
           " TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)"
           " VALUES (72061, 7206, 1, 1, 7101, 0, 0, 0)");
-    a.Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, 7206)");
+    Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, 7206)");
     auto* l = ui::Create<TF_Nota_Avulsa>(&ModuleApplication());
     struct Libera {
         TF_Nota_Avulsa* l;
@@ -85,7 +81,7 @@ TEST(NotaSaidaServidor, ThePrintedInvoiceHeader) {
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName("CODIGO_NATUREZA").AsFloat(), 7101);
     EXPECT_EQ(q.FieldByName("DESCRICAO_NATUREZA").AsString(),
-              a.Valor("SELECT TRIM(NOME) FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 7101").AsString());
+              Valor("SELECT TRIM(NOME) FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 7101").AsString());
     EXPECT_TRUE(q.FieldByName("UF").IsNull());
     EXPECT_TRUE(q.FieldByName("CNPJ").IsNull());
 }
