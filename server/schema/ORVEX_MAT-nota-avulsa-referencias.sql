@@ -1,0 +1,57 @@
+-- What a manual outgoing invoice refers to: the invoice it complements or adjusts, the consumer
+-- coupon it replaces, and the containers of an export shipment.
+
+-- The referenced invoice (species, series, number, its fiscal document and issue date) with the
+-- purpose of the issue (2 complement, 3 adjustment); the coupon by its ECF equipment
+-- (ORVEX_FIN.PDV), number and date. ID_CUPOM ties a coupon's own invoice to ORVEX_PDV.CUPOM;
+-- SEQUENCIAL_PONTO_VENDA is the point of sale of an invoice printed on an ECF.
+ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
+  ESPECIE_REFERENCIADA       VARCHAR2(5),
+  SERIE_REFERENCIADA         VARCHAR2(3),
+  NUMERO_NOTA_REFERENCIADA   NUMBER(9),
+  DATA_EMISSAO_REFERENCIADA  DATE,
+  FINALIDADE_EMISSAO         NUMBER(1),
+  SEQUENCIAL_PDV             NUMBER(10),
+  NUMERO_CUPOM_FISCAL        NUMBER(9),
+  DATA_EMISSAO_CUPOM_FISCAL  DATE,
+  ID_CUPOM                   NUMBER(10),
+  SEQUENCIAL_PONTO_VENDA     NUMBER(10)
+);
+
+-- Service orders and containers of an export invoice; TIPO_CONTAINER is a CODIGO of
+-- ORVEX_FIS.V_TIPO_CONTAINER.
+CREATE TABLE ORVEX_MAT.NOTA_SAIDA_ORDEM_SERVICO (
+  ID_NOTA_SAIDA_ORDEM_SERVICO  NUMBER(10) NOT NULL,
+  SEQUENCIAL_NOTA_SAIDA        NUMBER(10) NOT NULL,
+  NUMERO_OS                    VARCHAR2(30),
+  NUMERO_CONTAINER             VARCHAR2(20),
+  TIPO_CONTAINER               VARCHAR2(4),
+  CONSTRAINT PK_NOTA_SAIDA_ORDEM_SERVICO PRIMARY KEY (ID_NOTA_SAIDA_ORDEM_SERVICO)
+);
+CREATE SEQUENCE ORVEX_MAT.SQ_NOTA_SAIDA_ORDEM_SERVICO START WITH 1001;
+
+-- ECF equipment of a company, as the coupon panel looks it up by its code.
+CREATE TABLE ORVEX_FIN.PDV (
+  SEQUENCIAL_PDV  NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA  NUMBER(4) NOT NULL,
+  CODIGO_PDV      NUMBER(6) NOT NULL,
+  NOME            VARCHAR2(60),
+  MODELO          VARCHAR2(30),
+  NUMERO_SERIE    VARCHAR2(30),
+  CONSTRAINT PK_PDV PRIMARY KEY (SEQUENCIAL_PDV)
+);
+
+-- Models of fiscal documents by their code ("55" NF-e, "65" NFC-e, "2D" ECF coupon...).
+CREATE TABLE ORVEX_FIS.MODELO_DOCUMENTO_EFD (
+  CODIGO     VARCHAR2(2) NOT NULL,
+  DESCRICAO  VARCHAR2(100),
+  CONSTRAINT PK_MODELO_DOCUMENTO_EFD PRIMARY KEY (CODIGO)
+);
+
+-- Container types of an export shipment.
+CREATE TABLE ORVEX_FIS.TIPO_CONTAINER (
+  CODIGO     VARCHAR2(4) NOT NULL,
+  DESCRICAO  VARCHAR2(60),
+  CONSTRAINT PK_TIPO_CONTAINER PRIMARY KEY (CODIGO)
+);
+CREATE VIEW ORVEX_FIS.V_TIPO_CONTAINER AS SELECT CODIGO, DESCRICAO FROM ORVEX_FIS.TIPO_CONTAINER;
