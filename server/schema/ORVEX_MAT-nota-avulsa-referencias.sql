@@ -1,16 +1,15 @@
 -- What a manual outgoing invoice refers to: the invoice it complements or adjusts, the consumer
 -- coupon it replaces, and the containers of an export shipment.
 
--- The referenced invoice (species, series, number, its fiscal document and issue date) with the
--- purpose of the issue (2 complement, 3 adjustment); the coupon by its ECF equipment
--- (ORVEX_FIN.PDV), number and date. ID_CUPOM ties a coupon's own invoice to ORVEX_PDV.CUPOM;
+-- The referenced invoice (species, series, number, its fiscal document and issue date; the
+-- purpose of the issue is FINALIDADE_EMISSAO, 2 complement, 3 adjustment); the coupon by its ECF
+-- equipment (ORVEX_FIN.PDV), number and date. ID_CUPOM ties a coupon's own invoice to ORVEX_PDV.CUPOM;
 -- SEQUENCIAL_PONTO_VENDA is the point of sale of an invoice printed on an ECF.
 ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
   ESPECIE_REFERENCIADA       VARCHAR2(5),
   SERIE_REFERENCIADA         VARCHAR2(3),
   NUMERO_NOTA_REFERENCIADA   NUMBER(9),
   DATA_EMISSAO_REFERENCIADA  DATE,
-  FINALIDADE_EMISSAO         NUMBER(1),
   SEQUENCIAL_PDV             NUMBER(10),
   NUMERO_CUPOM_FISCAL        NUMBER(9),
   DATA_EMISSAO_CUPOM_FISCAL  DATE,
