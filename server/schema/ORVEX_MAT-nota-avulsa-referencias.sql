@@ -3,8 +3,8 @@
 
 -- The referenced invoice (species, series, number, its fiscal document and issue date; the
 -- purpose of the issue is FINALIDADE_EMISSAO, 2 complement, 3 adjustment); the coupon by its ECF
--- equipment (ORVEX_FIN.PDV), number and date. ID_CUPOM ties a coupon's own invoice to ORVEX_PDV.CUPOM;
--- SEQUENCIAL_PONTO_VENDA is the point of sale of an invoice printed on an ECF.
+-- equipment (ORVEX_FIN.PDV), number and date. SEQUENCIAL_PONTO_VENDA is the point of sale of
+-- an invoice printed on an ECF.
 ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
   ESPECIE_REFERENCIADA       VARCHAR2(5),
   SERIE_REFERENCIADA         VARCHAR2(3),
@@ -13,7 +13,6 @@ ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
   SEQUENCIAL_PDV             NUMBER(10),
   NUMERO_CUPOM_FISCAL        NUMBER(9),
   DATA_EMISSAO_CUPOM_FISCAL  DATE,
-  ID_CUPOM                   NUMBER(10),
   SEQUENCIAL_PONTO_VENDA     NUMBER(10)
 );
 
@@ -38,13 +37,6 @@ CREATE TABLE ORVEX_FIN.PDV (
   MODELO          VARCHAR2(30),
   NUMERO_SERIE    VARCHAR2(30),
   CONSTRAINT PK_PDV PRIMARY KEY (SEQUENCIAL_PDV)
-);
-
--- Models of fiscal documents by their code ("55" NF-e, "65" NFC-e, "2D" ECF coupon...).
-CREATE TABLE ORVEX_FIS.MODELO_DOCUMENTO_EFD (
-  CODIGO     VARCHAR2(2) NOT NULL,
-  DESCRICAO  VARCHAR2(100),
-  CONSTRAINT PK_MODELO_DOCUMENTO_EFD PRIMARY KEY (CODIGO)
 );
 
 -- Container types of an export shipment.

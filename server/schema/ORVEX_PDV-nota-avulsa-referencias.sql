@@ -1,5 +1,6 @@
 -- The point-of-sale side a manual invoice's coupon is found in: the terminals, the company's
--- point-of-sale parameters and the coupons. A coupon in SITUACAO "A" is authorised; its
+-- point-of-sale parameters and the coupons (their model a row of ORVEX_FIS.MODELO_DOCUMENTO_EFD;
+-- the invoice a coupon became names it in ID_CUPOM). A coupon in SITUACAO "A" is authorised; its
 -- number is NUMERO_DOCUMENTO once the fiscal document is numbered, NUMERO_CUPOM before.
 CREATE TABLE ORVEX_PDV.PDV (
   SEQUENCIAL_PDV  NUMBER(10) NOT NULL,
@@ -16,7 +17,7 @@ CREATE TABLE ORVEX_PDV.CUPOM (
   ID_CUPOM          NUMBER(10) NOT NULL,
   CODIGO_EMPRESA    NUMBER(4) NOT NULL,
   SEQUENCIAL_PDV    NUMBER(10) NOT NULL,
-  MODELO            VARCHAR2(2),
+  ID_MODELO_DOCUMENTO_EFD  NUMBER(6),
   SITUACAO          VARCHAR2(1),
   NUMERO_CUPOM      NUMBER(9),
   NUMERO_DOCUMENTO  NUMBER(9),
