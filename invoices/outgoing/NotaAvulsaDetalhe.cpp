@@ -112,6 +112,7 @@ const ui::HandlerTable& TF_Nota_Avulsa_Detalhe::Handlers() {
 TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(ui::Component* owner) : TF_DetailGrid2(owner) {
     forms::LoadNotaAvulsaDetalhe(*this, &Handlers());
     F_Nota_Avulsa_Detalhe = this;
+    PreparaReferencias();
     LigaCampos();
 }
 
@@ -141,6 +142,8 @@ void TF_Nota_Avulsa_Detalhe::LigaCampos() {
             if (!b->DataSource()) b->SetDataSource(fonte);
         } else if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(c)) {
             if (!l->DataSource()) l->SetDataSource(fonte);
+        } else if (auto* r = dynamic_cast<ui::DBRadioGroup*>(c)) {
+            if (!r->DataSource()) r->SetDataSource(fonte);
         }
     }
 }

@@ -4,7 +4,8 @@
 -- The referenced invoice (species, series, number, its fiscal document and issue date; the
 -- purpose of the issue is FINALIDADE_EMISSAO, 2 complement, 3 adjustment); the coupon by its ECF
 -- equipment (ORVEX_FIN.PDV), number and date. SEQUENCIAL_PONTO_VENDA is the point of sale of
--- an invoice printed on an ECF.
+-- an invoice printed on an ECF; CODIGO_FORNECEDOR the supplier an invoice goes to (a return),
+-- whose invoices a complement may refer to as it may the client's.
 ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
   ESPECIE_REFERENCIADA       VARCHAR2(5),
   SERIE_REFERENCIADA         VARCHAR2(3),
@@ -13,7 +14,8 @@ ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
   SEQUENCIAL_PDV             NUMBER(10),
   NUMERO_CUPOM_FISCAL        NUMBER(9),
   DATA_EMISSAO_CUPOM_FISCAL  DATE,
-  SEQUENCIAL_PONTO_VENDA     NUMBER(10)
+  SEQUENCIAL_PONTO_VENDA     NUMBER(10),
+  CODIGO_FORNECEDOR          NUMBER(10)
 );
 
 -- Service orders and containers of an export invoice; TIPO_CONTAINER is a CODIGO of
