@@ -1,16 +1,12 @@
 -- What a manual outgoing invoice refers to: the invoice it complements or adjusts, the consumer
 -- coupon it replaces, and the containers of an export shipment.
 
--- The referenced invoice (species, series, number, its fiscal document and issue date; the
--- purpose of the issue is FINALIDADE_EMISSAO, 2 complement, 3 adjustment); the coupon by its ECF
--- equipment (ORVEX_FIN.PDV), number and date. SEQUENCIAL_PONTO_VENDA is the point of sale of
--- an invoice printed on an ECF; CODIGO_FORNECEDOR the supplier an invoice goes to (a return),
--- whose invoices a complement may refer to as it may the client's.
+-- The coupon an invoice replaces, by its ECF equipment (ORVEX_FIN.PDV), number and date (the
+-- referenced invoice is ID_NOTA_FISCAL_REFERENCIA, the list reads its species, series, number
+-- and date from it). SEQUENCIAL_PONTO_VENDA is the point of sale of an invoice printed on an
+-- ECF; CODIGO_FORNECEDOR the supplier an invoice goes to (a return), whose invoices a
+-- complement may refer to as it may the client's.
 ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
-  ESPECIE_REFERENCIADA       VARCHAR2(5),
-  SERIE_REFERENCIADA         VARCHAR2(3),
-  NUMERO_NOTA_REFERENCIADA   NUMBER(9),
-  DATA_EMISSAO_REFERENCIADA  DATE,
   SEQUENCIAL_PDV             NUMBER(10),
   NUMERO_CUPOM_FISCAL        NUMBER(9),
   DATA_EMISSAO_CUPOM_FISCAL  DATE,
