@@ -20,6 +20,8 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 
 namespace referencias_nota_saida_test {
 
@@ -66,6 +68,8 @@ TEST_F(DocumentosReferenciados, OffersTheClientsDocumentsButTheInvoicesOwnAndTho
         EXPECT_FALSE(j.pnlChave->Visible());
         ASSERT_TRUE(ui::Dispatch::Click(*j.blocaliza));
         EXPECT_EQ(Oferecidos(j), "8950");
+        ui::LayOut(j);
+        EXPECT_EQ(ui::LintLayout(j), std::vector<std::string>{});
         ASSERT_TRUE(ui::Dispatch::Click(*j.RBNotaEntrada));
         EXPECT_EQ(Oferecidos(j), "412");
         EXPECT_EQ(j.EdtCategora->Text(), "0");
@@ -112,6 +116,8 @@ TEST_P(ChaveDeTerceiro, OnlyAKeyOfFortyFourCharactersIsStoredWithoutAReferencedI
         ASSERT_TRUE(ui::Dispatch::Click(*j.rdbTerceiro));
         EXPECT_TRUE(j.pnlChave->Visible());
         EXPECT_FALSE(j.cxGrid1->Visible());
+        ui::LayOut(j);
+        EXPECT_EQ(ui::LintLayout(j), std::vector<std::string>{});
         if (!c.chave.empty()) {
             ASSERT_TRUE(ui::Dispatch::Type(*j.edtChaveAcesso, c.chave));
         }
@@ -182,6 +188,8 @@ TEST_P(ChecagemContainer, EmptyFieldsAreRefusedInOrderAndTheEditorStaysOpen) {
     const CasoContainer& c = GetParam();
     Novo(
         [&](TF_Nota_Avulsa_Detalhe_Container& e) {
+        ui::LayOut(e);
+        EXPECT_EQ(ui::LintLayout(e), std::vector<std::string>{});
         if (*c.os) {
             ASSERT_TRUE(ui::Dispatch::Type(*e.DBEdit1, c.os));
         }
