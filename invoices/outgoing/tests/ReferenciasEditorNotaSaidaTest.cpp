@@ -9,6 +9,8 @@
 #include "framework/PesquisaGlobal.h"
 #include "invoices/outgoing/ListaNotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaDetalhe.h"
+#include "invoices/outgoing/NotaAvulsaDetalheContainer.h"
+#include "invoices/outgoing/NotaAvulsaDetalheDocumentosReferenciados.h"
 #include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/GridView.h"
 
 namespace referencias_editor_nota_saida_test {
 
@@ -114,6 +117,56 @@ TEST_F(ReferenciasEditor, ACouponNumberOfOneCouponNamesItsInvoice) {
         EXPECT_EQ(nota.FieldByName("ID_NOTA_FISCAL_REFERENCIA").AsFloat(), 7292);
         EXPECT_EQ(nota.FieldByName("NUMERO_NOTA_REFERENCIADA").AsFloat(), 1501);
         EXPECT_EQ(nota.FieldByName("NUMERO_CUPOM_FISCAL").AsFloat(), 1501);
+    });
+}
+
+// The rows of a grid's dataset as "a|b" of the two columns.
+std::string Linhas(db::DataSet& d, const char* a, const char* b) {
+    std::string r;
+    for (d.First(); !d.Eof(); d.Next())
+        r += (r.empty() ? "" : " ") + d.FieldByName(a).AsString() + "|" + d.FieldByName(b).AsString();
+    return r;
+}
+
+TEST_F(ReferenciasEditor, TheDocumentsTabListsPickedAndTypedDocumentsAddsThroughThePickerAndDeletes) {
+    Edita(7201, [&](TF_Nota_Avulsa_Detalhe& e, db::Query&) {
+        ASSERT_TRUE(e.tsDocumentosReferenciados->TabVisible());
+        e.PageControl1->SetActivePage(e.tsDocumentosReferenciados);
+        db::Query& docs = *e.Q_NotaSaidaDocumentos;
+        EXPECT_EQ(Linhas(docs, "TIPO_DOCUMENTO", "NUMERO_DOCUMENTO"), "Saída|7105 Terceiro|4521");
+        pessoa.OnModal("F_Nota_Avulsa_Detalhe_Documentos_Referenciados", [&](ui::Form& f) {
+            auto& j = static_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados&>(f);
+            EXPECT_EQ(j.vSeqeuncialNotaSaida, 7201);
+            ASSERT_TRUE(ui::Dispatch::Click(*j.blocaliza));
+            ASSERT_TRUE(j.cxGrid1DBTableView1->ToggleCheck(1, *j.cxGrid1DBTableView1SELECIONAR));
+            ASSERT_TRUE(ui::Dispatch::Click(*j.bConfirmar));
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.bAdicionaDocumentosReferenciados));
+        EXPECT_EQ(Linhas(docs, "TIPO_DOCUMENTO", "NUMERO_DOCUMENTO"), "Saída|7105 Terceiro|4521 Saída|1503");
+        ASSERT_TRUE(docs.Locate("TIPO_DOCUMENTO", core::Variant(std::string("Terceiro"))));
+        pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+        ASSERT_TRUE(ui::Dispatch::Click(*e.bExcluiDocumentosReferenciados));
+        EXPECT_EQ(Linhas(docs, "TIPO_DOCUMENTO", "NUMERO_DOCUMENTO"), "Saída|7105 Saída|1503");
+        pessoa.Verify();
+    });
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_SAIDA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_SAIDA = 7201").AsFloat(), 2);
+}
+
+TEST_F(ReferenciasEditor, TheContainerTabAddsARowThroughItsEditor) {
+    Edita(7206, [&](TF_Nota_Avulsa_Detalhe& e, db::Query&) {
+        ASSERT_TRUE(e.tsContainer->TabVisible());
+        e.PageControl1->SetActivePage(e.tsContainer);
+        EXPECT_TRUE(e.b_ModificaContainer->Enabled());
+        pessoa.OnModal("F_Nota_Avulsa_Detalhe_Container", [&](ui::Form& f) {
+            auto& c = static_cast<TF_Nota_Avulsa_Detalhe_Container&>(f);
+            ASSERT_TRUE(ui::Dispatch::Type(*c.DBEdit1, "OS-2026/0419"));
+            ASSERT_TRUE(ui::Dispatch::Type(*c.DBEdit2, "TGHU4471230"));
+            ASSERT_TRUE(ui::Dispatch::Act(*c.DBLookupComboBox1, [&] { c.DBLookupComboBox1->SelectKey(core::Variant("40HC")); }));
+            ASSERT_TRUE(ui::Dispatch::Click(*c.B_Grava));
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.b_AddContainer));
+        EXPECT_EQ(Linhas(*e.Q_Container, "NUMERO_OS", "TIPO_CONTAINER"), "OS-2026/0418|40RF OS-2026/0419|40HC");
+        pessoa.Verify();
     });
 }
 
