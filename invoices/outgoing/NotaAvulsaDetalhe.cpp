@@ -157,7 +157,9 @@ double TF_Nota_Avulsa_Detalhe::EmpresaNota() { return Campo(Nota(), "CODIGO_EMPR
 
 // A query of a tab (its owner declares it in the form) reopened for the invoice.
 void TF_Nota_Avulsa_Detalhe::ReabreDaNota(const char* componente) {
-    auto* q = Find<db::Query>(componente);
+    // a form's query is held by a data component, not found as a query itself
+    auto* dados = Find<ui::DataComponent>(componente);
+    auto* q = dados ? dynamic_cast<db::Query*>(dados->DataSet()) : nullptr;
     if (!q) return;
     q->Close();
     if (db::Param* p = q->GetParams().FindParam("SEQUENCIAL_NOTA_SAIDA")) p->SetValue(core::Variant(Chave()));

@@ -3,7 +3,6 @@
 // test's own that records what the list asks of it.
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "framework/tests/AmbienteModulo.h"
@@ -46,13 +45,6 @@ struct EditorRegistrado : EditorNotaAvulsa {
 
 class AmbienteNotaAvulsa : public ModuloCarregadoTest {
 protected:
-    void SetUp() override {
-        ModuloCarregadoTest::SetUp();
-        // the divergences of an invoice are the editor's; the list only asks whether any exist
-        if (Valor("SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE OWNER = 'ORVEX_MAT' AND TABLE_NAME = 'NOTA_SAIDA_DIVERGENCIA'")
-                .AsFloat() == 0)
-            Dono("CREATE TABLE ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA (SEQUENCIAL_NOTA_SAIDA NUMBER(10))");
-    }
     void TearDown() override {
         if (F_Nota_Avulsa) F_Nota_Avulsa->Free();
         F_Nota_Avulsa = nullptr;
@@ -87,26 +79,3 @@ protected:
     }
     EditorRegistrado* editor = nullptr;
 };
-
-// The tests of server routines and statements of the folder, run on both engines.
-class NotaSaidaServidor : public AmbienteNotaAvulsa {
-protected:
-    // Each row of sql as "a|b|c", its parameters bound from the list.
-    std::vector<std::string> Linhas(const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& params);
-};
-
-inline std::vector<std::string> NotaSaidaServidor::Linhas(const std::string& sql,
-                                                          const std::vector<std::pair<std::string, core::Variant>>& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    std::vector<std::string> r;
-    for (; !q.Eof(); q.Next()) {
-        std::string linha;
-        for (int i = 0; i < q.FieldCount(); ++i) linha += (i ? "|" : "") + q.Fields(i).AsString();
-        r.push_back(linha);
-    }
-    return r;
-}

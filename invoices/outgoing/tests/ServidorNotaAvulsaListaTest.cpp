@@ -5,6 +5,8 @@
 
 namespace servidor_nota_avulsa_lista_test {
 
+class NotaSaidaServidor : public AmbienteNotaAvulsa {};
+
 TEST_F(NotaSaidaServidor, TheWordsOfAStatusAndAMode) {
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET NOTA_MANUAL = 0 WHERE SEQUENCIAL_NOTA_SAIDA = 7203");
     const std::pair<const char*, const char*> casos[] = {
