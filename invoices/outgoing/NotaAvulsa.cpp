@@ -92,11 +92,26 @@ const ui::HandlerTable& TF_Nota_Avulsa::Handlers() {
 
 TF_Nota_Avulsa::TF_Nota_Avulsa(ui::Component* owner) : TF_EntryGrid2(owner) {
     F_Nota_Avulsa = this;
+    DefineListaNotaAvulsa(this);
     forms::LoadNotaAvulsa(*this, &Handlers());
 }
 
 TF_Nota_Avulsa::~TF_Nota_Avulsa() {
     if (F_Nota_Avulsa == this) F_Nota_Avulsa = nullptr;
+    if (ListaNotaAvulsaAberta() == this) DefineListaNotaAvulsa(nullptr);
+}
+
+db::Query& TF_Nota_Avulsa::NotasSaida() { return *Q_Nota_Saida; }
+db::DataSource& TF_Nota_Avulsa::FonteNotasSaida() { return *DS_Nota_Saida; }
+db::Query& TF_Nota_Avulsa::Empresas() { return *Q_Empresa; }
+db::Query& TF_Nota_Avulsa::Parametros() {
+    // the parameters of the chosen company, whoever asks first
+    if (!Q_Parametros->Active() || Q_Parametros->ParamByName("EMPRESA").AsFloat() != Empresa()) {
+        Q_Parametros->Close();
+        Q_Parametros->ParamByName("EMPRESA").SetAsFloat(Empresa());
+        Q_Parametros->Open();
+    }
+    return *Q_Parametros;
 }
 
 // ---- creation, show, close
@@ -476,4 +491,9 @@ void TF_Nota_Avulsa::AbreCancelamento() {
     RecarregaNotas();
 }
 
-void TF_Nota_Avulsa::GeraDocumentoNotaManual(double) {}
+// The fiscal document of an issued invoice, in the save's transaction.
+void TF_Nota_Avulsa::GeraDocumentoNotaManual(double notaSaida) {
+    auto q = Consulta("BEGIN ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_NOTA_FISCAL_AVULSA(:NOTA); END;");
+    q->ParamByName("NOTA").SetAsFloat(notaSaida);
+    q->ExecSQL();
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/EntryGrid2.h"
+#include "invoices/outgoing/ListaNotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsa.members.h"
 #include "platform/print/TextPrinter.h"
 #include "platform/ui/DBGrid.h"
@@ -68,7 +69,7 @@ public:
     virtual void ReabreTributacao(double notaSaida) = 0;
 };
 
-class TF_Nota_Avulsa : public TF_EntryGrid2, public forms::NotaAvulsaMembers {
+class TF_Nota_Avulsa : public TF_EntryGrid2, public ListaNotaAvulsa, public forms::NotaAvulsaMembers {
 public:
     explicit TF_Nota_Avulsa(ui::Component* owner);
     ~TF_Nota_Avulsa() override;
@@ -116,8 +117,18 @@ public:
     void SpeedButton1Click(ui::Component* Sender);
 
     // Species, series and number of the current row from its category.
-    void ValidarCategoria_ComValidacao();
-    void ValidarCategoria_SemValidacao();
+    void ValidarCategoria_ComValidacao() override;
+    void ValidarCategoria_SemValidacao() override;
+
+    // What the editor and the windows opened from it read of the list.
+    db::Query& NotasSaida() override;
+    db::DataSource& FonteNotasSaida() override;
+    db::Query& Empresas() override;
+    double EmpresaEscolhida() const override { return Empresa(); }
+    db::Query& Parametros() override;
+    double IncideISS() const override { return Incide_ISS; }
+    int UtilizaNFe() const override { return utiliza_nfe; }
+    int TipoAmbiente() const override { return tipo_ambiente; }
 
     // The company of combo_empresas.
     double Empresa() const;

@@ -130,7 +130,13 @@ struct VerificacaoNotaAvulsa {
         }
     }
     static void ClienteBloqueado(VerificacaoNotaAvulsa& v) {
-        if (Texto(v.d, "OPERACAO") != "V") return;
+        // the operation the editor copied from the category, else the category's own
+        std::string operacao = Texto(v.d, "OPERACAO");
+        if (operacao.empty() && !Nulo(v.d, "SEQUENCIAL_CATEGORIA_PEDIDO"))
+            operacao = RetornaCampo("ORVEX_VEN.CATEGORIA_PEDIDO", "OPERACAO", "SEQUENCIAL_CATEGORIA_PEDIDO", "",
+                                    v.d.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value())
+                           .AsString();
+        if (operacao != "V") return;
         db::Query& q = *v.lista.Q_VerificaCliente;
         q.Close();
         q.ParamByName("CODIGO_CLIENTE").SetAsFloat(Valor(v.d, "CODIGO_CLIENTE"));

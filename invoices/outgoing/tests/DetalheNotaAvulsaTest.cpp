@@ -468,6 +468,7 @@ TEST_F(DetalheNotaAvulsa, TheWeighingLookupLeavesCancelledWeighingsOut) {
             EXPECT_FALSE(p.Query->Locate("Pesagem", core::Variant(int64_t{7202})));
             ASSERT_TRUE(ui::Dispatch::Click(*p.B_Cancela));
         });
+        ui::Dispatch::Act(*e.PageControl1, [&] { e.PageControl1->SetActivePage(e.tsTransportador); });
         ASSERT_TRUE(ui::Dispatch::Click(*e.btnPesagem));
         EXPECT_TRUE(Nota().FieldByName("ID_PESAGEM").IsNull());
         Sai(e);

@@ -184,29 +184,31 @@ struct CasoValidacao {
     double titulos;  // 0: none
     const char* divergencia;  // empty: none
 };
-class ValidacaoNota : public NotaSaidaServidor, public ::testing::WithParamInterface<CasoValidacao> {};
 
-// Invoice 7201 valued 840.00.
-TEST_P(ValidacaoNota, TheValidationWritesWhatIsWrong) {
-    const CasoValidacao& c = GetParam();
+// Invoice 7201 valued 840.00; each case validated twice, as closing again does.
+TEST_F(NotaSaidaServidor, TheValidationWritesWhatIsWrong) {
+    const CasoValidacao casos[] = {
+        {"NoItems", 0, 0, "Nota fiscal sem itens."},
+        {"ItemsWithoutTitles", 2, 0, ""},
+        {"TitlesMakingTheTotal", 1, 840, ""},
+        {"TitlesOffTheTotal", 1, 839.99, "A soma dos títulos a receber difere do valor total da nota."},
+    };
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET VALOR_TOTAL = 840 WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
-    for (int i = 0; i < c.itens; ++i) Item(97001 + i, 7201, 1, 840.0 / c.itens);
-    if (c.titulos > 0) Titulo(97001, 7201, c.titulos);
-    for (int vez = 0; vez < 2; ++vez) Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(7201)");
-    EXPECT_EQ(Divergencias(7201), *c.divergencia ? 1 : 0);
-    if (*c.divergencia) {
-        EXPECT_EQ(Valor("SELECT DESCRICAO FROM ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = 7201").AsString(),
-                  c.divergencia);
+    for (const CasoValidacao& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
+        Sql("DELETE FROM ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
+        for (int i = 0; i < c.itens; ++i) Item(97001 + i, 7201, 1, 840.0 / c.itens);
+        if (c.titulos > 0) Titulo(97001 + static_cast<int>(c.titulos * 100), 7201, c.titulos);
+        for (int vez = 0; vez < 2; ++vez) Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(7201)");
+        EXPECT_EQ(Divergencias(7201), *c.divergencia ? 1 : 0);
+        if (*c.divergencia) {
+            EXPECT_EQ(Valor("SELECT DESCRICAO FROM ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = 7201")
+                          .AsString(),
+                      c.divergencia);
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ValidacaoNota,
-    ::testing::Values(CasoValidacao{"NoItems", 0, 0, "Nota fiscal sem itens."},
-                      CasoValidacao{"ItemsWithoutTitles", 2, 0, ""},
-                      CasoValidacao{"TitlesMakingTheTotal", 1, 840, ""},
-                      CasoValidacao{"TitlesOffTheTotal", 1, 839.99, "A soma dos títulos a receber difere do valor total da nota."}),
-    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(NotaSaidaServidor, ValidatingAgainReplacesTheOldDivergences) {
     ASSERT_EQ(Divergencias(7202), 1);

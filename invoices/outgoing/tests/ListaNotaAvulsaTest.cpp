@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoFiltro{"Nothing", {}, {}},
                       CasoFiltro{"OpenOnly",
                                  {&TF_Nota_Avulsa::CkbAbertas},
-                                 {7210, 7207, 7201, 7202, 7206, 7209}},
+                                 {7210, 7207, 7201, 7206, 7209}},
+                      // 7202 has divergences
+                      CasoFiltro{"DivergentOnly", {&TF_Nota_Avulsa::CkbDivergentes}, {7202}},
                       CasoFiltro{"InEmission", {&TF_Nota_Avulsa::CkbEmEmissao}, {7205}},
                       CasoFiltro{"IssuedAndCancelled",
                                  {&TF_Nota_Avulsa::CkbEmitidas, &TF_Nota_Avulsa::CkbCanceladas},
@@ -54,14 +56,11 @@ TEST_F(AmbienteNotaAvulsa, StartsOnTheCompanyTheLastMonthAndTheUnfinishedInvoice
     EXPECT_EQ(l.tipo_ambiente, 2);
 }
 
-TEST_F(AmbienteNotaAvulsa, AnInvoiceWithADivergenceIsListedAsDivergent) {
-    Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA (SEQUENCIAL_NOTA_SAIDA) VALUES (7202)");
-    TF_Nota_Avulsa& l = Lista();
+TEST_F(AmbienteNotaAvulsa, WithoutDivergencesAnUnissuedInvoiceIsOpen) {
     EXPECT_EQ(NaNota(7202).FieldByName("SITUACAO_NOTA").AsString(), "D");
-    l.CkbDivergentes->SetChecked(false);
-    ASSERT_TRUE(ui::Dispatch::Click(*l.B_Localiza));
-    const auto chaves = Chaves();
-    EXPECT_EQ(std::count(chaves.begin(), chaves.end(), 7202), 0);
+    Sql("DELETE FROM ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = 7202");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Localiza));
+    EXPECT_EQ(NaNota(7202).FieldByName("SITUACAO_NOTA").AsString(), "P");
 }
 
 struct CasoLinha {
