@@ -114,7 +114,7 @@ void NovoContainer(db::DataSet& container, const core::Variant& chave) {
     container.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetValue(chave);
 }
 
-namespace {
+namespace referencias_container {
 
 struct ColunaObrigatoria {
     const char* coluna;
@@ -127,10 +127,10 @@ constexpr ColunaObrigatoria kColunasContainer[] = {
     {"TIPO_CONTAINER", "O Tipo Container deve ser informado!"},
 };
 
-}  // namespace
+}  // namespace referencias_container
 
 void VerificaContainer(const db::DataSet& container) {
-    for (const auto& c : kColunasContainer) {
+    for (const auto& c : referencias_container::kColunasContainer) {
         if (!core::text::Trim(container.FieldByName(c.coluna).AsString()).empty()) continue;
         ui::MessageDlg(c.mensagem, ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
         throw core::Abort();
