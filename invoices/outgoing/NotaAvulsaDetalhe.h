@@ -117,6 +117,7 @@ private:
     bool FechaNota();
     void ReabreNota();
     void ReabreDaNota(const char* componente);
+    void ReabreUF();
     double Chave();
     double EmpresaNota();
 };

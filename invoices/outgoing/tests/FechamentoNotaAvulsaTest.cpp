@@ -110,6 +110,21 @@ TEST_F(FechamentoNotaAvulsa, ReopeningAClosedInvoiceClearsItsStateAndOpensItsFie
     });
 }
 
+// Invoice 7205 already has its document (typed); reopened and closed again under a category
+// transmitted outside, that same document is authorised.
+TEST_F(FechamentoNotaAvulsa, AReopenedInvoiceClosedAgainAuthorisesTheDocumentItHas) {
+    ForaDoSistema(7205);
+    Item(97001, 7205, 1, 1500);
+    Abre(7205, [&](TF_Nota_Avulsa_Detalhe& e) {
+        ASSERT_TRUE(ui::Dispatch::Click(*e.b_conferir_nota));
+        ASSERT_EQ(e.b_conferir_nota->Caption(), "Fec&har");
+        ASSERT_TRUE(ui::Dispatch::Click(*e.b_conferir_nota));
+    });
+    EXPECT_EQ(Situacao(7205), "I");
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7205").AsString(), "A");
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA_SAIDA = 7205"), 1);
+}
+
 TEST_F(FechamentoNotaAvulsa, AnIssuedInvoiceTransmittedOutsideIsCancelledWithItsDocument) {
     ForaDoSistema(7203);
     Abre(7203, [&](TF_Nota_Avulsa_Detalhe& e) {
