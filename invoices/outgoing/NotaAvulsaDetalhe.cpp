@@ -152,6 +152,13 @@ double TF_Nota_Avulsa_Detalhe::ValorTotalProdutos() { return Campo(Nota(), "TOTA
 double TF_Nota_Avulsa_Detalhe::Chave() { return Campo(Nota(), "SEQUENCIAL_NOTA_SAIDA"); }
 double TF_Nota_Avulsa_Detalhe::EmpresaNota() { return Campo(Nota(), "CODIGO_EMPRESA"); }
 
+void TF_Nota_Avulsa_Detalhe::AbreDivergencias() {
+    Q_Divergencias->Close();
+    Q_Divergencias->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(core::Variant(Chave()));
+    Q_Divergencias->Open();
+    for (const char* valor : {"VALOR_A", "VALOR_B"}) Q_Divergencias->FieldByName(valor).SetDisplayFormat("#,##0.00");
+}
+
 // The state the invoice was saved with, for the tax checks of items and tax lines.
 void TF_Nota_Avulsa_Detalhe::ReabreUF() {
     Q_UF->Close();
@@ -420,9 +427,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(ui::Component*) {
     } else if (aba == tsTitulos) {
         AbreTitulos();
     } else if (aba == tsDivergencias) {
-        Q_Divergencias->Close();
-        Q_Divergencias->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(core::Variant(Chave()));
-        Q_Divergencias->Open();
+        AbreDivergencias();
     }
 }
 

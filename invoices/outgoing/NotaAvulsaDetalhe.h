@@ -118,6 +118,8 @@ private:
     void ReabreNota();
     void ReabreDaNota(const char* componente);
     void ReabreUF();
+    // Q_Divergencias of the invoice, for its tab.
+    void AbreDivergencias();
     double Chave();
     double EmpresaNota();
 };

@@ -101,9 +101,7 @@ bool TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
     m.FieldByName("SITUACAO_NOTA").SetAsString("D");
     Grava();
     m.Edit();
-    Q_Divergencias->Close();
-    Q_Divergencias->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(core::Variant(chave));
-    Q_Divergencias->Open();
+    AbreDivergencias();
     PageControl1->SetActivePage(tsDivergencias);
     return true;
 }
