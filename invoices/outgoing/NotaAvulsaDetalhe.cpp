@@ -112,6 +112,7 @@ const ui::HandlerTable& TF_Nota_Avulsa_Detalhe::Handlers() {
 TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(ui::Component* owner) : TF_DetailGrid2(owner) {
     forms::LoadNotaAvulsaDetalhe(*this, &Handlers());
     F_Nota_Avulsa_Detalhe = this;
+    PreparaReferencias();
     LigaCampos();
 }
 
@@ -141,6 +142,8 @@ void TF_Nota_Avulsa_Detalhe::LigaCampos() {
             if (!b->DataSource()) b->SetDataSource(fonte);
         } else if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(c)) {
             if (!l->DataSource()) l->SetDataSource(fonte);
+        } else if (auto* r = dynamic_cast<ui::DBRadioGroup*>(c)) {
+            if (!r->DataSource()) r->SetDataSource(fonte);
         }
     }
 }
@@ -168,7 +171,9 @@ void TF_Nota_Avulsa_Detalhe::ReabreUF() {
 
 // A query of a tab (its owner declares it in the form) reopened for the invoice.
 void TF_Nota_Avulsa_Detalhe::ReabreDaNota(const char* componente) {
-    auto* q = Find<db::Query>(componente);
+    // a form's query is held by a data component, not found as a query itself
+    auto* dados = Find<ui::DataComponent>(componente);
+    auto* q = dados ? dynamic_cast<db::Query*>(dados->DataSet()) : nullptr;
     if (!q) return;
     q->Close();
     if (db::Param* p = q->GetParams().FindParam("SEQUENCIAL_NOTA_SAIDA")) p->SetValue(core::Variant(Chave()));
