@@ -169,11 +169,16 @@ void TF_Nota_Avulsa_Detalhe::ReabreUF() {
     Q_UF->Open();
 }
 
-// A query of a tab (its owner declares it in the form) reopened for the invoice.
-void TF_Nota_Avulsa_Detalhe::ReabreDaNota(const char* componente) {
-    // a form's query is held by a data component, not found as a query itself
+// A query of a tab, declared in the form by the tab's owner; nullptr when the form has none.
+// A form's query is held by a data component, not found as a query itself.
+db::Query* TF_Nota_Avulsa_Detalhe::ConsultaDaAba(const char* componente) {
     auto* dados = Find<ui::DataComponent>(componente);
-    auto* q = dados ? dynamic_cast<db::Query*>(dados->DataSet()) : nullptr;
+    return dados ? dynamic_cast<db::Query*>(dados->DataSet()) : nullptr;
+}
+
+// A query of a tab reopened for the invoice.
+void TF_Nota_Avulsa_Detalhe::ReabreDaNota(const char* componente) {
+    db::Query* q = ConsultaDaAba(componente);
     if (!q) return;
     q->Close();
     if (db::Param* p = q->GetParams().FindParam("SEQUENCIAL_NOTA_SAIDA")) p->SetValue(core::Variant(Chave()));
@@ -303,7 +308,7 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCabecalho() {
 
 void TF_Nota_Avulsa_Detalhe::AtualizaEdicaoCliente() {
     ReabreDaNota("Q_Titulo_Receber");
-    auto* titulos = Find<db::Query>("Q_Titulo_Receber");
+    db::Query* titulos = ConsultaDaAba("Q_Titulo_Receber");
     const bool semTitulos = !titulos || titulos->IsEmpty();
     const bool libera = semTitulos && Texto(Nota(), "SITUACAO") != "I";
     DBEdit1->SetEnabled(libera);

@@ -138,6 +138,7 @@ private:
     bool FechaNota();
     void ReabreNota();
     void ReabreDaNota(const char* componente);
+    db::Query* ConsultaDaAba(const char* componente);
     void ReabreUF();
     // Q_Divergencias of the invoice, for its tab.
     void AbreDivergencias();
