@@ -152,6 +152,13 @@ double TF_Nota_Avulsa_Detalhe::ValorTotalProdutos() { return Campo(Nota(), "TOTA
 double TF_Nota_Avulsa_Detalhe::Chave() { return Campo(Nota(), "SEQUENCIAL_NOTA_SAIDA"); }
 double TF_Nota_Avulsa_Detalhe::EmpresaNota() { return Campo(Nota(), "CODIGO_EMPRESA"); }
 
+// The state the invoice was saved with, for the tax checks of items and tax lines.
+void TF_Nota_Avulsa_Detalhe::ReabreUF() {
+    Q_UF->Close();
+    Q_UF->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(core::Variant(Chave()));
+    Q_UF->Open();
+}
+
 // A query of a tab (its owner declares it in the form) reopened for the invoice.
 void TF_Nota_Avulsa_Detalhe::ReabreDaNota(const char* componente) {
     auto* q = ui::detail::MemberOf<db::Query>(FindComponent(componente));
@@ -211,6 +218,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(ui::Component* Sender) {
                           : std::string("3.10")));
     Q_ModalidadeFrete->Open();
 
+    ReabreUF();
     ConfiguraCancelamento();
     ConfiguraNumeracao(false);
     ConfiguraCabecalho();
@@ -276,11 +284,9 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCabecalho() {
     DBEdit19->SetEnabled(selo);
     if (selo) Nota().FieldByName("SELO_FISCAL").SetEditMask("0000000 0");
     const bool faixa = Numero(RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO")) == 1;
+    // The row's places are the layout's: the range shows beside the number or goes.
     lblA->SetVisible(faixa);
     DBEdit21->SetVisible(faixa);
-    lblA->SetLeft(faixa ? 216 : 375);
-    DBEdit21->SetLeft(faixa ? 225 : 384);
-    DBCheckBox1->SetLeft(faixa ? 322 : 230);
 }
 
 void TF_Nota_Avulsa_Detalhe::AtualizaEdicaoCliente() {
@@ -303,7 +309,11 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria() {
     vCategoria = static_cast<int>(flag("NFE_PRODUTOR_RURAL"));
     NFE_PRODUTOR_RURAL = vCategoria;
     tsDocumentosReferenciados->SetTabVisible(false);
-    if (EmEdicao(m)) m.FieldByName("OPERACAO").SetValue(nota_avulsa_detalhe::Categoria(categoria, "OPERACAO"));
+    // Written only when it differs, so that showing an invoice does not count as a change.
+    if (EmEdicao(m)) {
+        const core::Variant operacao = nota_avulsa_detalhe::Categoria(categoria, "OPERACAO");
+        if (m.FieldByName("OPERACAO").AsString() != operacao.AsString()) m.FieldByName("OPERACAO").SetValue(operacao);
+    }
     if (NOTA_SERVICO_ELETRONICA == 1) pnlAtividadeServico->SetVisible(true);
     ui::Control* referenciada = Find<ui::Control>("GroupBox2");
     ui::Control* cupomFiscal = Find<ui::Control>("pnlCupomFiscal");
@@ -398,6 +408,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(ui::Component*) {
         serie_inicial = Texto(m, "SERIE");
         especie_inicial = Texto(m, "ESPECIE");
         nota_inicial = Campo(m, "NOTA_SAIDA");
+        ReabreUF();
     }
     ui::TabSheet* aba = PageControl1->ActivePage();
     if (aba == tsTributacao) {
