@@ -76,7 +76,9 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesLoteAbate(server.GetCatalog());
     RegisterRoutinesEscalaAbate(server.GetCatalog());
     RegisterRoutinesNumeroNfe(server.GetCatalog());
+    RegisterRoutinesNotaAvulsa(server.GetCatalog());
     RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
+    RegisterRoutinesItemNotaServico(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
     RegisterRoutinesExtenso(server.GetCatalog());
     RegisterRoutinesGtin(server.GetCatalog());

@@ -10,6 +10,9 @@
 namespace core {
 class Variant;
 }
+namespace db {
+class Query;
+}
 namespace ui {
 class HandlerTable;
 class WinControl;
@@ -93,6 +96,10 @@ public:
     // The defaults a product brings from its ICMS group, in the order they run.
     void DefaultsServico();
     void DefaultsProduto();
+    void CopiaGrupo(db::Query& grupo, bool simplesNacional, bool consumidorFinal);
+    void LocalDoProduto(const core::Variant& produto);
+    void NaturezaDoProduto(const core::Variant& produto, bool inserindo);
+    double PrecoPauta(const core::Variant& produto);
     double naturezaOperacaoGrupoIcms(bool comProduto);
     // The CFOP edit of the layout shown.
     ui::WinControl* CampoCfop() const;
@@ -100,6 +107,7 @@ public:
     void ConfiguraAbas();
     // Asset links of the item: written to the table as they are added or removed.
     int QuantidadeBens() const;
+    void GravaBens();
 
     // ---- Tax calculation, DIFAL and export links (NotaAvulsaDetalheItemImpostos.cpp,
     // NotaAvulsaDetalheItemDifal.cpp, NotaAvulsaDetalheItemExportacao.cpp) ----
@@ -126,6 +134,8 @@ public:
     ui::WinControl* CampoSituacaoPis() const;
     ui::WinControl* CampoSituacaoCofins() const;
     ui::WinControl* CampoRubro() const;
+    // Whether the ICMS ST reduction edit of the complementary layout is open.
+    bool ReducaoStComplementoAberta() const;
     // Enables or disables both discount fields.
     void habilitaDesconto(bool habilita);
     // DIFAL of the item and the form its ICMS group gives final consumers.

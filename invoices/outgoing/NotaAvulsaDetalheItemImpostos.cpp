@@ -718,3 +718,4 @@ ui::WinControl* TF_Nota_Avulsa_Detalhe_Item::CampoSituacaoCofins() const {
     return PageControl1->ActivePage() == TabSheetComplemento ? DBEditSituacaoCofinsComp : DBEditSituacaoCofins;
 }
 ui::WinControl* TF_Nota_Avulsa_Detalhe_Item::CampoRubro() const { return DBEditRubro; }
+bool TF_Nota_Avulsa_Detalhe_Item::ReducaoStComplementoAberta() const { return DBEditReducaoSTComp->Enabled(); }

@@ -28,7 +28,9 @@ ALTER TABLE ORVEX_MAT.ITEM_NOTA_SERVICO ADD (
   CODIGO_OBJETO_CUSTO_BEM        NUMBER(10),
   ID_LOCAL_BEM                   NUMBER(10),
   RESPONSAVEL_BEM                VARCHAR2(100),
-  OBSERVACAO_LOCAL_BEM           VARCHAR2(500)
+  OBSERVACAO_LOCAL_BEM           VARCHAR2(500),
+  -- the item's share of the invoice discounts, by the server's apportionment
+  VALOR_DESCONTO_RATEADO         NUMBER(15,2)
 );
 -- The assets an item of a manual outgoing invoice carries.
 CREATE TABLE ORVEX_MAT.ITEM_NOTA_SERVICO_BEM (
