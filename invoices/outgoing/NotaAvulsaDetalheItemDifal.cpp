@@ -13,6 +13,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
+namespace nota_avulsa_impostos {
+void AbreEntidade(TF_Nota_Avulsa_Detalhe_Item& item);
+}
+
 namespace nota_avulsa_difal {
 
 double Numero(const core::Variant& v) {
@@ -66,7 +70,7 @@ std::string TF_Nota_Avulsa_Detalhe_Item::formaDifalConsumidorFinal() {
 
 void TF_Nota_Avulsa_Detalhe_Item::calculaDifal() {
     if (!Editando()) return;
-    if (!Q_Entidade->Active()) Q_Entidade->Open();
+    nota_avulsa_impostos::AbreEntidade(*this);
     notas_saida::ParteDifal parte;
     parte.formaGrupo = formaDifalConsumidorFinal();
     if (!Q_Entidade->IsEmpty()) {

@@ -18,6 +18,8 @@
 
 namespace nota_avulsa_impostos {
 
+void AbreEntidade(TF_Nota_Avulsa_Detalhe_Item& item);
+
 using notas_saida::ValoresItem;
 
 // The system colour of an inactive border, which the toolkit names clInactiveBorder.
@@ -147,6 +149,14 @@ TipoSituacao LeSituacao(const char* sql, const std::string& codigo, bool numeric
 
 }  // namespace nota_avulsa_impostos
 
+// The invoice's partner, opened with the invoice's codes when the editor has not opened it yet.
+void nota_avulsa_impostos::AbreEntidade(TF_Nota_Avulsa_Detalhe_Item& item) {
+    if (item.Q_Entidade->Active()) return;
+    item.Q_Entidade->ParamByName("CODIGO_CLIENTE").SetAsFloat(Numero(item.CampoNota("CODIGO_CLIENTE")));
+    item.Q_Entidade->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Numero(item.CampoNota("CODIGO_FORNECEDOR")));
+    item.Q_Entidade->Open();
+}
+
 using nota_avulsa_impostos::Habilita;
 using nota_avulsa_impostos::Numero;
 
@@ -203,7 +213,7 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
     ctx.deducoes.fecpPis = (grupo ? v_grupo_icms_deduz_fecp_base_pis : v_empresa_deduz_fecp_base_pis) == 1;
     ctx.deducoes.fecpCofins = (grupo ? v_grupo_icms_deduz_fecp_base_cofins : v_empresa_deduz_fecp_base_cofins) == 1;
     ctx.alterou = new_quantidade != old_quantidade || new_peso != old_peso || new_unitario != old_unitario;
-    if (!Q_Entidade->Active()) Q_Entidade->Open();
+    nota_avulsa_impostos::AbreEntidade(*this);
     ctx.contribuinteConsumidorFinal = !Q_Entidade->IsEmpty() &&
                                       Numero(Q_Entidade->FieldByName("INDICADOR").Value()) == 1 &&
                                       Numero(Q_Entidade->FieldByName("CONSUMIDOR_FINAL").Value()) == 1;

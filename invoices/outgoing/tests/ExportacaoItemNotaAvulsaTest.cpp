@@ -74,3 +74,38 @@ TEST_F(NotaSaidaServidor, BatchRemittanceCfopsAndWhatARemittanceHasLeft) {
 }
 
 }  // namespace exportacao_item_nota_avulsa_test
+
+namespace exportacao_item_nota_avulsa_test {
+
+struct CasoVinculo {
+    const char* re;
+    double quantidade;
+    bool remessa;
+    double lote;
+    const char* mensagem;
+    notas_saida::RecusaVinculo::Campo campo;
+};
+
+TEST(VinculoExportacao, ALinkNeedsItsRegistrationAQuantityAndEnoughInTheBatch) {
+    using Campo = notas_saida::RecusaVinculo::Campo;
+    const char* semRe = "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!";
+    const char* semQuantidade = "Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!";
+    const char* acimaDoLote =
+        "Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!";
+    const CasoVinculo casos[] = {
+        {"", 5, false, 0, semRe, Campo::NumeroRE},
+        {"  ", 0, true, 0, semRe, Campo::NumeroRE},  // the registration is checked first
+        {"RE1", 0, false, 0, semQuantidade, Campo::Quantidade},
+        {"RE1", -1, true, 10, semQuantidade, Campo::Quantidade},
+        {"RE1", 12, true, 10, acimaDoLote, Campo::Nenhum},
+        {"RE1", 12, false, 0, "", Campo::Nenhum},  // an incoming-invoice link has no batch
+        {"RE1", 10, true, 10, "", Campo::Nenhum},
+    };
+    for (const auto& c : casos) {
+        const auto r = notas_saida::ConfereVinculo(c.re, c.quantidade, c.remessa, c.lote);
+        EXPECT_EQ(r.mensagem, c.mensagem) << c.re << " " << c.quantidade;
+        EXPECT_EQ(r.campo, c.campo) << c.re << " " << c.quantidade;
+    }
+}
+
+}  // namespace exportacao_item_nota_avulsa_test
