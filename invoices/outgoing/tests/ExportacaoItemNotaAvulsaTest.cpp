@@ -9,7 +9,7 @@
 
 namespace exportacao_item_nota_avulsa_test {
 
-class NotaSaidaServidor : public ModuloCarregadoTest {
+class NotaSaidaServidorExportacao : public ModuloCarregadoTest {
 protected:
     void SetUp() override {
         ModuloCarregadoTest::SetUp();
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(NotaSaidaServidor, LinksAreSummedToThreeDecimalsBeforeTheyMeetTheItem) {
+TEST_F(NotaSaidaServidorExportacao, LinksAreSummedToThreeDecimalsBeforeTheyMeetTheItem) {
     EXPECT_EQ(Confere("UN"),
               "Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade "
               "do item da Nota! Quantidade exportada:0, Quantidade do item:10.  Por Favor verifique!");
@@ -52,7 +52,7 @@ TEST_F(NotaSaidaServidor, LinksAreSummedToThreeDecimalsBeforeTheyMeetTheItem) {
     EXPECT_NE(Confere("UN").find("está maior"), std::string::npos);
 }
 
-TEST_F(NotaSaidaServidor, BatchRemittanceCfopsAndWhatARemittanceHasLeft) {
+TEST_F(NotaSaidaServidorExportacao, BatchRemittanceCfopsAndWhatARemittanceHasLeft) {
     EXPECT_EQ(notas_saida::CfopsRemessaFormacaoLote(), "0");
     Dono("INSERT INTO ORVEX_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, REMESSA_FORMACAO_LOTE)"
          " VALUES (6505, 'Remessa formação de lote', 1)");
