@@ -154,7 +154,7 @@ double TF_Nota_Avulsa_Detalhe::EmpresaNota() { return Campo(Nota(), "CODIGO_EMPR
 
 // A query of a tab (its owner declares it in the form) reopened for the invoice.
 void TF_Nota_Avulsa_Detalhe::ReabreDaNota(const char* componente) {
-    auto* q = Find<db::Query>(componente);
+    auto* q = ui::detail::MemberOf<db::Query>(FindComponent(componente));
     if (!q) return;
     q->Close();
     if (db::Param* p = q->GetParams().FindParam("SEQUENCIAL_NOTA_SAIDA")) p->SetValue(core::Variant(Chave()));
@@ -283,7 +283,7 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCabecalho() {
 
 void TF_Nota_Avulsa_Detalhe::AtualizaEdicaoCliente() {
     ReabreDaNota("Q_Titulo_Receber");
-    auto* titulos = Find<db::Query>("Q_Titulo_Receber");
+    auto* titulos = ui::detail::MemberOf<db::Query>(FindComponent("Q_Titulo_Receber"));
     const bool semTitulos = !titulos || titulos->IsEmpty();
     const bool libera = semTitulos && Texto(Nota(), "SITUACAO") != "I";
     DBEdit1->SetEnabled(libera);

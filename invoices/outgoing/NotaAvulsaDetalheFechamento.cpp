@@ -197,7 +197,7 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
     c.valor_cheio = ItemEmValorCheio && ItemEmValorCheio();
 
     std::vector<nota_avulsa::ItemTotais> itens;
-    if (auto* q = Find<db::Query>("Q_Item_Servico"); q && q->Active()) {
+    if (auto* q = ui::detail::MemberOf<db::Query>(FindComponent("Q_Item_Servico")); q && q->Active()) {
         for (q->First(); !q->Eof(); q->Next()) {
             nota_avulsa::ItemTotais i;
             i.quantidade = Campo(*q, "QUANTIDADE");

@@ -166,6 +166,7 @@ bool TF_Nota_Avulsa_Detalhe_Item::Editando() const {
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::FormShow(ui::Component* Sender) {
+    tipoMostrado = MainTable->FieldByName("TIPO").AsString();
     DS_Item->SetDataSet(MainTable);
     Q_NotaItem->Close();
     Q_NotaItem->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
@@ -203,6 +204,9 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(ui::Component* Sender) {
         DBEdit9->SetDataField("CODIGO_MATERIAL");
         AdrockDBRadioGroup1->SetEnabled(false);
     }
+    // The code and CFOP edits are entered with the item's own values.
+    old_produto = CodigoItem();
+    old_cfop = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO").AsString();
     // 9.
     Q_Bens->Close();
     Q_Bens->ParamByName("SEQUENCIAL_ITEM_NOTA_SERVICO")
@@ -313,20 +317,27 @@ bool TF_Nota_Avulsa_Detalhe_Item::ValidaProdutoServico() {
         nota_avulsa_item::Foca(DBEdit9);
         return false;
     }
-    if (!Editando()) MainTable->Edit();
-    if (servico) d.FieldByName("SEQUENCIAL_PRODUTO").Clear();
-    else d.FieldByName("SEQUENCIAL_PRODUTO").SetValue(q.Fields(0).Value());
+    // Written only when it changes, so that looking at an item leaves it unchanged.
+    const core::Variant sequencial = servico ? core::Variant() : q.Fields(0).Value();
+    if (d.FieldByName("SEQUENCIAL_PRODUTO").AsString() != sequencial.AsString()) {
+        if (!Editando()) MainTable->Edit();
+        d.FieldByName("SEQUENCIAL_PRODUTO").SetValue(sequencial);
+    }
     return true;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(ui::Component*) {
+    // An empty code leaves nothing to look up: the clerk may go on to the kind or elsewhere.
+    db::DataSet& d = *MainTable;
+    if (nota_avulsa_item::Vazio(d.FieldByName("CODIGO_PRODUTO")) && nota_avulsa_item::Vazio(d.FieldByName("CODIGO_MATERIAL")))
+        return;
     if (!ValidaProdutoServico()) core::SysAbort();
-    const bool mudou = DBEdit9->Text() != old_produto;
+    const bool mudou = CodigoItem() != old_produto;
     if (Servico()) DefaultsServico();
     else if (mudou) DefaultsProduto();
     if (mudou) {
         parametros_pis_cofins_metodo_b();
-        impostosNotaComplemento(DBEdit9->Text());
+        impostosNotaComplemento(CodigoItem());
     }
 }
 
@@ -575,7 +586,7 @@ double TF_Nota_Avulsa_Detalhe_Item::naturezaOperacaoGrupoIcms(bool comProduto) {
     nota_avulsa_item::Valores params = {{"NOTA", CampoNota("SEQUENCIAL_NOTA_SAIDA")}};
     if (comProduto) {
         sql += " AND P.CODIGO_PRODUTO = :PRODUTO AND P.SEQUENCIAL_GRUPO_ICMS = IG.SEQUENCIAL_GRUPO_ICMS";
-        params.emplace_back("PRODUTO", core::Variant(core::text::Trim(DBEdit9->Text())));
+        params.emplace_back("PRODUTO", core::Variant(CodigoItem()));
     }
     return Numero(Consulta(sql, params));
 }
@@ -711,6 +722,10 @@ void TF_Nota_Avulsa_Detalhe_Item::AdrockDBRadioGroup1Click(ui::Component*) {
     const bool servico = AdrockDBRadioGroup1->ItemIndex() == 1;
     Label15->SetCaption(servico ? "Serviço" : "Produto");
     DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+    // The group also clicks when it shows the row's kind; only a new kind clears the item.
+    const std::string tipo = servico ? "S" : "P";
+    if (tipo == tipoMostrado) return;
+    tipoMostrado = tipo;
     if (!MainTable || !Editando()) return;
     db::DataSet& d = *MainTable;
     for (const char* c : {"CODIGO_PRODUTO", "CODIGO_MATERIAL", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "UNIDADE_MEDIDA",
@@ -870,7 +885,11 @@ void TF_Nota_Avulsa_Detalhe_Item::FormClose(ui::Component* Sender, ui::CloseActi
     TF_DetailGrid2::FormClose(Sender, Action);
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Enter(ui::Component*) { old_produto = DBEdit9->Text(); }
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Enter(ui::Component*) { old_produto = CodigoItem(); }
+
+std::string TF_Nota_Avulsa_Detalhe_Item::CodigoItem() const {
+    return core::text::Trim(MainTable->FieldByName(Servico() ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO").AsString());
+}
 
 void TF_Nota_Avulsa_Detalhe_Item::CfopEnter(ui::Component*) {
     old_cfop = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO").AsString();

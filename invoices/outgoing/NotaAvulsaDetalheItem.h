@@ -53,6 +53,8 @@ public:
     int v_empresa_deduz_fecp_base_cofins = 0;
     // The company's country is 5860: only the IVA sub-tab of the complementary layout is shown.
     bool layoutIVA = false;
+    // The kind the radio group shows ("P" or "S").
+    std::string tipoMostrado;
 
     // What the editor reads of its invoice: the header row as saved (the invoice window saves
     // it before any item dialog) and the invoice window's own state.
@@ -67,6 +69,8 @@ public:
     // The item's kind: "P" product, "S" service.
     bool Servico() const;
     bool Editando() const;
+    // The code of the item's kind as the row holds it.
+    std::string CodigoItem() const;
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);

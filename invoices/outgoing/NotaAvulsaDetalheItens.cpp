@@ -89,9 +89,12 @@ void IcmsDiferidoEntreZeroECem(VerificacaoItem& v) {
 }
 
 void SituacaoIcms(VerificacaoItem& v) {
-    const core::Variant descricao = Consulta(
-        "SELECT DESCRICAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = LPAD(TO_CHAR(:S), 3, '0')",
-        {{"S", v.d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").Value()}});
+    // The item keeps the code as a number, the table as three digits.
+    const db::Field& codigo = v.d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA");
+    const core::Variant descricao =
+        codigo.IsNull() ? core::Variant()
+                        : Consulta("SELECT DESCRICAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
+                                   {{"S", core::Variant(core::text::FormatFloat("000", codigo.AsFloat()))}});
     v.d.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").SetValue(descricao);
     if (!core::text::Trim(descricao.AsString()).empty()) return;
     TF_Nota_Avulsa_Detalhe_Item& e = *v.editor;
