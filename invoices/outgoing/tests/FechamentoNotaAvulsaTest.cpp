@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, FechamentoSemDivergencia,
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(FechamentoNotaAvulsa, DivergencesKeepTheInvoiceOpenOnTheirTabAndTheFreightIsStillSpread) {
+    Sql("DELETE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 7201");  // the demo items of 1501
     Item(97001, 7201, 1, 100);
     Item(97002, 7201, 1, 300);
     Titulo(97001, 7201, 350);
@@ -237,6 +238,7 @@ TEST_F(NotaSaidaServidor, ValidatingAgainReplacesTheOldDivergences) {
 }
 
 TEST_F(NotaSaidaServidor, TheFreightIsSpreadByValueToTheCent) {
+    Sql("DELETE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 7201");  // the demo items of 1501
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET FRETE = 100 WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
     Sql(ItemSql(97001, 7201, 1, 10));
     Sql(ItemSql(97002, 7201, 1, 20));
