@@ -18,6 +18,7 @@ namespace ui {
 class HandlerTable;
 }  // namespace ui
 class ListaNotaAvulsa;
+class TF_Nota_Avulsa_Detalhe_Item;
 
 class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2,
                                public NotaAvulsaEmEdicao,
@@ -95,6 +96,24 @@ public:
 
     // Items (Itens tab).
     void RateiaDesconto() override;
+    // The item editor, made on first use and owned by this window.
+    TF_Nota_Avulsa_Detalhe_Item& EditorItem();
+    // Add, modify and delete, and the grid's double click: the button decides.
+    void ItemClick(ui::Component* Sender);
+    void Q_Item_ServicoAfterOpen(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterInsert(db::DataSet& DataSet);
+    void Q_Item_ServicoBeforePost(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterPost(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterCancel(db::DataSet& DataSet);
+    void Q_Item_ServicoBeforeDelete(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterDelete(db::DataSet& DataSet);
+    // The item editor's commit hook while an item dialog is open: inside its transaction.
+    void AposGravarItem(bool excluindo);
+    void itemCombustivel();
+    // Brings the item editor's nature field to the front, then the silent abort.
+    [[noreturn]] void FocaNaturezaItem();
+    // CODIGO_PAIS of the invoice company's country.
+    std::string PaisEmpresaNota();
 
     // Titles (Títulos tab).
     double Total_Titulo() override;
@@ -138,6 +157,10 @@ private:
     bool FechaNota();
     void ReabreNota();
     void ReabreDaNota(const char* componente);
+    db::Query* ConsultaDaAba(const char* componente);
+    void ReabreUF();
+    // Q_Divergencias of the invoice, for its tab.
+    void AbreDivergencias();
     double Chave();
     double EmpresaNota();
     // A header row being edited is saved and put back into edit before a reference is written.
