@@ -13,6 +13,7 @@
 #include "invoices/outgoing/NotaAvulsaDetalheDocumentosReferenciados.h"
 #include "invoices/outgoing/NotaAvulsaReferencias.h"
 #include "invoices/outgoing/tests/AmbienteReferencias.h"
+#include "invoices/outgoing/tests/ServidorNotaSaida.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -229,27 +230,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoContainer{"NoType", "OS-2026/0501", "TGHU4471230", "", "O Tipo Container deve ser informado!"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-// The statements the tabs and the coupon search run, on both engines.
-class NotaSaidaServidorReferencias : public AmbienteReferencias {
-protected:
-    // Each row of sql as "a|b|c", its parameters bound from the list.
-    std::vector<std::string> Linhas(const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& params) {
-        db::Query q;
-        q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(sql);
-        for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
-        q.Open();
-        std::vector<std::string> r;
-        for (; !q.Eof(); q.Next()) {
-            std::string linha;
-            for (int i = 0; i < q.FieldCount(); ++i) linha += (i ? "|" : "") + q.Fields(i).AsString();
-            r.push_back(linha);
-        }
-        return r;
+// Each row of sql as "a|b|c", its parameters bound from the list.
+std::vector<std::string> Linhas(const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& params) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+    for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
+    q.Open();
+    std::vector<std::string> r;
+    for (; !q.Eof(); q.Next()) {
+        std::string linha;
+        for (int i = 0; i < q.FieldCount(); ++i) linha += (i ? "|" : "") + q.Fields(i).AsString();
+        r.push_back(linha);
     }
-};
+    return r;
+}
 
-TEST_F(NotaSaidaServidorReferencias, TypedKeysAreListedAsThirdPartyDocumentsWithModelSeriesAndNumberFromAFullKey) {
+TEST_F(NotaSaidaServidor, TypedKeysAreListedAsThirdPartyDocumentsWithModelSeriesAndNumberFromAFullKey) {
+    DocumentosDoCliente([this](const std::string& sql) { Sql(sql); });
     Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA_DOCUMENTOS (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO)"
         " VALUES (97902, 97001, '" + std::string(kChave44) + "')");
     Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA_DOCUMENTOS (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO)"
@@ -263,7 +261,7 @@ TEST_F(NotaSaidaServidorReferencias, TypedKeysAreListedAsThirdPartyDocumentsWith
               esperado);
 }
 
-TEST_F(NotaSaidaServidorReferencias, CouponsOfThePointOfSaleFromTheDayOnByTheirNumber) {
+TEST_F(NotaSaidaServidor, CouponsOfThePointOfSaleFromTheDayOnByTheirNumber) {
     struct Caso {
         const char* nome;
         int dia;
