@@ -92,6 +92,7 @@ ResultadoValorTotal CalculaValorTotal(ValoresItem& item, const ContextoValorTota
         item.ipiValor = ipi;
         double cheia = ipi + (g - d + e);
         r.baseCheia = cheia;
+        r.temBaseCheia = true;
         item.baseCalculoIcms = cheia - calculo_item_round2(cheia * item.reducaoBaseIcms / 100);
         item.valorIcmsNfe = item.icms * item.baseCalculoIcms / 100;
         item.baseCalculoPis = g - d;
@@ -114,12 +115,14 @@ ResultadoValorTotal CalculaValorTotal(ValoresItem& item, const ContextoValorTota
         item.valorIcmsNfe = 0;
         item.baseCalculoIcms = arredonda(b - reducao);
         r.baseCheia = b;
+        r.temBaseCheia = true;
     } else if (!ctx.complementar || g > 0) {
         double iva = ctx.layoutIva ? arredonda((b - reducao) * item.icms / 100) : 0;
         item.baseCalculoIcms = arredonda(b - reducao - iva);
         item.valorIcmsNfe = arredonda((b - reducao) * item.icms / 100);
         if (item.icmsDiferido > 0) item.valorIcmsNfe *= (1 - item.icmsDiferido / 100);
         r.baseCheia = b;
+        r.temBaseCheia = true;
     }
 
     // A complementary item's PIS and COFINS bases are typed: taking the deduction off them on

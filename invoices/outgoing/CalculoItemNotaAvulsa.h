@@ -66,6 +66,7 @@ struct ContextoValorTotal {
 struct ResultadoValorTotal {
     double valorTotalProdutosNota = 0;
     double baseCheia = 0;
+    bool temBaseCheia = false;  // a complementary item without value leaves the full base as it was
 };
 
 ResultadoValorTotal CalculaValorTotal(ValoresItem& item, const ContextoValorTotal& ctx);

@@ -1,5 +1,7 @@
 #include "invoices/outgoing/ExportacaoItemNotaAvulsa.h"
 
+#include <functional>
+
 #include "invoices/outgoing/CalculoItemNotaAvulsa.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
@@ -39,6 +41,49 @@ std::string ConfereQuantidadeExportada(const core::Variant& sequencialItem, cons
     const double total = QuantidadeExportadaItem(sequencialItem);
     return RecusaQuantidadeExportada(total, core::text::FloatToStr(total), q.IsNull() ? 0 : q.AsFloat(),
                                      q.AsString());
+}
+
+namespace {
+
+struct VinculoAConferir {
+    const std::string& numeroRe;
+    double quantidade;
+    bool remessa;
+    double lote;
+};
+
+RecusaVinculo exportacao_sem_re(const VinculoAConferir& v) {
+    if (!core::text::Trim(v.numeroRe).empty()) return {};
+    return {"Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!",
+            RecusaVinculo::Campo::NumeroRE};
+}
+
+RecusaVinculo exportacao_sem_quantidade(const VinculoAConferir& v) {
+    if (v.quantidade > 0) return {};
+    return {"Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!",
+            RecusaVinculo::Campo::Quantidade};
+}
+
+RecusaVinculo exportacao_acima_do_lote(const VinculoAConferir& v) {
+    if (!v.remessa || v.lote >= v.quantidade) return {};
+    return {"Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!",
+            RecusaVinculo::Campo::Nenhum};
+}
+
+// The checks of a link, in the order they are made.
+const std::function<RecusaVinculo(const VinculoAConferir&)> kConferenciasVinculo[] = {
+    exportacao_sem_re, exportacao_sem_quantidade, exportacao_acima_do_lote};
+
+}  // namespace
+
+RecusaVinculo ConfereVinculo(const std::string& numeroRe, double quantidadeExportada, bool remessa,
+                             double quantidadeLote) {
+    const VinculoAConferir v{numeroRe, quantidadeExportada, remessa, quantidadeLote};
+    for (const auto& confere : kConferenciasVinculo) {
+        RecusaVinculo r = confere(v);
+        if (!r.mensagem.empty()) return r;
+    }
+    return {};
 }
 
 }  // namespace notas_saida

@@ -17,4 +17,14 @@ std::string CfopsRemessaFormacaoLote();
 std::string ConfereQuantidadeExportada(const core::Variant& sequencialItem, const std::string& unidade,
                                        const core::Variant& quantidade, const core::Variant& peso);
 
+// The first refusal of a link about to be saved, with the field to focus; empty when it passes.
+// quantidadeLote is what the remittance has left (remittance links only).
+struct RecusaVinculo {
+    enum class Campo { Nenhum, NumeroRE, Quantidade };
+    std::string mensagem;
+    Campo campo = Campo::Nenhum;
+};
+RecusaVinculo ConfereVinculo(const std::string& numeroRe, double quantidadeExportada, bool remessa,
+                             double quantidadeLote);
+
 }  // namespace notas_saida

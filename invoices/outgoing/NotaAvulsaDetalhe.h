@@ -126,6 +126,27 @@ public:
     void GerarTributacaoNota(int reprocessa) override;
 
     // References and containers (Documentos Referenciados and Container tabs).
+    // The statements of the references' queries, set once when the window is made.
+    void PreparaReferencias();
+    void DBEdtNotaRefExit(ui::Component* Sender);
+    void B_Nota_ReferenciaClick(ui::Component* Sender);
+    // F3 in the referenced number, the ECF code and the coupon number clicks their button.
+    void ReferenciaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void b_ecfClick(ui::Component* Sender);
+    void DBEdit26Exit(ui::Component* Sender);
+    void btnLimpaDataCupomClick(ui::Component* Sender);
+    void DBEdit25KeyPress(ui::Component* Sender, ui::Char& Key);
+    void DBEdit25Exit(ui::Component* Sender);
+    void btnPesquisaCupomClick(ui::Component* Sender);
+    void bAdicionaDocumentosReferenciadosClick(ui::Component* Sender);
+    void bExcluiDocumentosReferenciadosClick(ui::Component* Sender);
+    void Q_NotaSaidaDocumentosAfterOpen(db::DataSet& DataSet);
+    void b_AddContainerClick(ui::Component* Sender);
+    void b_ModificaContainerClick(ui::Component* Sender);
+    void b_ExcluiContainerClick(ui::Component* Sender);
+    void DBGridContainerDblClick(ui::Component* Sender);
+    void Q_ContainerAfterOpen(db::DataSet& DataSet);
+    void Q_ContainerNewRecord(db::DataSet& DataSet);
 
 private:
     void LigaCampos();
@@ -136,8 +157,20 @@ private:
     bool FechaNota();
     void ReabreNota();
     void ReabreDaNota(const char* componente);
+    db::Query* ConsultaDaAba(const char* componente);
+    void ReabreUF();
+    // Q_Divergencias of the invoice, for its tab.
+    void AbreDivergencias();
     double Chave();
     double EmpresaNota();
+    // A header row being edited is saved and put back into edit before a reference is written.
+    void GravaCabecalhoReferencias();
+    // The coupon search of the PDV and date, the coupon number cleared first; false when one
+    // of the two is missing (its message shown).
+    void PesquisaCupons();
+    // The coupon statement's rows for the typed number and the current referenced document.
+    void ConfereCupomDigitado();
+    void LeNotaReferenciadaPorNumero();
 };
 
 extern TF_Nota_Avulsa_Detalhe* F_Nota_Avulsa_Detalhe;

@@ -219,6 +219,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(ui::Component* Sender) {
     pgImpostos->SetActivePage(tsICMS);
     pgPatrimonio->SetActivePage(tsBaixa);
     // 10.
+    campoDescontoDoItem();
     habilitaAbaDifal();
     configuraExportacao();
     Q_ImpostosNotaComplemento->Close();

@@ -142,6 +142,43 @@ public:
     bool ReducaoStComplementoAberta() const;
     // Enables or disables both discount fields.
     void habilitaDesconto(bool habilita);
+    // DIFAL of the item and the form its ICMS group gives final consumers.
+    void calculaDifal();
+    std::string formaDifalConsumidorFinal();
+    // The recalculation the item uses: by the typed total or by the unit price.
+    void Recalcula();
+    // The discount kind of the item opened: its percentage, else its value, else none.
+    void campoDescontoDoItem();
+    // Handlers of the tax, DIFAL and export tabs and of the value edits.
+    void QuantidadeEnter(ui::Component* Sender);
+    void QuantidadeExit(ui::Component* Sender);
+    void PesoEnter(ui::Component* Sender);
+    void PesoExit(ui::Component* Sender);
+    void UnitarioEnter(ui::Component* Sender);
+    void UnitarioExit(ui::Component* Sender);
+    void TotalExit(ui::Component* Sender);
+    void DescontoPercentualExit(ui::Component* Sender);
+    void DescontoValorExit(ui::Component* Sender);
+    void RecalculaExit(ui::Component* Sender);
+    void DBEdit13Exit(ui::Component* Sender);
+    void DBEdit30Exit(ui::Component* Sender);
+    void PisComplementoExit(ui::Component* Sender);
+    void CofinsComplementoExit(ui::Component* Sender);
+    void DesoneracaoExit(ui::Component* Sender);
+    void IssExit(ui::Component* Sender);
+    void SituacaoIcmsExit(ui::Component* Sender);
+    void SituacaoExit(ui::Component* Sender);
+    void pgImpostosChange(ui::Component* Sender);
+    void TabDIFALShow(ui::Component* Sender);
+    void btnCalculoDifalClick(ui::Component* Sender);
+    void pgExportacaoChange(ui::Component* Sender);
+    void btnincluiNEEXPClick(ui::Component* Sender);
+    void btnAlteraItemExpClick(ui::Component* Sender);
+    void btnexcluiItemExpClick(ui::Component* Sender);
+    void btnAddNFRemessaLoteClick(ui::Component* Sender);
+    void btnAlterarSaidaRefClick(ui::Component* Sender);
+    void btnExcluirRemessaLoteClick(ui::Component* Sender);
+    void Q_ItemExportacaoAfterInsert(db::DataSet& DataSet);
 };
 
 extern TF_Nota_Avulsa_Detalhe_Item* F_Nota_Avulsa_Detalhe_Item;

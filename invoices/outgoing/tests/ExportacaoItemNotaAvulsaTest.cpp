@@ -9,7 +9,7 @@
 
 namespace exportacao_item_nota_avulsa_test {
 
-class NotaSaidaServidor : public ModuloCarregadoTest {
+class NotaSaidaServidorExportacao : public ModuloCarregadoTest {
 protected:
     void SetUp() override {
         ModuloCarregadoTest::SetUp();
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(NotaSaidaServidor, LinksAreSummedToThreeDecimalsBeforeTheyMeetTheItem) {
+TEST_F(NotaSaidaServidorExportacao, LinksAreSummedToThreeDecimalsBeforeTheyMeetTheItem) {
     EXPECT_EQ(Confere("UN"),
               "Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade "
               "do item da Nota! Quantidade exportada:0, Quantidade do item:10.  Por Favor verifique!");
@@ -52,7 +52,7 @@ TEST_F(NotaSaidaServidor, LinksAreSummedToThreeDecimalsBeforeTheyMeetTheItem) {
     EXPECT_NE(Confere("UN").find("está maior"), std::string::npos);
 }
 
-TEST_F(NotaSaidaServidor, BatchRemittanceCfopsAndWhatARemittanceHasLeft) {
+TEST_F(NotaSaidaServidorExportacao, BatchRemittanceCfopsAndWhatARemittanceHasLeft) {
     EXPECT_EQ(notas_saida::CfopsRemessaFormacaoLote(), "0");
     Dono("INSERT INTO ORVEX_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, REMESSA_FORMACAO_LOTE)"
          " VALUES (6505, 'Remessa formação de lote', 1)");
@@ -71,6 +71,41 @@ TEST_F(NotaSaidaServidor, BatchRemittanceCfopsAndWhatARemittanceHasLeft) {
     EXPECT_DOUBLE_EQ(saldo(7), 30);  // the link being edited does not count against itself
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = 9801");
     EXPECT_DOUBLE_EQ(saldo(0), 30);  // nor do the links of a cancelled export invoice
+}
+
+}  // namespace exportacao_item_nota_avulsa_test
+
+namespace exportacao_item_nota_avulsa_test {
+
+struct CasoVinculo {
+    const char* re;
+    double quantidade;
+    bool remessa;
+    double lote;
+    const char* mensagem;
+    notas_saida::RecusaVinculo::Campo campo;
+};
+
+TEST(VinculoExportacao, ALinkNeedsItsRegistrationAQuantityAndEnoughInTheBatch) {
+    using Campo = notas_saida::RecusaVinculo::Campo;
+    const char* semRe = "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!";
+    const char* semQuantidade = "Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!";
+    const char* acimaDoLote =
+        "Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!";
+    const CasoVinculo casos[] = {
+        {"", 5, false, 0, semRe, Campo::NumeroRE},
+        {"  ", 0, true, 0, semRe, Campo::NumeroRE},  // the registration is checked first
+        {"RE1", 0, false, 0, semQuantidade, Campo::Quantidade},
+        {"RE1", -1, true, 10, semQuantidade, Campo::Quantidade},
+        {"RE1", 12, true, 10, acimaDoLote, Campo::Nenhum},
+        {"RE1", 12, false, 0, "", Campo::Nenhum},  // an incoming-invoice link has no batch
+        {"RE1", 10, true, 10, "", Campo::Nenhum},
+    };
+    for (const auto& c : casos) {
+        const auto r = notas_saida::ConfereVinculo(c.re, c.quantidade, c.remessa, c.lote);
+        EXPECT_EQ(r.mensagem, c.mensagem) << c.re << " " << c.quantidade;
+        EXPECT_EQ(r.campo, c.campo) << c.re << " " << c.quantidade;
+    }
 }
 
 }  // namespace exportacao_item_nota_avulsa_test

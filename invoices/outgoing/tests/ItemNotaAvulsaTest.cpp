@@ -234,8 +234,8 @@ TEST_F(ItemNotaAvulsa, TheTaxTabFollowsTheCategory) {
             }
             ui::LayOut(i);
             EXPECT_EQ(ui::LintLayout(i), std::vector<std::string>{});
-            if (c.nota == 7207) Cancela(i);
-            else ASSERT_TRUE(ui::Dispatch::Click(*i.B_Sair));
+            Linha(i).Cancel();  // opening may zero fields its tax situations close
+            ASSERT_TRUE(ui::Dispatch::Click(*i.B_Sair));
         });
     }
 }
