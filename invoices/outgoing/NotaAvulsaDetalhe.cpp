@@ -254,6 +254,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(ui::Component* Sender) {
             .SetAsString("ICMS DIFERIDO NOS TERMOS DO ARTIGO 364 DO RICMS / 00 - DECRETO 45.490/00.");
     AtualizaEdicaoCliente();
     ConfiguraCategoria();
+    ConfiguraCupom();
     AtivaDesativaTela(nota_avulsa_detalhe::Fechada(Texto(m, "SITUACAO")) ? 0 : 1);
     valida_cfop = static_cast<int>(Campo(m, "VALIDA_CFOP"));
     edtDESCONTO_VALOR->SetEnabled(false);
@@ -261,6 +262,23 @@ void TF_Nota_Avulsa_Detalhe::FormShow(ui::Component* Sender) {
     ReabreDaNota("Q_NotaSaidaDocumentos");
     tsContainer->SetTabVisible(InformaOSTerceiro());
     ReabreDaNota("Q_Container");
+}
+
+// The coupon an invoice refers to stays as it is once the invoice's NF-e is authorised.
+void TF_Nota_Avulsa_Detalhe::ConfiguraCupom() {
+    db::Query& m = Nota();
+    auto* cupom = Find<ui::Control>("pnlCupomFiscal");
+    if (!cupom || !cupom->Visible() || m.State() != db::DataSetState::Edit) return;
+    const bool livre = Consulta("SELECT F.SITUACAO FROM ORVEX_NFE.NOTA_FISCAL F, ORVEX_MAT.NOTA_SAIDA N"
+                                " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA AND F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL",
+                                {{"NOTA", core::Variant(Chave())}})
+                           .AsString() != "A";
+    for (const char* nome : {"DBEdit26", "b_ecf", "DBEdit25", "cxDBDateEdit1"}) {
+        auto* c = Find<ui::Control>(nome);
+        if (!c) continue;
+        c->SetEnabled(livre);
+        if (c->InheritsFrom("TDBEdit")) c->SetColor(livre ? ui::clWindow : ui::clBtnFace);
+    }
 }
 
 // B_Cancela: enabled unless the invoice is cancelled, shown for an issued invoice whose NF-e

@@ -151,6 +151,7 @@ public:
 private:
     void LigaCampos();
     void ConfiguraCancelamento();
+    void ConfiguraCupom();
     void ConfiguraNumeracao(bool aoSairDaCategoria);
     void ConfiguraCabecalho();
     // True when divergences keep the invoice open.

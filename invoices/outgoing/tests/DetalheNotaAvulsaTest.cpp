@@ -78,6 +78,21 @@ TEST_F(DetalheNotaAvulsa, TheStoredStateIsWhatTheTaxChecksRead) {
     });
 }
 
+// A coupon category: the coupon fields stay open until the invoice's NF-e is authorised
+// (7203's document is, 7201 has none).
+TEST_F(DetalheNotaAvulsa, TheCouponIsFixedOnceTheNFeIsAuthorised) {
+    Sql("UPDATE ORVEX_VEN.CATEGORIA_PEDIDO SET CUPOM_FISCAL_REFERENCIADO = 1"
+        " WHERE SEQUENCIAL_CATEGORIA_PEDIDO IN (7201, 7203)");
+    for (const auto& [nota, livre] : {std::pair{7201, true}, std::pair{7203, false}}) {
+        Abre(nota, [&](TF_Nota_Avulsa_Detalhe& e) {
+            ASSERT_TRUE(e.Find<ui::Control>("pnlCupomFiscal")->Visible()) << nota;
+            for (const char* nome : {"DBEdit26", "b_ecf", "DBEdit25", "cxDBDateEdit1"})
+                EXPECT_EQ(e.Find<ui::Control>(nome)->Enabled(), livre) << nota << " " << nome;
+            Sai(e);
+        });
+    }
+}
+
 // ---- suggested number (company 2 numbers its invoices by species and series)
 
 struct CasoNumero {
