@@ -152,6 +152,13 @@ double TF_Nota_Avulsa_Detalhe::ValorTotalProdutos() { return Campo(Nota(), "TOTA
 double TF_Nota_Avulsa_Detalhe::Chave() { return Campo(Nota(), "SEQUENCIAL_NOTA_SAIDA"); }
 double TF_Nota_Avulsa_Detalhe::EmpresaNota() { return Campo(Nota(), "CODIGO_EMPRESA"); }
 
+// The state the invoice was saved with, for the tax checks of items and tax lines.
+void TF_Nota_Avulsa_Detalhe::ReabreUF() {
+    Q_UF->Close();
+    Q_UF->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(core::Variant(Chave()));
+    Q_UF->Open();
+}
+
 // A query of a tab (its owner declares it in the form) reopened for the invoice.
 void TF_Nota_Avulsa_Detalhe::ReabreDaNota(const char* componente) {
     auto* q = ui::detail::MemberOf<db::Query>(FindComponent(componente));
@@ -211,6 +218,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(ui::Component* Sender) {
                           : std::string("3.10")));
     Q_ModalidadeFrete->Open();
 
+    ReabreUF();
     ConfiguraCancelamento();
     ConfiguraNumeracao(false);
     ConfiguraCabecalho();
@@ -400,6 +408,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(ui::Component*) {
         serie_inicial = Texto(m, "SERIE");
         especie_inicial = Texto(m, "ESPECIE");
         nota_inicial = Campo(m, "NOTA_SAIDA");
+        ReabreUF();
     }
     ui::TabSheet* aba = PageControl1->ActivePage();
     if (aba == tsTributacao) {

@@ -136,6 +136,7 @@ private:
     bool FechaNota();
     void ReabreNota();
     void ReabreDaNota(const char* componente);
+    void ReabreUF();
     double Chave();
     double EmpresaNota();
 };

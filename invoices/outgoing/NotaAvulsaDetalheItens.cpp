@@ -231,9 +231,12 @@ void OperacaoStDief(db::DataSet& d) {
     const db::Field& natureza = d.FieldByName("CODIGO_NATUREZA_OPERACAO");
     db::Field& dief = d.FieldByName("OPERACAO_ST_DIEF");
     const bool naturezaMudou = Numero(natureza.Value()) != Numero(natureza.OldValue());
-    const bool diefIgual = dief.AsString() == dief.OldValue().AsString() ||
-                           (Numero(dief.Value()) == 0 && Numero(dief.OldValue()) == 0 &&
-                            core::text::Trim(dief.AsString()).empty() == core::text::Trim(dief.OldValue().AsString()).empty());
+    // Null counts as 0 on both sides.
+    auto texto = [](const core::Variant& v) {
+        const std::string t = core::text::Trim(v.AsString());
+        return t == "0" ? std::string() : t;
+    };
+    const bool diefIgual = texto(dief.Value()) == texto(dief.OldValue());
     if (!naturezaMudou || !diefIgual) return;
     dief.SetValue(OperacaoSTDief("'DE'", Numero(natureza.Value()), Campo(d, "VALOR_ICMS_ST") + Campo(d, "VALOR_ICMS_ST_RETIDO")));
 }
@@ -330,7 +333,9 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(db::DataSet& DataSet) {
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterPost(db::DataSet&) {
     gravou = true;
+    // Written now so the tax lines see it; the editor's save then finds nothing left to apply.
     Q_Item_Servico->ApplyUpdates();
+    Q_Item_Servico->CommitUpdates();
     if (PaisEmpresaNota() == "55") GerarTributacaoNota(0);
 }
 
@@ -347,10 +352,14 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterDelete(db::DataSet&) {
     GerarTributacaoNota(0);
 }
 
-void TF_Nota_Avulsa_Detalhe::AposGravarItem(bool) {
+void TF_Nota_Avulsa_Detalhe::AposGravarItem(bool excluindo) {
+    const core::Variant item =
+        excluindo ? core::Variant() : Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").Value();
     RateiaDesconto();
     Q_Item_Servico->Close();
     Q_Item_Servico->Open();
+    // The grid stays on the item just saved.
+    if (!item.IsNull()) Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", item);
     Calcula_Valores();
     GerarTributacaoNota(1);
 }

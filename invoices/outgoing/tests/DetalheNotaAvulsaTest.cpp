@@ -68,6 +68,16 @@ TEST_F(DetalheNotaAvulsa, EveryLayoutPassesTheLint) {
     }
 }
 
+// The tax checks of items read the state the invoice was saved with, not the one being typed.
+TEST_F(DetalheNotaAvulsa, TheStoredStateIsWhatTheTaxChecksRead) {
+    Abre(7210, [&](TF_Nota_Avulsa_Detalhe& e) {
+        EXPECT_EQ(e.UFNota().FieldByName("UF_CLIENTE_FORNECEDOR").AsString(), "SP");
+        Nota().FieldByName("UF").SetAsString("MG");
+        EXPECT_EQ(e.UFNota().FieldByName("UF_CLIENTE_FORNECEDOR").AsString(), "SP");
+        Sai(e);
+    });
+}
+
 // ---- suggested number (company 2 numbers its invoices by species and series)
 
 struct CasoNumero {

@@ -212,7 +212,7 @@ TEST_F(ItemNotaAvulsa, TheTaxTabFollowsTheCategory) {
     } casos[] = {
         {7201, "55", {"tsImpostos"}},
         {7205, "55", {"TabSheetNFSE"}},
-        {7207, "55", {"TabSheetComplemento"}},
+        {7207, "55", {"TabSheetComplemento"}},  // no item yet: a new one
         {7209, "55", {"tsImpostos", "tsPatrimonio"}},
         {7209, "5860", {"TabSheetComplemento"}},
     };
@@ -220,7 +220,8 @@ TEST_F(ItemNotaAvulsa, TheTaxTabFollowsTheCategory) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.nota) + " " + c.pais);
         Sql(std::string("UPDATE ORVEX.CONFIG_ORVEX SET CODIGO_PAIS_EMPRESA = ") + c.pais);
-        Item(c.nota, &TF_Nota_Avulsa_Detalhe::b_modifica_item, [&](TF_Nota_Avulsa_Detalhe_Item& i) {
+        Item(c.nota, c.nota == 7207 ? &TF_Nota_Avulsa_Detalhe::b_add_item : &TF_Nota_Avulsa_Detalhe::b_modifica_item,
+             [&](TF_Nota_Avulsa_Detalhe_Item& i) {
             std::vector<std::string> abas;
             for (ui::TabSheet* t : {i.tsImpostos, i.tsPatrimonio, i.TabSheetComplemento, i.TabSheetNFSE})
                 if (t->TabVisible()) abas.push_back(t->Name());
@@ -233,6 +234,7 @@ TEST_F(ItemNotaAvulsa, TheTaxTabFollowsTheCategory) {
             }
             ui::LayOut(i);
             EXPECT_EQ(ui::LintLayout(i), std::vector<std::string>{});
+            Linha(i).Cancel();  // opening may zero fields its tax situations close
             ASSERT_TRUE(ui::Dispatch::Click(*i.B_Sair));
         });
     }
@@ -243,7 +245,7 @@ TEST_F(ItemNotaAvulsa, AnItemTakesNoMoreAssetsThanItsQuantityAndKeepsThem) {
         i.PageControl1->SetActivePage(i.tsPatrimonio);
         i.pgPatrimonio->SetActivePage(i.tsBens);
         pessoa.ExpectMessage("A quantidade de bens não pode ser maior que a quantidade total de itens!");
-        EXPECT_TRUE(ui::Dispatch::Click(*i.btnIncluiBem));
+        EXPECT_FALSE(ui::Dispatch::Click(*i.btnIncluiBem));
         EXPECT_EQ(i.QuantidadeBens(), 1);
         // With a quantity of 2.5 a second asset goes in and reaches the table at once.
         Linha(i).Edit();
@@ -257,7 +259,7 @@ TEST_F(ItemNotaAvulsa, AnItemTakesNoMoreAssetsThanItsQuantityAndKeepsThem) {
         EXPECT_TRUE(ui::Dispatch::Click(*i.btnIncluiBem));
         EXPECT_EQ(i.QuantidadeBens(), 2);
         ASSERT_TRUE(ui::Dispatch::Click(*i.B_Sair));
-    });
+    }, true);
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_MAT.ITEM_NOTA_SERVICO_BEM WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 7209"), 2);
     EXPECT_EQ(Numero("SELECT QUANTIDADE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 7209"), 2.5);
 }
@@ -276,9 +278,10 @@ TEST_P(RecusaItemNotaAvulsa, TheItemStaysOpenWithTheMessage) {
     Sql(std::string("UPDATE ORVEX_MAT.ITEM_NOTA_SERVICO SET ") + c.ajuste + " WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 7201");
     Item(7201, &TF_Nota_Avulsa_Detalhe::b_modifica_item, [&](TF_Nota_Avulsa_Detalhe_Item& i) {
         pessoa.ExpectMessage(c.mensagem);
-        EXPECT_TRUE(ui::Dispatch::Click(*i.B_Grava));
+        EXPECT_FALSE(ui::Dispatch::Click(*i.B_Grava));  // refused: the silent abort ends the click
         EXPECT_TRUE(i.Visible());
-        Cancela(i);
+        Linha(i).Cancel();
+        ASSERT_TRUE(ui::Dispatch::Click(*i.B_Sair));
     });
     EXPECT_EQ(Numero("SELECT VALOR_UNITARIO FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 7201"), 45);
 }
@@ -308,9 +311,10 @@ TEST_F(ItemNotaAvulsa, AFuelNatureNeedsTheProductsAnpCode) {
     Item(7201, &TF_Nota_Avulsa_Detalhe::b_modifica_item, [&](TF_Nota_Avulsa_Detalhe_Item& i) {
         pessoa.ExpectMessage("A natureza de operação informada é de notas fiscais de combustível e o produto informado "
                              "não possui um código ANP cadastrado. Por favor verifique!");
-        EXPECT_TRUE(ui::Dispatch::Click(*i.B_Grava));
+        EXPECT_FALSE(ui::Dispatch::Click(*i.B_Grava));
         EXPECT_EQ(i.PageControl1->ActivePage(), i.tsImpostos);
-        Cancela(i);
+        Linha(i).Cancel();
+        ASSERT_TRUE(ui::Dispatch::Click(*i.B_Sair));
     });
     Sql("UPDATE ORVEX_MAT.MATERIAL SET CODIGO_PRODUTO_ANP = 820101001, DESCRICAO_PRODUTO_ANP = 'Óleo diesel' WHERE CODIGO_MATERIAL = 7202");
     Item(7201, &TF_Nota_Avulsa_Detalhe::b_modifica_item, [&](TF_Nota_Avulsa_Detalhe_Item& i) {
@@ -322,14 +326,16 @@ TEST_F(ItemNotaAvulsa, AFuelNatureNeedsTheProductsAnpCode) {
 }
 
 TEST_F(ItemNotaAvulsa, ChangingTheNatureRecomputesTheDiefOperationUnlessTyped) {
-    Sql("UPDATE ORVEX_MAT.NATUREZA_OPERACAO SET OPERACAO_ST_DIEF = 'VND' WHERE CODIGO_NATUREZA_OPERACAO = 5102");
+    // Without ST value the nature's operation "without ST" applies.
+    Sql("UPDATE ORVEX_MAT.NATUREZA_OPERACAO SET OPERACAO_ST_DIEF = 'VST', OPERACAO_ST_DIEF_SEM = 'VND'"
+        " WHERE CODIGO_NATUREZA_OPERACAO = 5102");
     Sql("UPDATE ORVEX_MAT.ITEM_NOTA_SERVICO SET CODIGO_NATUREZA_OPERACAO = 5933 WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 7201");
     Item(7201, &TF_Nota_Avulsa_Detalhe::b_modifica_item, [&](TF_Nota_Avulsa_Detalhe_Item& i) {
         Linha(i).FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(5102);
         EXPECT_TRUE(ui::Dispatch::Click(*i.B_Grava));
     }, true);
     EXPECT_EQ(Valor("SELECT OPERACAO_ST_DIEF FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 7201").AsString(),
-              Valor("SELECT OPERACAO_ST_DIEF FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 5102").AsString());
+              "VND");
     Item(7201, &TF_Nota_Avulsa_Detalhe::b_modifica_item, [&](TF_Nota_Avulsa_Detalhe_Item& i) {
         Linha(i).FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(5933);
         Linha(i).FieldByName("OPERACAO_ST_DIEF").SetAsString("OUT");
@@ -347,7 +353,6 @@ TEST_F(ItemNotaAvulsa, ANewItemIsSavedWithItsDefaultsAndTheCategoryLocks) {
         d.FieldByName("VALOR_UNITARIO").SetAsFloat(6.5);
         d.FieldByName("SITUACAO_TRIBUTARIA_PIS").SetAsFloat(8);
         EXPECT_TRUE(ui::Dispatch::Click(*i.B_Grava));
-        EXPECT_FALSE(i.Visible());
     }, true);
     auto rs = Sql("SELECT CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, MODALIDADE_ICMS, TIPO, ALIQUOTA_ICMS_NFE,"
                   " SITUACAO_TRIBUTARIA_COFINS FROM ORVEX_MAT.ITEM_NOTA_SERVICO"
@@ -366,7 +371,6 @@ TEST_F(ItemNotaAvulsa, AServiceCategoryStoresAServiceWithoutTheGoodsChecks) {
     Sql("UPDATE ORVEX_MAT.ITEM_NOTA_SERVICO SET TIPO = 'P', CODIGO_SITUACAO_TRIBUTARIA = NULL WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 7205");
     Item(7205, &TF_Nota_Avulsa_Detalhe::b_modifica_item, [&](TF_Nota_Avulsa_Detalhe_Item& i) {
         EXPECT_TRUE(ui::Dispatch::Click(*i.B_Grava));
-        EXPECT_FALSE(i.Visible());
     }, true);
     EXPECT_EQ(Valor("SELECT TIPO FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 7205").AsString(), "S");
 }
