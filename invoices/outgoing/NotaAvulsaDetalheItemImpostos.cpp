@@ -399,8 +399,10 @@ void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao(const std::string& situacao_
     Habilita(DBEditValorIva, c.ivaBaseValor);
     Habilita(DBEditBaseIva, c.ivaBase);
 
-    // A closed IPI runs the IPI rate's exit, which recomputes.
-    if (c.ipiZerado) RecalculaExit(DBEditIpi);
+    // Closing the IPI runs the IPI rate's exit, which recomputes; an IPI that was already
+    // nothing changes nothing, so opening an item does not alter it.
+    if (c.ipiZerado && (antes.ipi != 0 || antes.ipiValor != 0 || antes.valorIpiNfe != 0 || antes.aliquotaIpiNfe != 0))
+        RecalculaExit(DBEditIpi);
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b() {

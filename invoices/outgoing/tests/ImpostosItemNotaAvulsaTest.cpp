@@ -4,6 +4,7 @@
 #include <string>
 
 #include "invoices/outgoing/NotaAvulsaDetalheItem.h"
+#include "invoices/outgoing/NotaAvulsaDetalheItemExportacaoRemessa.h"
 #include "invoices/outgoing/tests/AmbienteDetalheNotaAvulsa.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -18,7 +19,8 @@ class ImpostosItemNotaAvulsa : public DetalheNotaAvulsa {
 protected:
     // Opens the invoice and its first item for changing; the actions run on the item editor,
     // which is then left without saving.
-    void AbreItem(int nota, const AcoesItem& acoes) {
+    // salvo: the item was saved on the way, so the invoice's totals changed and leaving it asks.
+    void AbreItem(int nota, const AcoesItem& acoes, bool salvo = false) {
         Abre(nota, [&](TF_Nota_Avulsa_Detalhe& e) {
             bool abriu = false;
             pessoa.OnModal("TF_Nota_Avulsa_Detalhe_Item", [&](ui::Form& f) {
@@ -39,7 +41,8 @@ protected:
             EXPECT_TRUE(ui::Dispatch::Click(*e.b_modifica_item));
             EXPECT_TRUE(abriu);
             // Opening an item saved the invoice first, so it leaves without a question.
-            ASSERT_TRUE(ui::Dispatch::Click(*e.B_Sair));
+            if (salvo) Sai(e);
+            else ASSERT_TRUE(ui::Dispatch::Click(*e.B_Sair));
         });
     }
     // The item's own row as saved (showing the editor may have cleared what the kind radio holds).
@@ -216,6 +219,39 @@ TEST_F(ImpostosItemNotaAvulsa, TheExportTabShowsForExportCategoriesUnlessTurnedO
     });
     Dono("UPDATE ORVEX.CONFIG_ORVEX SET UTILIZA_EXPORTACAO = 1");
     AbreItem(7206, [&](TF_Nota_Avulsa_Detalhe_Item& item) { EXPECT_FALSE(item.tsExportacao->TabVisible()); });
+}
+
+TEST_F(ImpostosItemNotaAvulsa, ARemittanceLinkIsRefusedWithoutItsRegistrationAndTheEditorPassesTheLint) {
+    Sql("UPDATE ORVEX_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_LOTE = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 7206");
+    AbreItem(7206, [&](TF_Nota_Avulsa_Detalhe_Item& item) {
+        item.PageControl1->SetActivePage(item.tsExportacao);
+        bool abriu = false;
+        pessoa.OnModal("TF_NotaAvulsaDetalheItemExportacaoRemessa", [&](ui::Form& f) {
+            abriu = true;
+            auto& link = static_cast<TF_NotaAvulsaDetalheItemExportacaoRemessa&>(f);
+            ui::LayOut(link);
+            EXPECT_EQ(ui::LintLayout(link), std::vector<std::string>{});
+            EXPECT_EQ(link.Caption(), "Detalhes Serviços Exportação");
+            pessoa.ExpectMessage(
+                "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!");
+            EXPECT_FALSE(ui::Dispatch::Click(*link.B_Grava));
+            EXPECT_TRUE(link.Visible());
+            link.MainTable->Cancel();
+            ui::Dispatch::CloseWindow(link);
+        });
+        ui::Dispatch::Click(*item.btnAddNFRemessaLote);
+        EXPECT_TRUE(abriu);
+        EXPECT_TRUE(item.Q_ItemExportacaoSaida->IsEmpty());
+        // A link of the whole quantity lets the item be closed.
+        Sql("INSERT INTO ORVEX_MAT.ITEM_NOTA_EXPORTACAO (ID_ITEM_NOTA_EXPORTACAO, SEQUENCIAL_ITEM_NOTA_SERVICO,"
+            " SEQUENCIAL_NOTA_SAIDA, QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (98, " +
+            item.MainTable->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").AsString() + ", 7201, " +
+            std::to_string(item.MainTable->FieldByName(item.MainTable->FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() == "KG"
+                                                           ? "PESO"
+                                                           : "QUANTIDADE")
+                               .AsFloat()) +
+            ", 'RE 1')");
+    }, true);
 }
 
 TEST_F(ImpostosItemNotaAvulsa, TheTaxPagesPassTheLayoutLint) {
