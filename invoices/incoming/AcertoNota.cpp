@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "framework/ORVEX.h"
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"

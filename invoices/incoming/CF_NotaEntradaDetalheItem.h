@@ -8,7 +8,7 @@
 
 #include "framework/DetailGrid5.h"
 #include "invoices/incoming/CF_NotaEntradaDetalheItem.members.h"
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 #include "platform/ui/Types.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "invoices/incoming/ItemNotaComum.h"
 
 #include "invoices/incoming/CalculosNota.h"
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Component.h"

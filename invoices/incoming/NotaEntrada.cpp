@@ -9,7 +9,7 @@
 #include "framework/Instalacao.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 #include "invoices/incoming/NFe.h"
 #include "invoices/incoming/NotaEntradaDetalhe.h"
 #include "invoices/incoming/NotaEntrada.form.h"

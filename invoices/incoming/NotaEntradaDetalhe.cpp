@@ -13,7 +13,7 @@
 #include "framework/ORVEX.h"
 #include "invoices/incoming/AcertoNota.h"
 #include "invoices/incoming/CalculosNota.h"
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 #include "invoices/incoming/ListaNotasEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.form.h"
 #include "invoices/incoming/NotaEntradaDetalheCompraReferente.h"

@@ -2,7 +2,7 @@
 
 #include "framework/ORVEX.h"
 #include "invoices/incoming/CalculosNota.h"
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 #include "invoices/incoming/ItemNotaComum.h"
 #include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.form.h"

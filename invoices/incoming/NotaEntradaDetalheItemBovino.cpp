@@ -4,7 +4,7 @@
 
 #include "framework/PesquisaGlobal.h"
 #include "invoices/incoming/CalculosNota.h"
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 #include "invoices/incoming/ItemNotaComum.h"
 #include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheItemBovino.form.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "invoices/incoming/CalculosNota.h"
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 #include "invoices/incoming/ListaNotasEntrada.h"
 #include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheOutraTributacao.form.h"

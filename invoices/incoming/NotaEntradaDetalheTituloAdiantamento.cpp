@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 #include "invoices/incoming/ListaNotasEntrada.h"
 #include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.form.h"

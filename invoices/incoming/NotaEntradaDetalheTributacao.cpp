@@ -1,7 +1,7 @@
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"
 
 #include "invoices/incoming/CalculosNota.h"
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 #include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.form.h"
 #include "platform/db/DataSource.h"

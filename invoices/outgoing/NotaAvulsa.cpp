@@ -493,12 +493,7 @@ void TF_Nota_Avulsa::SpeedButton1Click(ui::Component*) {
 }
 
 void TF_Nota_Avulsa::AbreCancelamento() {
-    auto* dialogo = ui::Create<TF_Nota_Avulsa_Cancela>(this);
-    struct Libera {
-        TF_Nota_Avulsa_Cancela* d;
-        ~Libera() { d->Free(); }
-    } libera{dialogo};
-    dialogo->ShowModal();
+    AbreCancelamentoNotaAvulsa(this);
     RecarregaNotas();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Consultas.h"
 #include "framework/Funcoes.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
@@ -37,7 +38,8 @@ void DefineListaNotaAvulsa(ListaNotaAvulsa* lista) { lista_nota_avulsa_aberta = 
 
 namespace nota_avulsa_detalhe {
 
-using Valores = std::vector<std::pair<std::string, core::Variant>>;
+using namespace notas;
+
 
 void Prepara(db::Query& q, const std::string& sql, const Valores& params) {
     q.SetDatabaseName("Data_Base");
@@ -45,32 +47,8 @@ void Prepara(db::Query& q, const std::string& sql, const Valores& params) {
     for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
 }
 
-core::Variant Consulta(const std::string& sql, const Valores& params = {}) {
-    db::Query q;
-    Prepara(q, sql, params);
-    q.Open();
-    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
-}
-
-void Executa(const std::string& sql, const Valores& params = {}) {
-    db::Query q;
-    Prepara(q, sql, params);
-    q.ExecSQL();
-}
-
-double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
-
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
 double Campo(const db::DataSet& d, const char* nome) { return Numero(d.FieldByName(nome).Value()); }
 std::string Texto(const db::DataSet& d, const char* nome) { return d.FieldByName(nome).AsString(); }
-
-[[noreturn]] void Recusa(const std::string& texto, ui::MsgDlgType tipo = ui::MsgDlgType::mtError) {
-    ui::MessageDlg(texto, tipo, ui::mbOK);
-    throw core::Abort();
-}
 
 // A column of the invoice's order category; Null without a category.
 core::Variant Categoria(double categoria, const char* coluna) {

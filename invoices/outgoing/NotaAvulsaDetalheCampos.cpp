@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Consultas.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
 #include "invoices/outgoing/ListaNotaAvulsa.h"
@@ -20,7 +21,8 @@
 
 namespace nota_avulsa_campos {
 
-using Valores = std::vector<std::pair<std::string, core::Variant>>;
+using namespace notas;
+
 
 db::Query& Abre(db::Query& q, const std::string& sql, const Valores& params) {
     q.SetDatabaseName("Data_Base");
@@ -30,26 +32,9 @@ db::Query& Abre(db::Query& q, const std::string& sql, const Valores& params) {
     return q;
 }
 
-core::Variant Consulta(const std::string& sql, const Valores& params = {}) {
-    db::Query q;
-    Abre(q, sql, params);
-    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
-}
-
-double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
-
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
 // A description beside a code: a column of the list's query, written when the query gives it.
 void Descreve(db::DataSet& m, const char* coluna, const core::Variant& valor) {
     if (db::Field* f = m.FindField(coluna)) f->SetValue(valor);
-}
-
-[[noreturn]] void Recusa(const std::string& texto, ui::MsgDlgType tipo = ui::MsgDlgType::mtError) {
-    ui::MessageDlg(texto, tipo, ui::mbOK);
-    throw core::Abort();
 }
 
 core::Variant Categoria(double categoria, const char* coluna) {

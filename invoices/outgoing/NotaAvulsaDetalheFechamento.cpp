@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Consultas.h"
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/ListaNotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaDetalhe.h"
@@ -17,16 +18,12 @@
 
 namespace nota_avulsa_fechamento {
 
+using namespace notas;
+
 db::Query& Prepara(db::Query& q, const std::string& sql) {
     q.SetDatabaseName("Data_Base");
     q.SQL().SetText(sql);
     return q;
-}
-
-double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
-
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
 
 double Campo(const db::DataSet& d, const char* nome) { return Numero(d.FieldByName(nome).Value()); }

@@ -2,6 +2,7 @@
 // destination's poverty fund.
 #include <string>
 
+#include "framework/Consultas.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/CalculoItemNotaAvulsa.h"
@@ -14,19 +15,12 @@
 #include "platform/ui/DBControls.h"
 
 namespace nota_avulsa_impostos {
+
+using namespace notas;
 void AbreEntidade(TF_Nota_Avulsa_Detalhe_Item& item);
 }
 
 namespace nota_avulsa_difal {
-
-double Numero(const core::Variant& v) {
-    if (v.IsNull()) return 0;
-    try {
-        return v.AsFloat();
-    } catch (const core::Exception&) {
-        return 0;
-    }
-}
 
 struct Coluna {
     const char* nome;
@@ -51,7 +45,7 @@ const Coluna kColunasDifal[] = {
 
 }  // namespace nota_avulsa_difal
 
-using nota_avulsa_difal::Numero;
+using notas::NumeroOuZero;
 
 std::string TF_Nota_Avulsa_Detalhe_Item::formaDifalConsumidorFinal() {
     db::Query q;
@@ -74,12 +68,12 @@ void TF_Nota_Avulsa_Detalhe_Item::calculaDifal() {
     notas_saida::ParteDifal parte;
     parte.formaGrupo = formaDifalConsumidorFinal();
     if (!Q_Entidade->IsEmpty()) {
-        parte.naoContribuinte = Numero(Q_Entidade->FieldByName("NAO_CONTRIBUINTE_ICMS").Value()) == 1;
-        parte.contribuinteConsumidorFinal = Numero(Q_Entidade->FieldByName("INDICADOR").Value()) == 1 &&
-                                            Numero(Q_Entidade->FieldByName("CONSUMIDOR_FINAL").Value()) == 1;
+        parte.naoContribuinte = NumeroOuZero(Q_Entidade->FieldByName("NAO_CONTRIBUINTE_ICMS").Value()) == 1;
+        parte.contribuinteConsumidorFinal = NumeroOuZero(Q_Entidade->FieldByName("INDICADOR").Value()) == 1 &&
+                                            NumeroOuZero(Q_Entidade->FieldByName("CONSUMIDOR_FINAL").Value()) == 1;
     }
     notas_saida::ValoresItem v;
-    for (const auto& c : nota_avulsa_difal::kColunasDifal) v.*c.membro = Numero(MainTable->FieldByName(c.nome).Value());
+    for (const auto& c : nota_avulsa_difal::kColunasDifal) v.*c.membro = NumeroOuZero(MainTable->FieldByName(c.nome).Value());
     v.percentualPartilhaNulo = MainTable->FieldByName("PERCENTUAL_ICMS_INTER_PART").IsNull();
     const notas_saida::ValoresItem antes = v;
     const bool avisa = notas_saida::CalculaDifal(v, parte);
@@ -108,9 +102,9 @@ void TF_Nota_Avulsa_Detalhe_Item::TabDIFALShow(ui::Component*) {
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::btnCalculoDifalClick(ui::Component*) {
-    const bool temValores = Numero(MainTable->FieldByName("VALOR_ICMS_INTER_UF_REM").Value()) > 0 ||
-                            Numero(MainTable->FieldByName("VALOR_ICMS_INTER_UF_DESTINO").Value()) > 0 ||
-                            Numero(MainTable->FieldByName("VALOR_COMBATE_POBREZA").Value()) > 0;
+    const bool temValores = NumeroOuZero(MainTable->FieldByName("VALOR_ICMS_INTER_UF_REM").Value()) > 0 ||
+                            NumeroOuZero(MainTable->FieldByName("VALOR_ICMS_INTER_UF_DESTINO").Value()) > 0 ||
+                            NumeroOuZero(MainTable->FieldByName("VALOR_COMBATE_POBREZA").Value()) > 0;
     if (temValores && ModuleApplication().MessageBox("Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.",
                                                      "", ui::MB_ICONQUESTION | ui::MB_YESNO) != ui::IDYES)
         return;

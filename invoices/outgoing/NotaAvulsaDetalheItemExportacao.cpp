@@ -2,6 +2,7 @@
 // remittances an exported item draws on, edited in their own small editors.
 #include <string>
 
+#include "framework/Consultas.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/ExportacaoItemNotaAvulsa.h"
@@ -16,22 +17,15 @@
 
 namespace nota_avulsa_exportacao {
 
-double Numero(const core::Variant& v) {
-    if (v.IsNull()) return 0;
-    try {
-        return v.AsFloat();
-    } catch (const core::Exception&) {
-        return 0;
-    }
-}
+using namespace notas;
 
 }  // namespace nota_avulsa_exportacao
 
-using nota_avulsa_exportacao::Numero;
+using notas::NumeroOuZero;
 
 void TF_Nota_Avulsa_Detalhe_Item::configuraExportacao() {
     tsExportacao->SetTabVisible(false);
-    if (Numero(RetornaConfig("utiliza_exportacao")) != 0) return;
+    if (NumeroOuZero(RetornaConfig("utiliza_exportacao")) != 0) return;
     db::Query c;
     c.SetDatabaseName("Data_Base");
     c.SQL().SetText(
@@ -41,8 +35,8 @@ void TF_Nota_Avulsa_Detalhe_Item::configuraExportacao() {
     c.Open();
     if (c.IsEmpty() || c.FieldByName("SUB_OPERACAO").AsString() != "EXP") return;
     tsExportacao->SetTabVisible(true);
-    const bool indireta = Numero(c.FieldByName("INDIRETA").Value()) == 1;
-    const bool lote = Numero(c.FieldByName("LOTE").Value()) == 1;
+    const bool indireta = NumeroOuZero(c.FieldByName("INDIRETA").Value()) == 1;
+    const bool lote = NumeroOuZero(c.FieldByName("LOTE").Value()) == 1;
     pgExportacao->SetVisible(indireta || lote);
     tsNotaEntradaExportacao->SetTabVisible(indireta);
     tsNotaSaidaExportacao->SetTabVisible(lote);

@@ -3,6 +3,7 @@
 // item row in and out of it and opens and closes the edits.
 #include <string>
 
+#include "framework/Consultas.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/CalculoItemNotaAvulsa.h"
@@ -18,21 +19,14 @@
 
 namespace nota_avulsa_impostos {
 
+using namespace notas;
+
 void AbreEntidade(TF_Nota_Avulsa_Detalhe_Item& item);
 
 using notas_saida::ValoresItem;
 
 // The system colour of an inactive border, which the toolkit names clInactiveBorder.
 constexpr ui::Color kBordaInativa = static_cast<ui::Color>(0xFF00000B);
-
-double Numero(const core::Variant& v) {
-    if (v.IsNull()) return 0;
-    try {
-        return v.AsFloat();
-    } catch (const core::Exception&) {
-        return 0;
-    }
-}
 
 struct Coluna {
     const char* nome;
@@ -92,7 +86,7 @@ const Coluna kColunas[] = {
 ValoresItem Le(db::DataSet& q) {
     ValoresItem v;
     for (const Coluna& c : kColunas)
-        if (db::Field* f = q.FindField(c.nome)) v.*c.membro = Numero(f->Value());
+        if (db::Field* f = q.FindField(c.nome)) v.*c.membro = NumeroOuZero(f->Value());
     if (db::Field* f = q.FindField("CODIGO_UNIDADE_MEDIDA")) v.unidade = f->AsString();
     if (db::Field* f = q.FindField("FORMA_CALCULO_DIFAL")) v.formaCalculoDifal = f->AsString();
     if (db::Field* f = q.FindField("PERCENTUAL_ICMS_INTER_PART")) v.percentualPartilhaNulo = f->IsNull();
@@ -136,14 +130,14 @@ TipoSituacao LeSituacao(const char* sql, const std::string& codigo, bool numeric
     db::Query q;
     q.SetDatabaseName("Data_Base");
     q.SQL().SetText(sql);
-    if (numerico) q.ParamByName("CODIGO").SetAsFloat(Numero(core::Variant(codigo)));
+    if (numerico) q.ParamByName("CODIGO").SetAsFloat(NumeroOuZero(core::Variant(codigo)));
     else q.ParamByName("CODIGO").SetAsString(codigo);
     q.Open();
     if (q.IsEmpty()) return t;
-    t.tipo = static_cast<int>(Numero(q.FieldByName("CODIGO_TIPO_TRIBUTACAO").Value()));
-    if (db::Field* f = q.FindField("CODIGO_TIPO_REDUCAO")) t.reducao = static_cast<int>(Numero(f->Value()));
-    if (db::Field* f = q.FindField("SUBSTITUICAO_TRIBUTARIA")) t.st = Numero(f->Value()) == 1;
-    if (db::Field* f = q.FindField("TRIBUTADO_ALIQUOTA_ZERO")) t.zero = Numero(f->Value()) == 1;
+    t.tipo = static_cast<int>(NumeroOuZero(q.FieldByName("CODIGO_TIPO_TRIBUTACAO").Value()));
+    if (db::Field* f = q.FindField("CODIGO_TIPO_REDUCAO")) t.reducao = static_cast<int>(NumeroOuZero(f->Value()));
+    if (db::Field* f = q.FindField("SUBSTITUICAO_TRIBUTARIA")) t.st = NumeroOuZero(f->Value()) == 1;
+    if (db::Field* f = q.FindField("TRIBUTADO_ALIQUOTA_ZERO")) t.zero = NumeroOuZero(f->Value()) == 1;
     return t;
 }
 
@@ -152,13 +146,13 @@ TipoSituacao LeSituacao(const char* sql, const std::string& codigo, bool numeric
 // The invoice's partner, opened with the invoice's codes when the editor has not opened it yet.
 void nota_avulsa_impostos::AbreEntidade(TF_Nota_Avulsa_Detalhe_Item& item) {
     if (item.Q_Entidade->Active()) return;
-    item.Q_Entidade->ParamByName("CODIGO_CLIENTE").SetAsFloat(Numero(item.CampoNota("CODIGO_CLIENTE")));
-    item.Q_Entidade->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Numero(item.CampoNota("CODIGO_FORNECEDOR")));
+    item.Q_Entidade->ParamByName("CODIGO_CLIENTE").SetAsFloat(NumeroOuZero(item.CampoNota("CODIGO_CLIENTE")));
+    item.Q_Entidade->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(NumeroOuZero(item.CampoNota("CODIGO_FORNECEDOR")));
     item.Q_Entidade->Open();
 }
 
 using nota_avulsa_impostos::Habilita;
-using nota_avulsa_impostos::Numero;
+using notas::NumeroOuZero;
 
 double TF_Nota_Avulsa_Detalhe_Item::Truncar(double Valor) { return notas_saida::Truncar(Valor); }
 
@@ -168,7 +162,7 @@ double TF_Nota_Avulsa_Detalhe_Item::RedondaValores(double Vr, unsigned char Casa
 
 double TF_Nota_Avulsa_Detalhe_Item::arredondaValor(double Valor) {
     const int casas = notas_saida::CasasArredondamento(
-        static_cast<int>(Numero(Q_ConfigOrvex->Active() ? Q_ConfigOrvex->FieldByName("CODIGO_PAIS_EMPRESA").Value()
+        static_cast<int>(NumeroOuZero(Q_ConfigOrvex->Active() ? Q_ConfigOrvex->FieldByName("CODIGO_PAIS_EMPRESA").Value()
                                                         : core::Variant())),
         CampoNota("CODIGO_INDICE").AsString(),
         Q_ConfigOrvex->Active() ? Q_ConfigOrvex->FieldByName("MOEDA_NACIONAL").AsString() : std::string());
@@ -178,7 +172,7 @@ double TF_Nota_Avulsa_Detalhe_Item::arredondaValor(double Valor) {
     q.ParamByName("VALOR").SetAsFloat(Valor);
     q.ParamByName("CASAS").SetAsInteger(casas);
     q.Open();
-    return Numero(q.FieldByName("VALOR_ARREDONDADO").Value());
+    return NumeroOuZero(q.FieldByName("VALOR_ARREDONDADO").Value());
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::Recalcula() {
@@ -189,8 +183,8 @@ void TF_Nota_Avulsa_Detalhe_Item::Recalcula() {
 void TF_Nota_Avulsa_Detalhe_Item::campoDescontoDoItem() {
     // Each item is recomputed by its own discount, not by the kind typed on the item before.
     campoDesconto.clear();
-    if (Numero(MainTable->FieldByName("DESCONTO_PERCENTUAL").Value()) > 0) campoDesconto = "PERC";
-    else if (Numero(MainTable->FieldByName("DESCONTO_VALOR").Value()) > 0) campoDesconto = "VALOR";
+    if (NumeroOuZero(MainTable->FieldByName("DESCONTO_PERCENTUAL").Value()) > 0) campoDesconto = "PERC";
+    else if (NumeroOuZero(MainTable->FieldByName("DESCONTO_VALOR").Value()) > 0) campoDesconto = "VALOR";
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
@@ -198,12 +192,12 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
     notas_saida::ValoresItem v = nota_avulsa_impostos::Le(*MainTable);
     const notas_saida::ValoresItem antes = v;
     notas_saida::ContextoValorTotal ctx;
-    ctx.agri = RamoAtividadeEmpresa(Numero(CampoNota("CODIGO_EMPRESA"))) == "AGRI";
+    ctx.agri = RamoAtividadeEmpresa(NumeroOuZero(CampoNota("CODIGO_EMPRESA"))) == "AGRI";
     ctx.campoDesconto = campoDesconto;
-    ctx.totalProdutosNota = Numero(CampoNota("TOTAL_PRODUTOS"));
-    ctx.despesasNota = Numero(CampoNota("DESPESAS_ACESSORIAS"));
+    ctx.totalProdutosNota = NumeroOuZero(CampoNota("TOTAL_PRODUTOS"));
+    ctx.despesasNota = NumeroOuZero(CampoNota("DESPESAS_ACESSORIAS"));
     // NOTA_PDV is the point-of-sale coupon the invoice came from, 0 without one.
-    ctx.descontoNoTotal = Numero(CampoNota("ID_CUPOM")) == 0;
+    ctx.descontoNoTotal = NumeroOuZero(CampoNota("ID_CUPOM")) == 0;
     ctx.complementar = v_nota_complementar == 1;
     ctx.layoutIva = layoutIVA && pgComplemento->ActivePage() == tsIVA;
     ctx.arredondaValor = [this](double x) { return arredondaValor(x); };
@@ -215,8 +209,8 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
     ctx.alterou = new_quantidade != old_quantidade || new_peso != old_peso || new_unitario != old_unitario;
     nota_avulsa_impostos::AbreEntidade(*this);
     ctx.contribuinteConsumidorFinal = !Q_Entidade->IsEmpty() &&
-                                      Numero(Q_Entidade->FieldByName("INDICADOR").Value()) == 1 &&
-                                      Numero(Q_Entidade->FieldByName("CONSUMIDOR_FINAL").Value()) == 1;
+                                      NumeroOuZero(Q_Entidade->FieldByName("INDICADOR").Value()) == 1 &&
+                                      NumeroOuZero(Q_Entidade->FieldByName("CONSUMIDOR_FINAL").Value()) == 1;
     const notas_saida::ResultadoValorTotal r = notas_saida::CalculaValorTotal(v, ctx);
     valorTotalProdutosNota = r.valorTotalProdutosNota;
     if (r.temBaseCheia) v_base_cheia = r.baseCheia;
@@ -228,10 +222,10 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Unitario() {
     notas_saida::ValoresItem v = nota_avulsa_impostos::Le(*MainTable);
     const notas_saida::ValoresItem antes = v;
     notas_saida::ContextoValorUnitario ctx;
-    ctx.agri = RamoAtividadeEmpresa(Numero(CampoNota("CODIGO_EMPRESA"))) == "AGRI";
+    ctx.agri = RamoAtividadeEmpresa(NumeroOuZero(CampoNota("CODIGO_EMPRESA"))) == "AGRI";
     ctx.campoDesconto = campoDesconto;
     ctx.valorTotalProdutosNota = valorTotalProdutosNota;
-    ctx.despesasNota = Numero(CampoNota("DESPESAS_ACESSORIAS"));
+    ctx.despesasNota = NumeroOuZero(CampoNota("DESPESAS_ACESSORIAS"));
     ctx.servicoEletronico = nota_servico_eletronica == 1;
     ctx.alterou = new_quantidade != old_quantidade || new_peso != old_peso || new_unitario != old_unitario;
     ctx.baseCheia = v_base_cheia;
@@ -250,12 +244,12 @@ void TF_Nota_Avulsa_Detalhe_Item::calculaISS() {
 
 void TF_Nota_Avulsa_Detalhe_Item::calculaDesoneracao() {
     if (!Editando()) return;
-    const double aliquota = Numero(MainTable->FieldByName("ALIQUOTA_DESONERACAO").Value());
-    const double total = Numero(MainTable->FieldByName("VALOR_TOTAL").Value());
+    const double aliquota = NumeroOuZero(MainTable->FieldByName("ALIQUOTA_DESONERACAO").Value());
+    const double total = NumeroOuZero(MainTable->FieldByName("VALOR_TOTAL").Value());
     if (DBEditValorDesoneracao->Visible() && DBEditValorDesoneracao->Enabled() && total > 0) {
         MainTable->FieldByName("VALOR_DESONERACAO").SetAsFloat(RedondaValores(aliquota * total / 100, 2));
     } else if (DBEditAliquotaDesoneracaoComp->Visible() && DBEditValorDesoneracaoComp->Enabled()) {
-        const double base = Numero(MainTable->FieldByName("BASE_CALCULO_ICMS").Value());
+        const double base = NumeroOuZero(MainTable->FieldByName("BASE_CALCULO_ICMS").Value());
         MainTable->FieldByName("VALOR_DESONERACAO").SetAsFloat(RedondaValores(aliquota * base / 100, 2));
     }
 }
@@ -267,7 +261,7 @@ void TF_Nota_Avulsa_Detalhe_Item::configuraDesoneracao() {
         "SELECT NVL(EXIGE_BENEFICIO_FISCAL_ICMS, 0) EXIGE FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA");
     q.ParamByName("EMPRESA").SetValue(CampoNota("CODIGO_EMPRESA"));
     q.Open();
-    const bool exige = !q.IsEmpty() && Numero(q.FieldByName("EXIGE").Value()) == 1;
+    const bool exige = !q.IsEmpty() && NumeroOuZero(q.FieldByName("EXIGE").Value()) == 1;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              DBEditAliquotaDesoneracao, Label_DBEditAliquotaDesoneracao, DBEditValorDesoneracao,
              Label_DBEditValorDesoneracao, DBEditAliquotaDesoneracaoComp, Label_DBEditAliquotaDesoneracaoComp,
@@ -280,7 +274,7 @@ void TF_Nota_Avulsa_Detalhe_Item::carregaDeducoesPisCofins() {
     v_grupo_icms_deduz_icms_base_cofins = v_grupo_icms_deduz_fecp_base_pis = v_grupo_icms_deduz_fecp_base_cofins = 0;
     v_empresa_deduz_icms_pis = v_empresa_deduz_icms_cofins = 0;
     v_empresa_deduz_fecp_base_pis = v_empresa_deduz_fecp_base_cofins = 0;
-    auto inteiro = [](db::Query& q, const char* campo) { return static_cast<int>(Numero(q.FieldByName(campo).Value())); };
+    auto inteiro = [](db::Query& q, const char* campo) { return static_cast<int>(NumeroOuZero(q.FieldByName(campo).Value())); };
     db::Query e;
     e.SetDatabaseName("Data_Base");
     e.SQL().SetText(
@@ -446,7 +440,7 @@ void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b() {
         "  FROM ORVEX_FIN.CLIENTE C, ORVEX_VEN.ENTIDADE E WHERE C.CODIGO_CLIENTE = :CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE");
     f.ParamByName("CLIENTE").SetValue(cliente);
     f.Open();
-    const int fisica = f.IsEmpty() ? 0 : static_cast<int>(Numero(f.FieldByName("FISICA").Value()));
+    const int fisica = f.IsEmpty() ? 0 : static_cast<int>(NumeroOuZero(f.FieldByName("FISICA").Value()));
     q.ParamByName("CLIENTE").SetValue(cliente);
     q.ParamByName("CLASSIFICACAO").SetValue(classificacao);
     q.ParamByName("CFOP").SetValue(MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO").Value());
@@ -480,7 +474,7 @@ void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b() {
         throw core::Abort();
     }
     if (q.IsEmpty()) return;
-    const int regra = static_cast<int>(Numero(q.FieldByName("REGRA").Value()));
+    const int regra = static_cast<int>(NumeroOuZero(q.FieldByName("REGRA").Value()));
     const std::string cl = classificacao.AsString();
     const std::string cfop = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO").AsString();
     const std::string inicio = "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro classificação fiscal: ";
@@ -519,7 +513,7 @@ void TF_Nota_Avulsa_Detalhe_Item::impostosNotaComplemento(const std::string& pro
     auto tresDigitos = [&](const char* origem, const char* destino) {
         if (db::Field* o = r.FindField(origem))
             if (db::Field* d = MainTable->FindField(destino))
-                d->SetAsString(o->IsNull() ? std::string() : core::text::FormatFloat("000", Numero(o->Value())));
+                d->SetAsString(o->IsNull() ? std::string() : core::text::FormatFloat("000", NumeroOuZero(o->Value())));
     };
     copia("CFOP", "CODIGO_NATUREZA_OPERACAO");
     tresDigitos("CST_ICMS", "CODIGO_SITUACAO_TRIBUTARIA");
@@ -557,36 +551,36 @@ void TF_Nota_Avulsa_Detalhe_Item::impostosNotaComplemento(const std::string& pro
 // ---- edits
 
 void TF_Nota_Avulsa_Detalhe_Item::QuantidadeEnter(ui::Component*) {
-    old_quantidade = Numero(MainTable->FieldByName("QUANTIDADE").Value());
+    old_quantidade = NumeroOuZero(MainTable->FieldByName("QUANTIDADE").Value());
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::QuantidadeExit(ui::Component*) {
-    new_quantidade = Numero(MainTable->FieldByName("QUANTIDADE").Value());
+    new_quantidade = NumeroOuZero(MainTable->FieldByName("QUANTIDADE").Value());
     Recalcula();
     calculaISS();
     calculaDesoneracao();
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::PesoEnter(ui::Component*) { old_peso = Numero(MainTable->FieldByName("PESO").Value()); }
+void TF_Nota_Avulsa_Detalhe_Item::PesoEnter(ui::Component*) { old_peso = NumeroOuZero(MainTable->FieldByName("PESO").Value()); }
 
 void TF_Nota_Avulsa_Detalhe_Item::PesoExit(ui::Component*) {
-    new_peso = Numero(MainTable->FieldByName("PESO").Value());
+    new_peso = NumeroOuZero(MainTable->FieldByName("PESO").Value());
     Recalcula();
     calculaDesoneracao();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::UnitarioEnter(ui::Component*) {
-    old_unitario = Numero(MainTable->FieldByName("VALOR_UNITARIO").Value());
+    old_unitario = NumeroOuZero(MainTable->FieldByName("VALOR_UNITARIO").Value());
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::UnitarioExit(ui::Component*) {
-    new_unitario = Numero(MainTable->FieldByName("VALOR_UNITARIO").Value());
+    new_unitario = NumeroOuZero(MainTable->FieldByName("VALOR_UNITARIO").Value());
     if (Editando()) {
         Valor_Total();
         calculaISS();
         calculaDesoneracao();
     }
-    if (Numero(MainTable->FieldByName("QUANTIDADE").Value()) == 0 && Numero(MainTable->FieldByName("PESO").Value()) == 0)
+    if (NumeroOuZero(MainTable->FieldByName("QUANTIDADE").Value()) == 0 && NumeroOuZero(MainTable->FieldByName("PESO").Value()) == 0)
         Habilita(DBEdit16, true);
 }
 
@@ -596,26 +590,26 @@ void TF_Nota_Avulsa_Detalhe_Item::TotalExit(ui::Component*) {
         calculaISS();
         calculaDesoneracao();
     }
-    if (Numero(MainTable->FieldByName("QUANTIDADE").Value()) == 0 && Numero(MainTable->FieldByName("PESO").Value()) == 0)
+    if (NumeroOuZero(MainTable->FieldByName("QUANTIDADE").Value()) == 0 && NumeroOuZero(MainTable->FieldByName("PESO").Value()) == 0)
         Habilita(DBEdit3, true);
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DescontoPercentualExit(ui::Component*) {
     const db::Field& f = MainTable->FieldByName("DESCONTO_PERCENTUAL");
-    if (Numero(f.Value()) < 0) return;
+    if (NumeroOuZero(f.Value()) < 0) return;
     campoDesconto = "PERC";
     if (!Editando()) return;
-    if (Numero(f.Value()) == 0) MainTable->FieldByName("DESCONTO_VALOR").SetAsFloat(0);
+    if (NumeroOuZero(f.Value()) == 0) MainTable->FieldByName("DESCONTO_VALOR").SetAsFloat(0);
     Recalcula();
     calculaDesoneracao();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DescontoValorExit(ui::Component*) {
     const db::Field& f = MainTable->FieldByName("DESCONTO_VALOR");
-    if (Numero(f.Value()) < 0) return;
+    if (NumeroOuZero(f.Value()) < 0) return;
     campoDesconto = "VALOR";
     if (!Editando()) return;
-    if (Numero(f.Value()) == 0) MainTable->FieldByName("DESCONTO_PERCENTUAL").SetAsFloat(0);
+    if (NumeroOuZero(f.Value()) == 0) MainTable->FieldByName("DESCONTO_PERCENTUAL").SetAsFloat(0);
     Recalcula();
     calculaDesoneracao();
 }
@@ -629,10 +623,10 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit13Exit(ui::Component*) {
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit30Exit(ui::Component*) {
-    const double total = Numero(MainTable->FieldByName("VALOR_TOTAL").Value());
+    const double total = NumeroOuZero(MainTable->FieldByName("VALOR_TOTAL").Value());
     if (v_nota_complementar == 1 && total != 0) {
         if (!Editando()) return;
-        const double reducao = Numero(MainTable->FieldByName("REDUCAO_BASE_ICMS").Value());
+        const double reducao = NumeroOuZero(MainTable->FieldByName("REDUCAO_BASE_ICMS").Value());
         MainTable->FieldByName("BASE_CALCULO_ICMS").SetAsFloat(total - RedondaValores(reducao * total / 100, 2));
     } else if (Editando()) {
         Recalcula();
@@ -646,7 +640,7 @@ void ValorComplemento(TF_Nota_Avulsa_Detalhe_Item& item, const char* base, const
     db::Query& q = *item.MainTable;
     for (const char* c : {base, aliquota})
         if (q.FieldByName(c).IsNull()) q.FieldByName(c).SetAsFloat(0);
-    q.FieldByName(valor).SetAsFloat(Numero(q.FieldByName(aliquota).Value()) * Numero(q.FieldByName(base).Value()) / 100);
+    q.FieldByName(valor).SetAsFloat(NumeroOuZero(q.FieldByName(aliquota).Value()) * NumeroOuZero(q.FieldByName(base).Value()) / 100);
 }
 
 }  // namespace nota_avulsa_impostos
@@ -679,16 +673,16 @@ void TF_Nota_Avulsa_Detalhe_Item::SituacaoIcmsExit(ui::Component*) {
     q.ParamByName("CODIGO").SetAsString(
         nota_avulsa_impostos::TresDigitos(MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString()));
     q.Open();
-    const bool diferimento = !q.IsEmpty() && Numero(q.FieldByName("DIFERIMENTO").Value()) == 1;
+    const bool diferimento = !q.IsEmpty() && NumeroOuZero(q.FieldByName("DIFERIMENTO").Value()) == 1;
     if (Editando()) {
         if (db::Field* d = MainTable->FindField("DESCRICAO_SITUACAO_TRIBUTARIA"))
             d->SetValue(q.IsEmpty() ? core::Variant() : q.FieldByName("DESCRICAO").Value());
         if (!diferimento) {
             MainTable->FieldByName("ICMS_DIFERIDO").SetAsFloat(0);
         } else {
-            if (Numero(MainTable->FieldByName("ICMS_DIFERIDO").Value()) == 0)
+            if (NumeroOuZero(MainTable->FieldByName("ICMS_DIFERIDO").Value()) == 0)
                 MainTable->FieldByName("ICMS_DIFERIDO").SetAsFloat(vicmsDiferidoGrupoICMS);
-            if (Numero(MainTable->FieldByName("ICMS").Value()) == 0) MainTable->FieldByName("ICMS").SetAsFloat(V_aliquota_ICMS);
+            if (NumeroOuZero(MainTable->FieldByName("ICMS").Value()) == 0) MainTable->FieldByName("ICMS").SetAsFloat(V_aliquota_ICMS);
         }
         if (NfeTransferenciaIcmsNota() == 1) {
             MainTable->FieldByName("ICMS").SetAsFloat(0);

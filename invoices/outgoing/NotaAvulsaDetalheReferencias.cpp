@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Consultas.h"
 #include "framework/EstadoModulo.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -24,9 +25,7 @@
 
 namespace nota_avulsa_referencias {
 
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
+using namespace notas;
 
 void PoeEmEdicao(db::DataSet& d) {
     if (!EmEdicao(d)) d.Edit();

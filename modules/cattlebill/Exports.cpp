@@ -150,8 +150,6 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Rel_Nota_Avulsa_Certificado_Inspecao",
                    [](bool Modal) { CriaEExibe(F_Rel_Nota_Avulsa_Certificado_Inspecao, Modal); });
     RegistraJanela("TF_Nota_Avulsa_Cancela", [](bool Modal) { CriaEExibe(F_Nota_Avulsa_Cancela, Modal); });
-    // The list's cancel operation opens the cancellation dialog; neither window includes the other.
-    CancelamentoNotaAvulsa = [](TF_Nota_Avulsa& lista) { AbreCancelamentoNotaAvulsa(&lista); };
     // The title's slip tab reaches the slip windows through these.
     boleto::RegistraServicosBoleto();
     // Settling receivables; its opener (the returns wizard) is not part of the module yet.

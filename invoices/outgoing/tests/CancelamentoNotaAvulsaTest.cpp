@@ -311,18 +311,8 @@ TEST_F(NotaSaidaServidor, ATableOverADatabaseLinkIsAnUnknownLink) {
 
 namespace cancelamento_pela_lista_test {
 
-// The list's cancel operation, wired as the module wires it, on invoice 7202 of the list.
-class CancelamentoPelaLista : public AmbienteNotaAvulsa {
-protected:
-    void SetUp() override {
-        AmbienteNotaAvulsa::SetUp();
-        CancelamentoNotaAvulsa = [](TF_Nota_Avulsa& lista) { AbreCancelamentoNotaAvulsa(&lista); };
-    }
-    void TearDown() override {
-        CancelamentoNotaAvulsa = nullptr;
-        AmbienteNotaAvulsa::TearDown();
-    }
-};
+// The list's cancel operation on invoice 7202 of the list.
+class CancelamentoPelaLista : public AmbienteNotaAvulsa {};
 
 TEST_F(CancelamentoPelaLista, TheListsCancelOperationCancelsItsCurrentInvoice) {
     cancelamento_nota_avulsa_test::CancelamentoDados([this](const std::string& s) { Sql(s); });

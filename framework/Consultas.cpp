@@ -1,7 +1,8 @@
-#include "invoices/incoming/Consultas.h"
+#include "framework/Consultas.h"
 
 #include "framework/PesquisaGlobal.h"
 #include "platform/core/Errors.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -32,6 +33,19 @@ void Executa(const std::string& sql, const Valores& params) {
 }
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
+
+double NumeroOuZero(const core::Variant& v) {
+    if (v.IsNull()) return 0;
+    try {
+        return v.AsFloat();
+    } catch (const core::Exception&) {
+        return 0;
+    }
+}
+
+bool EmEdicao(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
 
 core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultado, int campoInicial, int operador,
                        bool porPalavra, JanelaPesquisa janela) {

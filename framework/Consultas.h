@@ -8,6 +8,9 @@
 #include "platform/core/Variant.h"
 #include "platform/ui/Types.h"
 
+namespace db {
+class DataSet;
+}  // namespace db
 namespace ui {
 class Component;
 }  // namespace ui
@@ -22,6 +25,10 @@ enum class JanelaPesquisa { Global2, Global5 };
 core::Variant Consulta(const std::string& sql, const Valores& params = {});
 void Executa(const std::string& sql, const Valores& params = {});
 double Numero(const core::Variant& v);
+// The value as a number, 0 for Null or a text that is no number (a field the clerk left half typed).
+double NumeroOuZero(const core::Variant& v);
+// Whether the row is being edited or inserted.
+bool EmEdicao(const db::DataSet& d);
 // The framework's lookup over sql for one choice, owned by dono and released after it; the
 // value of the result column, Null when the person gives up. porPalavra: word search, else a
 // single choice.
