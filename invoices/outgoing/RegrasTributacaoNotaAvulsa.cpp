@@ -5,6 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "framework/PesquisaGlobal.h"
+#include "invoices/outgoing/ListaNotaAvulsa.h"
+#include "invoices/outgoing/NotaAvulsaEmEdicao.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -117,6 +120,64 @@ std::optional<RecusaLinha> VerificaLinha(db::DataSet& linha, const ContextoLinha
     for (Verificacao v : kVerificacoes)
         if (auto recusa = v(c)) return recusa;
     return std::nullopt;
+}
+
+namespace {
+
+std::string Texto(const db::Field* f) { return f && !f->IsNull() ? f->AsString() : std::string(); }
+
+}  // namespace
+
+ContextoLinha ContextoDaNotaAberta(const std::string& textoNatureza, bool doLinhaDaLista) {
+    ContextoLinha c;
+    c.textoNatureza = textoNatureza;
+    NotaAvulsaEmEdicao* nota = NotaAvulsaEmEdicaoAberta();
+    db::Query& uf = nota->UFNota();
+    uf.Close();
+    uf.Open();
+    c.ufNota = Texto(uf.FindField("UF_CLIENTE_FORNECEDOR"));
+    c.empresa = nota->Nota().FieldByName("CODIGO_EMPRESA").Value();
+    ListaNotaAvulsa* lista = ListaNotaAvulsaAberta();
+    const db::Field* daLinha = doLinhaDaLista ? lista->NotasSaida().FindField("UF_EMPRESA") : nullptr;
+    c.ufEmpresa = daLinha ? Texto(daLinha) : Texto(lista->Empresas().FindField("UF"));
+    return c;
+}
+
+core::Variant PesquisaNatureza(ui::Component* dono, const std::string& tipoNatureza, const std::string& tituloNome) {
+    // The kind and the title come from this unit's own texts, never from what was typed.
+    const std::string sql = "SELECT UPPER(NOME) \"" + tituloNome +
+                            "\", CODIGO_NATUREZA_OPERACAO \"Código\" FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE TIPO_NATUREZA = '" +
+                            tipoNatureza + "' AND OPERACAO = 'S' ORDER BY NOME";
+    auto* dialogo = ui::Create<TF_PesquisaGlobal2>(dono);
+    try {
+        const core::Variant escolha = dialogo->Open(sql, 2, 1, 1, pgWordSearch);
+        dialogo->Free();
+        return escolha;
+    } catch (...) {
+        dialogo->Free();
+        throw;
+    }
+}
+
+core::Variant PesquisaImposto(ui::WinControl* campo) {
+    if (campo->CanFocus()) campo->SetFocus();
+    db::Query& q = *F_PesquisaGlobal->Query;
+    q.Close();
+    q.SQL().SetText(
+        "SELECT T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\" FROM ORVEX_FIS.EMPRESA E, ORVEX_FIS.PAIS_TIPO_IMPOSTO PT,"
+        " ORVEX_FIS.TIPO_IMPOSTO T WHERE E.CODIGO_EMPRESA = :EMPRESA AND PT.ID_PAIS = E.ID_PAIS"
+        " AND T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO AND T.SAIDA = 1"
+        " AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11) ORDER BY T.CODIGO_TIPO_IMPOSTO");
+    q.ParamByName("EMPRESA").SetValue(NotaAvulsaEmEdicaoAberta()->Nota().FieldByName("CODIGO_EMPRESA").Value());
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    return F_PesquisaGlobal->Open();
+}
+
+core::Variant DescricaoImpostoDigitavel(const core::Variant& tipo) {
+    if (tipo.IsNull() || ImpostoGerado(tipo.AsFloat())) return core::Variant();
+    const auto r = PrimeiraLinha("SELECT DESCRICAO FROM ORVEX_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :T", {{"T", tipo}});
+    return r.empty() ? core::Variant() : r[0];
 }
 
 }  // namespace tributacao_avulsa

@@ -10,6 +10,10 @@
 namespace db {
 class DataSet;
 }  // namespace db
+namespace ui {
+class Component;
+class WinControl;
+}  // namespace ui
 
 namespace tributacao_avulsa {
 
@@ -53,5 +57,16 @@ struct Natureza {
     std::string nomeMaiusculo;
 };
 std::optional<Natureza> LeNatureza(const std::string& texto);
+
+// The context of the open invoice editor and list: the invoice's state as stored (its UF query
+// reopened), the company's state (from the list's current invoice when doLinhaDaLista and the
+// row has it, else from the list's company) and the invoice's company.
+ContextoLinha ContextoDaNotaAberta(const std::string& textoNatureza, bool doLinhaDaLista);
+// The lookup of outgoing natures of one TIPO_NATUREZA by name; the chosen code or Null.
+core::Variant PesquisaNatureza(ui::Component* dono, const std::string& tipoNatureza, const std::string& tituloNome);
+// The lookup of the taxes a clerk may type for the invoice's company; the chosen code or Null.
+core::Variant PesquisaImposto(ui::WinControl* campo);
+// The description of a tax a clerk may type; Null for a generated tax or an unknown code.
+core::Variant DescricaoImpostoDigitavel(const core::Variant& tipo);
 
 }  // namespace tributacao_avulsa
