@@ -1,0 +1,122 @@
+#pragma once
+// The editor of one manual outgoing invoice: it edits the current row of the manual invoice list
+// in place (header, body, carrier and volumes, and the tabs of items, titles, taxes, divergences,
+// references and containers), closes, reopens and cancels it, and recomputes its totals.
+#include <functional>
+#include <string>
+
+#include "framework/DetailGrid2.h"
+#include "invoices/outgoing/NotaAvulsaDetalhe.members.h"
+#include "invoices/outgoing/NotaAvulsaEmEdicao.h"
+
+namespace db {
+class DataSet;
+class DataSource;
+class Query;
+}  // namespace db
+namespace ui {
+class HandlerTable;
+}  // namespace ui
+class ListaNotaAvulsa;
+
+class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2,
+                               public NotaAvulsaEmEdicao,
+                               public forms::NotaAvulsaDetalheMembers {
+public:
+    explicit TF_Nota_Avulsa_Detalhe(ui::Component* owner);
+    ~TF_Nota_Avulsa_Detalhe() override;
+    ORVEX_CLASS("TF_Nota_Avulsa_Detalhe", TF_DetailGrid2)
+    static const ui::HandlerTable& Handlers();
+
+    // The list whose current row this editor edits.
+    ListaNotaAvulsa& Lista() const;
+
+    // Category and row state the window keeps between its steps.
+    double OldCategoria = 0;
+    double NewCategoria = 0;
+    double pesagemAnterior = 0;
+    std::string serie_inicial;
+    std::string especie_inicial;
+    double nota_inicial = 0;
+    int vCategoria = 0;
+
+    // The item editor tells whether it enters items by their whole value (both its flags 1);
+    // the totals then add each item's valor_total.
+    std::function<bool()> ItemEmValorCheio;
+
+    void FormShow(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void B_GravaClick(ui::Component* Sender);
+    void B_NovoClick(ui::Component* Sender);
+    void b_conferir_notaClick(ui::Component* Sender);
+    void B_CancelaClick(ui::Component* Sender);
+    void Fechar1Click(ui::Component* Sender);
+    void PageControl1Change(ui::Component* Sender);
+    void DBEdit17Enter(ui::Component* Sender);
+    void DBEdit17Exit(ui::Component* Sender);
+    void SugereNumeroNotaExit(ui::Component* Sender);
+    void DBEdit1Exit(ui::Component* Sender);
+    void DBEdit11Exit(ui::Component* Sender);
+    void DBEditPedidoExit(ui::Component* Sender);
+    void DBCodigoAtividadeExit(ui::Component* Sender);
+    void edtPesagemEnter(ui::Component* Sender);
+    void edtPesagemExit(ui::Component* Sender);
+    void DBEdit24Exit(ui::Component* Sender);
+    // The description beside a looked-up code (property, currency, condition, charge species, port).
+    void DescricaoExit(ui::Component* Sender);
+    // The lookup of the field beside the button; F3 in the field clicks it.
+    void PesquisaClick(ui::Component* Sender);
+    void CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+
+    void ConfiguraCategoria();
+    void SugereNumeroNota();
+    // The number after the highest of a species and series.
+    static double ProximoNumeroNota(double maior);
+    void AtualizaEdicaoCliente();
+    // 0 closed, 1 open.
+    void AtivaDesativaTela(int aberta);
+    void habilita_campos_transportadora();
+    bool NFeTrasmitidaForaSistema() override;
+    bool InformaOSTerceiro();
+    // Validation on the server and the state it leads to.
+    // True when the validation found divergences (the invoice stays open on their tab).
+    bool Verifica_Divergencias();
+    void AutorizaNFeForaSistema();
+    void cancelarNfeSistema(double idNotaFiscal, double dataHora);
+
+    void Calcula_Valores() override;
+    void Grava() override;
+    db::Query& UFNota() override;
+    db::Query& Nota() override;
+    db::DataSource& FonteNota() override;
+    double ValorTotalProdutos() override;
+
+    // Items (Itens tab).
+    void RateiaDesconto() override;
+
+    // Titles (Títulos tab).
+    double Total_Titulo() override;
+    // Opening the tab: the titles, generated when the invoice has none.
+    void AbreTitulos();
+    // The invoice's titles from its payment condition, by the server.
+    void GeraTitulos();
+
+    // Taxes (Tributação tab).
+    void GerarTributacaoNota(int reprocessa) override;
+
+    // References and containers (Documentos Referenciados and Container tabs).
+
+private:
+    void LigaCampos();
+    void ConfiguraCancelamento();
+    void ConfiguraNumeracao(bool aoSairDaCategoria);
+    void ConfiguraCabecalho();
+    // True when divergences keep the invoice open.
+    bool FechaNota();
+    void ReabreNota();
+    void ReabreDaNota(const char* componente);
+    double Chave();
+    double EmpresaNota();
+};
+
+extern TF_Nota_Avulsa_Detalhe* F_Nota_Avulsa_Detalhe;
