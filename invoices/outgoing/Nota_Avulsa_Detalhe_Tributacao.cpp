@@ -26,7 +26,7 @@ constexpr int kSubstituicao = 3;
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 int TipoTributacao(db::DataSet& d) { return static_cast<int>(Numero(d.FieldByName("CODIGO_TIPO_TRIBUTACAO").Value())); }
-bool Editando(db::DataSet& d) { return d.State() == db::DataSetState::dsEdit || d.State() == db::DataSetState::dsInsert; }
+bool Editando(db::DataSet& d) { return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert; }
 
 void Campo(ui::DBEdit* e, bool aberto, ui::Color fechado) {
     e->SetEnabled(aberto);

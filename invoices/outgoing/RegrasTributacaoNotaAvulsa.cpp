@@ -5,11 +5,13 @@
 #include <functional>
 #include <vector>
 
+#include "framework/Modulo.h"
 #include "framework/PesquisaGlobal.h"
 #include "invoices/outgoing/ListaNotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaEmEdicao.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
+#include "platform/db/Params.h"
 #include "platform/db/Query.h"
 
 namespace tributacao_avulsa {
@@ -134,6 +136,8 @@ ContextoLinha ContextoDaNotaAberta(const std::string& textoNatureza, bool doLinh
     NotaAvulsaEmEdicao* nota = NotaAvulsaEmEdicaoAberta();
     db::Query& uf = nota->UFNota();
     uf.Close();
+    if (db::Param* p = uf.GetParams().FindParam("SEQUENCIAL_NOTA_SAIDA"))
+        p->SetValue(nota->Nota().FieldByName("SEQUENCIAL_NOTA_SAIDA").Value());
     uf.Open();
     c.ufNota = Texto(uf.FindField("UF_CLIENTE_FORNECEDOR"));
     c.empresa = nota->Nota().FieldByName("CODIGO_EMPRESA").Value();
