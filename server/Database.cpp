@@ -76,6 +76,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesLoteAbate(server.GetCatalog());
     RegisterRoutinesEscalaAbate(server.GetCatalog());
     RegisterRoutinesNumeroNfe(server.GetCatalog());
+    RegisterRoutinesNotaAvulsa(server.GetCatalog());
+    RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
     RegisterRoutinesExtenso(server.GetCatalog());
     RegisterRoutinesGtin(server.GetCatalog());

@@ -75,6 +75,10 @@ void RegisterRoutinesAcertoNotaFiscal(db::engine::Catalog& catalog);
 void RegisterRoutinesEscalaAbate(db::engine::Catalog& catalog);
 // The NF-e number counter per company and kind (ORVEX_MAT.GERAR_NUMERO_NFE).
 void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog);
+// The manual outgoing invoice: validation, fiscal document, freight, cancellation.
+void RegisterRoutinesNotaAvulsa(db::engine::Catalog& catalog);
+// The manual outgoing invoice list: emission-mode names and paper cancellation.
+void RegisterRoutinesNotaAvulsaLista(db::engine::Catalog& catalog);
 // Title numbering of incoming invoices (ORVEX_FIN.COMPLEMENTO_TITULO).
 void RegisterRoutinesComplementoTitulo(db::engine::Catalog& catalog);
 // Amounts in words, Portuguese and Spanish (ORVEX.EXTENSO, ORVEX.EXTENSO_ESPANHOL).

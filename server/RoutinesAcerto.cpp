@@ -243,6 +243,8 @@ void RegistraOutros(db::engine::Catalog& c) {
     s.body = [](CallContext& ctx) {
         static const std::vector<std::tuple<const char*, const char*, const char*>> tabela = {
             {"D", "* Não Emitidas", "clBlack"},
+            {"I", "* Divergentes", "clMaroon"},
+            {"E", "* Em Emissão", "clBlue"},
             {"A", "* Emitidas", "clGreen"},
             {"C", "* Canceladas", "clRed"},
             {"R", "* Denegadas", "clPurple"}};

@@ -27,9 +27,15 @@ core::Variant DescricaoSituacao(CallContext& ctx) {
     static const std::map<std::string, std::string> descricoes = {
         {"D", "Em Digitação"}, {"P", "Em Processamento"}, {"A", "Autorizada"}, {"G", "Denegada"},
         {"C", "Cancelada"},    {"I", "Inutilizada"},      {"R", "Rejeitada"}};
-    if (ctx.args[0].IsNull()) return {};
-    auto it = descricoes.find(ctx.args[0].AsString());
-    return it == descricoes.end() ? ctx.args[0] : core::Variant(it->second);
+    // "NS": the letters of an outgoing invoice, which mean other things than a document's.
+    static const std::map<std::string, std::string> notaSaida = {
+        {"P", "Aberta"},   {"D", "Divergente"}, {"G", "Em Emissão"},
+        {"I", "Emitida"},  {"C", "Cancelada"},  {"R", "Denegada"}};
+    const bool saida = !ctx.args[1].IsNull() && ctx.args[1].AsString() == "NS";
+    if (ctx.args[0].IsNull()) return saida ? core::Variant(std::string("Aberta")) : core::Variant();
+    const auto& tabela = saida ? notaSaida : descricoes;
+    auto it = tabela.find(ctx.args[0].AsString());
+    return it == tabela.end() ? ctx.args[0] : core::Variant(it->second);
 }
 
 // Contingency keeps its reason and moment; the normal mode clears both.
@@ -115,7 +121,11 @@ std::string HashCsrt(const std::string& csrt, const std::string& chave) {
 
 void RegisterRoutinesEDoc(db::engine::Catalog& catalog, const Settings& settings) {
     using namespace edoc_rotinas;
-    Registra(catalog, "ORVEX_NFE.DESCRICAO_SITUACAO", true, {Param("P_SITUACAO")}, DescricaoSituacao);
+    // The second argument names whose letter it is: "NF" a fiscal document (the default), "NS" an
+    // outgoing invoice; an invoice without a letter is open.
+    Registra(catalog, "ORVEX_NFE.DESCRICAO_SITUACAO", true,
+             {Param("P_SITUACAO"), RoutineParam{"P_TIPO", false, true, core::Variant(std::string("NF"))}},
+             DescricaoSituacao);
     Registra(catalog, "ORVEX_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO", false,
              {Param("P_ID_NOTA"), Param("P_FORMA_EMISSAO"), Param("P_JUSTIFICATIVA")}, SetarFormaEmissao);
     Registra(catalog, "ORVEX_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE", false, {Param("P_ID_NOTA")}, DenegarNFe);

@@ -14,9 +14,38 @@ core::Variant Escalar(CallContext& ctx, const std::string& sql, db::BindList bin
     return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
 }
 
+// A category with a series of its own counts apart, per series and species; its first number
+// follows the company's outgoing invoices of that series and species.
+core::Variant GerarNumeroNfeSerie(CallContext& ctx, const core::Variant& empresa, const core::Variant& tipo) {
+    const core::Variant serie = ctx.args[2];
+    const core::Variant especie = ctx.args[3].IsNull() ? core::Variant(std::string("NFe")) : ctx.args[3];
+    db::BindList avanca{{"E", empresa}, {"T", tipo}, {"S", serie}, {"P", especie}};
+    ctx.session.Execute(
+        "UPDATE ORVEX_MAT.NUMERO_NFE_SERIE SET ULTIMO_NUMERO = ULTIMO_NUMERO + 1"
+        " WHERE CODIGO_EMPRESA = :E AND TIPO = UPPER(:T) AND SERIE = :S AND ESPECIE = :P",
+        avanca);
+    core::Variant numero = Escalar(ctx,
+                                   "SELECT ULTIMO_NUMERO FROM ORVEX_MAT.NUMERO_NFE_SERIE"
+                                   " WHERE CODIGO_EMPRESA = :E AND TIPO = UPPER(:T) AND SERIE = :S AND ESPECIE = :P",
+                                   {{"E", empresa}, {"T", tipo}, {"S", serie}, {"P", especie}});
+    if (!numero.IsNull()) return numero;
+    const core::Variant maior = Escalar(ctx,
+                                        "SELECT MAX(NOTA_SAIDA) FROM ORVEX_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :E"
+                                        " AND SERIE = :S AND UPPER(ESPECIE) = UPPER(:P)",
+                                        {{"E", empresa}, {"S", serie}, {"P", especie}});
+    numero = core::Variant((maior.IsNull() ? 0.0 : maior.AsFloat()) + 1);
+    db::BindList cria{{"E", empresa}, {"T", tipo}, {"S", serie}, {"P", especie}, {"N", numero}};
+    ctx.session.Execute(
+        "INSERT INTO ORVEX_MAT.NUMERO_NFE_SERIE (CODIGO_EMPRESA, TIPO, SERIE, ESPECIE, ULTIMO_NUMERO)"
+        " VALUES (:E, UPPER(:T), :S, :P, :N)",
+        cria);
+    return numero;
+}
+
 core::Variant GerarNumeroNfe(CallContext& ctx) {
     const core::Variant empresa = ctx.args[0];
     const core::Variant tipo = ctx.args[1].IsNull() ? core::Variant("NE") : ctx.args[1];
+    if (!ctx.args[2].IsNull()) return GerarNumeroNfeSerie(ctx, empresa, tipo);
     // The update comes first: it takes the write lock, so a second session waits here and then
     // reads the number the first one left.
     db::BindList avanca{{"E", empresa}, {"T", tipo}};
@@ -50,7 +79,10 @@ void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog) {
     r.isFunction = true;
     r.effect = db::engine::Routine::Effect::Writes;  // the counter moves on
     r.params = {db::engine::RoutineParam{"P_EMPRESA", false, false, {}},
-                db::engine::RoutineParam{"P_TIPO", false, false, {}}};
+                db::engine::RoutineParam{"P_TIPO", false, false, {}},
+                // a category's own series and species: numbered apart (NUMERO_NFE_SERIE)
+                db::engine::RoutineParam{"P_SERIE", false, true, {}},
+                db::engine::RoutineParam{"P_ESPECIE", false, true, {}}};
     r.body = GerarNumeroNfe;
     catalog.Register(std::move(r));
 }

@@ -82,6 +82,8 @@ public:
     // True when the validation found divergences (the invoice stays open on their tab).
     bool Verifica_Divergencias();
     void AutorizaNFeForaSistema();
+    // The invoice's fiscal document, made by the server when the invoice reaches "G" or "I".
+    static void GeraNotaFiscal(double chave);
     void cancelarNfeSistema(double idNotaFiscal, double dataHora);
 
     void Calcula_Valores() override;

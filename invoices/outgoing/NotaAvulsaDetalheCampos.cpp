@@ -229,7 +229,7 @@ void TF_Nota_Avulsa_Detalhe::DBEditPedidoExit(ui::Component*) {
     if (!EmEdicao(m) || core::text::Trim(m.FieldByName("NUMERO_PEDIDO").AsString()).empty()) return;
     db::Query p;
     nota_avulsa_campos::Abre(p,
-                             "SELECT EMISSAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO FROM ORVEX_VEN.PEDIDO"
+                             "SELECT DATA_EMISSAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO FROM ORVEX_VEN.PEDIDO"
                              " WHERE NUMERO_PEDIDO = :NUMERO AND CODIGO_EMPRESA = :EMPRESA"
                              "   AND NVL(SITUACAO, ' ') NOT IN ('F', 'C', 'R')",
                              {{"NUMERO", m.FieldByName("NUMERO_PEDIDO").Value()},
@@ -239,7 +239,7 @@ void TF_Nota_Avulsa_Detalhe::DBEditPedidoExit(ui::Component*) {
         if (DBEditPedido->CanFocus()) DBEditPedido->SetFocus();
         return;
     }
-    m.FieldByName("EMISSAO_PEDIDO").SetValue(p.FieldByName("EMISSAO").Value());
+    m.FieldByName("EMISSAO_PEDIDO").SetValue(p.FieldByName("DATA_EMISSAO").Value());
     m.FieldByName("SEQUENCIAL_PEDIDO").SetValue(p.FieldByName("SEQUENCIAL_PEDIDO").Value());
     m.FieldByName("SEQUENCIAL_ROMANEIO").SetValue(p.FieldByName("SEQUENCIAL_ROMANEIO").Value());
 }
@@ -358,7 +358,7 @@ void TF_Nota_Avulsa_Detalhe::PesquisaClick(ui::Component* Sender) {
              " ORDER BY C.DESCRICAO",
          2, false, &TF_Nota_Avulsa_Detalhe::DBEdit17Exit},
         {b_cliente, DBEdit1,
-         "SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", E.CNPJ \"CNPJ\""
+         "SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CNPJ\""
          "  FROM ORVEX_FIN.CLIENTE C JOIN ORVEX_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE ORDER BY C.RAZAO_SOCIAL",
          2, true, &TF_Nota_Avulsa_Detalhe::DBEdit1Exit},
         {SpeedButton1, DBEdit13,
@@ -366,10 +366,10 @@ void TF_Nota_Avulsa_Detalhe::PesquisaClick(ui::Component* Sender) {
          "  FROM ORVEX_VEN.V_PROPRIEDADE_RURAL P WHERE P.CODIGO_CLIENTE = " + cliente,
          1, true, &TF_Nota_Avulsa_Detalhe::DescricaoExit},
         {b_pedido, DBEditPedido,
-         "SELECT P.EMISSAO \"Data Emissão\", P.NUMERO_PEDIDO \"Número\", P.SEQUENCIAL_ROMANEIO \"Romaneio\""
+         "SELECT P.DATA_EMISSAO \"Data Emissão\", P.NUMERO_PEDIDO \"Número\", P.SEQUENCIAL_ROMANEIO \"Romaneio\""
          "  FROM ORVEX_VEN.PEDIDO P WHERE P.CODIGO_EMPRESA = " + empresa +
              " AND P.SEQUENCIAL_ROMANEIO IS NOT NULL AND NVL(P.SITUACAO, ' ') NOT IN ('F', 'C', 'R')"
-             " ORDER BY P.EMISSAO DESC",
+             " ORDER BY P.DATA_EMISSAO DESC",
          2, false, &TF_Nota_Avulsa_Detalhe::DBEditPedidoExit},
         {b_moeda, DBEdit22, "SELECT DESCRICAO \"Descrição\", CODIGO_INDICE \"Código\" FROM ORVEX_FIN.INDICE", 2, false,
          &TF_Nota_Avulsa_Detalhe::DescricaoExit},

@@ -84,7 +84,16 @@ bool TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
         const bool fora = NFeTrasmitidaForaSistema();
         m.FieldByName("SITUACAO").SetAsString(fora ? "I" : "G");
         m.FieldByName("SITUACAO_NOTA").SetAsString(fora ? "I" : "G");
-        Grava();
+        // The fiscal document is made inside the save, so the state and the document go together.
+        const TCommitEvent gancho = OnCommit;
+        OnCommit = [this, chave](bool) { GeraNotaFiscal(chave); };
+        try {
+            Grava();
+        } catch (...) {
+            OnCommit = gancho;
+            throw;
+        }
+        OnCommit = gancho;
         AutorizaNFeForaSistema();
         Close();
         return false;
@@ -97,6 +106,13 @@ bool TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
     Q_Divergencias->Open();
     PageControl1->SetActivePage(tsDivergencias);
     return true;
+}
+
+void TF_Nota_Avulsa_Detalhe::GeraNotaFiscal(double chave) {
+    db::Query q;
+    nota_avulsa_fechamento::Prepara(q, "BEGIN ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_NOTA_FISCAL_AVULSA(:SEQUENCIAL_NOTA); END;");
+    q.ParamByName("SEQUENCIAL_NOTA").SetValue(core::Variant(chave));
+    q.ExecSQL();
 }
 
 void TF_Nota_Avulsa_Detalhe::AutorizaNFeForaSistema() {
