@@ -1,0 +1,18 @@
+-- Invoice 7202 was closed without items: the validation left it open, and its "Divergências"
+-- tab says why.
+INSERT INTO ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA (ID_NOTA_SAIDA_DIVERGENCIA, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, VALOR_A, VALOR_B)
+  VALUES (7201, 7202, 'Nota fiscal sem itens.', 0, 0);
+-- The freight modes of the NF-e, as the carrier tab lists them.
+INSERT INTO ORVEX_FIS.MODALIDADE_FRETE_NFE (MODALIDADE, DESCRICAO) VALUES (0, 'Por conta do emitente');
+INSERT INTO ORVEX_FIS.MODALIDADE_FRETE_NFE (MODALIDADE, DESCRICAO) VALUES (1, 'Por conta do destinatário');
+INSERT INTO ORVEX_FIS.MODALIDADE_FRETE_NFE (MODALIDADE, DESCRICAO) VALUES (2, 'Por conta de terceiros');
+INSERT INTO ORVEX_FIS.MODALIDADE_FRETE_NFE (MODALIDADE, DESCRICAO) VALUES (3, 'Transporte próprio por conta do remetente');
+INSERT INTO ORVEX_FIS.MODALIDADE_FRETE_NFE (MODALIDADE, DESCRICAO) VALUES (4, 'Transporte próprio por conta do destinatário');
+INSERT INTO ORVEX_FIS.MODALIDADE_FRETE_NFE (MODALIDADE, DESCRICAO) VALUES (9, 'Sem ocorrência de transporte');
+-- Two weighings on company 1's scale; the older one was cancelled.
+INSERT INTO ORVEX_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, UF, PESO_BRUTO, PESO_LIQUIDO, CANCELADO, DATA_CRIACAO, OBSERVACAO)
+  VALUES (7201, 1, 'HRT4B21', 'MS', 18450, 12300, 0, TRUNC(SYSDATE) - 1, 'Carga de carne resfriada');
+INSERT INTO ORVEX_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, UF, PESO_BRUTO, PESO_LIQUIDO, CANCELADO, DATA_CRIACAO, OBSERVACAO)
+  VALUES (7202, 1, 'NRX9C05', 'MS', 15200, 9800, 1, TRUNC(SYSDATE) - 3, 'Pesada em dobro');
+-- Service activity of the slaughter service invoice.
+INSERT INTO ORVEX_MAT.CODIGO_ATIVIDADE (CODIGO_ATIVIDADE, DESCRICAO) VALUES ('0401', 'Abate de bovinos para terceiros');
