@@ -154,7 +154,9 @@ double TF_Nota_Avulsa_Detalhe::EmpresaNota() { return Campo(Nota(), "CODIGO_EMPR
 
 // A query of a tab (its owner declares it in the form) reopened for the invoice.
 void TF_Nota_Avulsa_Detalhe::ReabreDaNota(const char* componente) {
-    auto* q = Find<db::Query>(componente);
+    // A query of the form is held by a data component, not found as a component itself.
+    auto* c = Find<ui::DataComponent>(componente);
+    auto* q = c ? dynamic_cast<db::Query*>(c->DataSet()) : nullptr;
     if (!q) return;
     q->Close();
     if (db::Param* p = q->GetParams().FindParam("SEQUENCIAL_NOTA_SAIDA")) p->SetValue(core::Variant(Chave()));
@@ -285,7 +287,8 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCabecalho() {
 
 void TF_Nota_Avulsa_Detalhe::AtualizaEdicaoCliente() {
     ReabreDaNota("Q_Titulo_Receber");
-    auto* titulos = Find<db::Query>("Q_Titulo_Receber");
+    auto* dados = Find<ui::DataComponent>("Q_Titulo_Receber");
+    auto* titulos = dados ? dados->DataSet() : nullptr;
     const bool semTitulos = !titulos || titulos->IsEmpty();
     const bool libera = semTitulos && Texto(Nota(), "SITUACAO") != "I";
     DBEdit1->SetEnabled(libera);

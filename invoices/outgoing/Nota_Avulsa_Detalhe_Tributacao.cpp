@@ -1,5 +1,6 @@
 #include "invoices/outgoing/Nota_Avulsa_Detalhe_Tributacao.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "framework/PesquisaGlobal.h"
@@ -26,6 +27,12 @@ constexpr int kSubstituicao = 3;
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 int TipoTributacao(db::DataSet& d) { return static_cast<int>(Numero(d.FieldByName("CODIGO_TIPO_TRIBUTACAO").Value())); }
+// The type the person picked: the group writes its field only when left.
+int TipoEscolhido(ui::DBRadioGroup& grupo, db::DataSet& d) {
+    const int i = grupo.ItemIndex();
+    if (i < 0 || i >= grupo.Values().Count()) return TipoTributacao(d);
+    return static_cast<int>(std::strtol(grupo.Values()[i].c_str(), nullptr, 10));
+}
 bool Editando(db::DataSet& d) { return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert; }
 
 void Campo(ui::DBEdit* e, bool aberto, ui::Color fechado) {
@@ -140,7 +147,7 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::HabilitaDesabilita() {
     namespace t = nota_avulsa_detalhe_tributacao;
     db::DataSet& d = *MainTable;
     const bool editando = t::Editando(d);
-    const int tipo = t::TipoTributacao(d);
+    const int tipo = t::TipoEscolhido(*AdrockDBRadioGroup2, d);
     if (tipo == 1) {
         Label4->SetCaption("Base Cálculo");
         t::Campo(DBEdit5, true, ui::clMenu);
