@@ -54,7 +54,9 @@ const ui::HandlerTable& TF_Nota_Avulsa_Detalhe_Tributacao::Handlers() {
 
 TF_Nota_Avulsa_Detalhe_Tributacao::TF_Nota_Avulsa_Detalhe_Tributacao(ui::Component* owner) : TF_DetailGrid2(owner) {
     forms::LoadNota_Avulsa_Detalhe_Tributacao(*this, &Handlers());
-    db::DataSource* ds = &NotaAvulsaEmEdicaoAberta()->FonteTributacao();
+    // Made by the invoice's editor, whose tax lines it edits; alone (a layout run) it edits none.
+    NotaAvulsaEmEdicao* nota = NotaAvulsaEmEdicaoAberta();
+    db::DataSource* ds = nota ? &nota->FonteTributacao() : nullptr;
     for (ui::DBEdit* e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7}) e->SetDataSource(ds);
     DBText1->SetDataSource(ds);
     DBText3->SetDataSource(ds);
@@ -69,11 +71,13 @@ TF_Nota_Avulsa_Detalhe_Tributacao::~TF_Nota_Avulsa_Detalhe_Tributacao() {
 void TF_Nota_Avulsa_Detalhe_Tributacao::FormShow(ui::Component* Sender) {
     FirstTabField = DBEdit1;
     TF_DetailGrid2::FormShow(Sender);
+    if (!MainTable) return;
     AdrockDBRadioGroup2Exit(AdrockDBRadioGroup2);
     HabilitaDesabilita();
 }
 
 void TF_Nota_Avulsa_Detalhe_Tributacao::b_nopClick(ui::Component*) {
+    if (!MainTable) return;
     const tributacao_avulsa::ContextoLinha c = tributacao_avulsa::ContextoDaNotaAberta("", true);
     const tributacao_avulsa::NaturezaExigida& exigida = tributacao_avulsa::NaturezaDaNota(c.ufEmpresa, c.ufNota);
     const std::string titulo = std::string(exigida.tipo) == "DE" ? "Nome" : "Descrição";
@@ -88,6 +92,7 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::DBEdit1KeyDown(ui::Component*, ui::Word&
 }
 
 void TF_Nota_Avulsa_Detalhe_Tributacao::DBEdit1Exit(ui::Component*) {
+    if (!MainTable) return;
     db::DataSet& d = *MainTable;
     const std::string texto = core::text::Trim(DBEdit1->Text());
     if (!nota_avulsa_detalhe_tributacao::Editando(d) || texto.empty()) return;
@@ -100,6 +105,7 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::DBEdit1Exit(ui::Component*) {
 }
 
 void TF_Nota_Avulsa_Detalhe_Tributacao::b_impostoClick(ui::Component*) {
+    if (!MainTable) return;
     const core::Variant escolha = tributacao_avulsa::PesquisaImposto(DBEdit3);
     if (escolha.IsNull()) return;
     MainTable->FieldByName("CODIGO_TIPO_IMPOSTO").SetValue(escolha);
@@ -111,6 +117,7 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::DBEdit3KeyDown(ui::Component*, ui::Word&
 }
 
 void TF_Nota_Avulsa_Detalhe_Tributacao::DBEdit3Exit(ui::Component*) {
+    if (!MainTable) return;
     db::DataSet& d = *MainTable;
     const core::Variant tipo = d.FieldByName("CODIGO_TIPO_IMPOSTO").Value();
     d.FieldByName("DESCRICAO_TIPO_IMPOSTO").SetValue(tributacao_avulsa::DescricaoImpostoDigitavel(tipo));
@@ -121,6 +128,7 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::DBEdit3Exit(ui::Component*) {
 }
 
 void TF_Nota_Avulsa_Detalhe_Tributacao::AdrockDBRadioGroup2Exit(ui::Component*) {
+    if (!MainTable) return;
     db::DataSet& d = *MainTable;
     const bool tributado = nota_avulsa_detalhe_tributacao::TipoTributacao(d) == 1;
     DBEdit5->SetReadOnly(!tributado);
@@ -131,6 +139,7 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::AdrockDBRadioGroup2Exit(ui::Component*) 
 }
 
 void TF_Nota_Avulsa_Detalhe_Tributacao::DBEdit5Exit(ui::Component*) {
+    if (!MainTable) return;
     db::DataSet& d = *MainTable;
     const double base = nota_avulsa_detalhe_tributacao::Numero(d.FieldByName("BASE_CALCULO").Value());
     if (base == 0 || !nota_avulsa_detalhe_tributacao::Editando(d)) return;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "finance/receivables/NotasSaidaAbertas.h"
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
+#include "platform/core/DateTime.h"
 #include "invoices/outgoing/Nota_Avulsa_Detalhe_Tributacao.h"
 #include "invoices/outgoing/RegrasTributacaoNotaAvulsa.h"
 #include "invoices/outgoing/tests/AmbienteDetalheNotaAvulsa.h"
@@ -277,6 +279,40 @@ TEST_F(TributosNotaAvulsa, ACategoryWithoutTitlesNeverGeneratesThem) {
         Sai(e);
     });
     EXPECT_TRUE(Titulos(7209).empty());
+}
+
+// A title added by hand goes through the receivable title windows, takes the invoice's defaults
+// and is linked to the invoice; billing, which opens the manual invoices, is open.
+TEST_F(TributosNotaAvulsa, ATitleAddedByHandTakesTheInvoicesDefaultsAndLink) {
+    receber::JanelasNotaSaida().faturamentoAberto = true;
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET VALOR_TOTAL = 150 WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
+    core::DateTime vencimento = core::Clock::Today() + 20;
+    while (vencimento.DayOfWeek() == 1 || vencimento.DayOfWeek() == 7) vencimento = vencimento + 1;
+    Abre(7201, [&](TF_Nota_Avulsa_Detalhe& e) {
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.tsTitulos));
+        pessoa.OnModal("TF_Titulo_Receber_Novo_Detalhe", [&](ui::Form& f) {
+            auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+            db::DataSet& t = *d.MainTable;
+            EXPECT_EQ(t.FieldByName("ORIGEM").AsString(), "F");
+            EXPECT_EQ(t.FieldByName("CODIGO_ESPECIE").AsString(), "DUP");
+            EXPECT_EQ(t.FieldByName("CODIGO_CLIENTE").AsInteger(), 7201);
+            t.FieldByName("NUMERO_TITULO").SetAsString("1501/3");
+            t.FieldByName("CODIGO_EMPENHO").SetAsInteger(3301);
+            t.FieldByName("VALOR").SetAsFloat(25);
+            t.FieldByName("DATA_VENCIMENTO").SetAsDateTime(vencimento);
+            t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(vencimento);
+            ASSERT_TRUE(ui::Dispatch::Click(*d.B_Grava));
+        });
+        pessoa.ExpectMessage("AVISO: O valor total das duplicatas ( 175,00 ) não confere com o total da nota ( 150,00 ) !");
+        ASSERT_TRUE(ui::Dispatch::Click(*e.b_add_titulo));
+        EXPECT_EQ(e.Q_Titulo_Receber->RecordCount(), 3);
+        Sai(e);
+    });
+    receber::JanelasNotaSaida().faturamentoAberto = false;
+    EXPECT_EQ(Titulos(7201), (std::vector<std::string>{"1501/1 100.00", "1501/2 50.00", "1501/3 25.00"}));
+    EXPECT_EQ(Linhas("SELECT ORIGEM, SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA FROM ORVEX_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '1501/3'"),
+              (std::vector<std::string>{"F 7201 1"}));
+    EXPECT_FALSE(receber::JanelasNotaSaida().avulsa.aberta);
 }
 
 TEST_F(TributosNotaAvulsa, TheTabsAndTheTaxLineEditorPassTheLayoutLint) {
