@@ -278,11 +278,9 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCabecalho() {
     DBEdit19->SetEnabled(selo);
     if (selo) Nota().FieldByName("SELO_FISCAL").SetEditMask("0000000 0");
     const bool faixa = Numero(RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO")) == 1;
+    // The row's places are the layout's: the range shows beside the number or goes.
     lblA->SetVisible(faixa);
     DBEdit21->SetVisible(faixa);
-    lblA->SetLeft(faixa ? 216 : 375);
-    DBEdit21->SetLeft(faixa ? 225 : 384);
-    DBCheckBox1->SetLeft(faixa ? 322 : 230);
 }
 
 void TF_Nota_Avulsa_Detalhe::AtualizaEdicaoCliente() {
@@ -306,7 +304,11 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria() {
     vCategoria = static_cast<int>(flag("NFE_PRODUTOR_RURAL"));
     NFE_PRODUTOR_RURAL = vCategoria;
     tsDocumentosReferenciados->SetTabVisible(false);
-    if (EmEdicao(m)) m.FieldByName("OPERACAO").SetValue(nota_avulsa_detalhe::Categoria(categoria, "OPERACAO"));
+    // Written only when it differs, so that showing an invoice does not count as a change.
+    if (EmEdicao(m)) {
+        const core::Variant operacao = nota_avulsa_detalhe::Categoria(categoria, "OPERACAO");
+        if (m.FieldByName("OPERACAO").AsString() != operacao.AsString()) m.FieldByName("OPERACAO").SetValue(operacao);
+    }
     if (NOTA_SERVICO_ELETRONICA == 1) pnlAtividadeServico->SetVisible(true);
     ui::Control* referenciada = Find<ui::Control>("GroupBox2");
     ui::Control* cupomFiscal = Find<ui::Control>("pnlCupomFiscal");

@@ -153,6 +153,9 @@ void TF_Nota_Avulsa_Detalhe::B_CancelaClick(ui::Component*) {
     q.Open();
     if (q.IsEmpty()) return;
     cancelarNfeSistema(Numero(q.Fields(0).Value()), DataServidor().Value());
+    // The server cancelled the invoice: the row as shown must not be saved back over it.
+    db::Query& m = Nota();
+    if (EmEdicao(m)) m.Cancel();
     Close();
 }
 

@@ -131,9 +131,9 @@ protected:
         EXPECT_TRUE(abriu);
     }
     db::Query& Nota() { return lista.notas; }
-    // Leaves without saving: showing the invoice takes its category's operation into the row.
-    void Sai(TF_Nota_Avulsa_Detalhe& e) {
-        pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+    // Leaves without saving what the test changed.
+    static void Sai(TF_Nota_Avulsa_Detalhe& e) {
+        if (e.Nota().State() != db::DataSetState::Browse) e.Nota().Cancel();
         ASSERT_TRUE(ui::Dispatch::Click(*e.B_Sair));
     }
     double Numero(const std::string& sql) {
