@@ -38,6 +38,8 @@ public:
     // Entries: the caller creates the window, calls one and releases the window.
     TNFe gerenciarNFe(int id_nota_fiscal);
     void gerenciarOrdemCompra(int id_ordem_compra);
+    // The service invoices placed in the IN-list under the key (the NFS-e tab, still to come).
+    void gerenciarNFSe(int chave);
     // The loading lists placed in IN-list key 14; the key is cleared at the end.
     void gerenciarRomaneio();
 

@@ -8,3 +8,6 @@ CREATE TABLE ORVEX_FIN.HISTORICO_BLOQUEIO_CLIENTE (
   OBSERVACAO             VARCHAR2(200),
   CONSTRAINT PK_HISTORICO_BLOQUEIO_CLIENTE PRIMARY KEY (ID_HISTORICO_BLOQUEIO)
 );
+-- Who made a collection instruction of a title: "A" the system (rebuilt with its titles when
+-- an invoice's value changes), "M" a person (the value may then not change).
+ALTER TABLE ORVEX_FIN.INSTRUCAO_TITULO ADD ORIGEM VARCHAR2(1);
