@@ -227,6 +227,26 @@ TEST_F(TributosNotaAvulsa, ASettledTitleIsNotDeleted) {
     EXPECT_EQ(Titulos(7201), (std::vector<std::string>{"1501/1 100.00"}));
 }
 
+// Once its last title is deleted the invoice's client may change again.
+TEST_F(TributosNotaAvulsa, DeletingTheLastTitleFreesTheClient) {
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET CODIGO_CONDICAO_PAGAMENTO = 7290, VALOR_TOTAL = 1000 WHERE SEQUENCIAL_NOTA_SAIDA = 7209");
+    Abre(7209, [&](TF_Nota_Avulsa_Detalhe& e) {
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.tsTitulos));
+        for (const char* aviso : {"AVISO: O valor total das duplicatas ( 666,67 ) não confere com o total da nota ( 1.000,00 ) !",
+                                  "AVISO: O valor total das duplicatas ( 333,34 ) não confere com o total da nota ( 1.000,00 ) !",
+                                  "AVISO: O valor total das duplicatas ( 0,00 ) não confere com o total da nota ( 1.000,00 ) !"}) {
+            EXPECT_FALSE(e.DBEdit1->Enabled());
+            pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+            pessoa.ExpectMessage(aviso);
+            ASSERT_TRUE(ui::Dispatch::Click(*e.b_exclui_titulo));
+        }
+        EXPECT_TRUE(e.DBEdit1->Enabled());
+        EXPECT_FALSE(e.b_exclui_titulo->Enabled());
+        Sai(e);
+    });
+    EXPECT_TRUE(Titulos(7209).empty());
+}
+
 // The comparison is of the two amounts as the workstation writes them.
 TEST_F(TributosNotaAvulsa, TheTitlesTotalIsComparedWithTheInvoiceInCents) {
     struct Caso {
