@@ -133,6 +133,13 @@ void TF_Nota_Avulsa::FormCreate(ui::Component* Sender) {
     LeParametrosEmpresa(RetornaEmpresa().IsNull() ? 0 : RetornaEmpresa().AsFloat());
     editor = CriaEditorNotaAvulsa(*this);
     notaFaturada = ui::Create<TF_Nota_Faturada>(this);
+    // The paper invoice of the print procedure: 72 lines of 170 columns at 20 cpi, six a inch.
+    RDprint.SetPortaComunicacao("LPT1");
+    RDprint.SetTamanhoQteLinhas(72);
+    RDprint.SetTamanhoQteColunas(170);
+    RDprint.SetTamanhoQteLPP(print::TamanhoLPP::Seis);
+    RDprint.SetFonteTamanhoPadrao(print::TamanhoFonte::S20cpp);
+    RDprint.SetOrientacao(print::Orientacao::Retrato);
 }
 
 void TF_Nota_Avulsa::FormDestroy(ui::Component* Sender) {

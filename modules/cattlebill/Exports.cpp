@@ -22,6 +22,7 @@
 #include "integrations/soap/UnidadesSoap.h"
 #include "integrations/soap/tms/UnidadesTms.h"
 #include "invoices/incoming/NotaEntrada.h"
+#include "invoices/outgoing/NotaAvulsa.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
@@ -138,6 +139,8 @@ const bool janelasRegistradas = [] {
         [](bool Modal, const std::string& titulo) { AbreTituloPagar(ChaveDe(titulo, "título a pagar"), Modal); });
     // The receivables list; its openers (the outgoing-invoice windows) are not part of the module yet.
     RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
+    // Billing creates the manual invoice list unseen; here a person and the scripts open it.
+    RegistraJanela("TF_Nota_Avulsa", [](bool Modal) { CriaEExibe(F_Nota_Avulsa, Modal); });
     RegistraJanela("TF_Banco", [](bool Modal) { CriaEExibe(F_Banco, Modal); });
     // The title's slip tab reaches the slip windows through these.
     boleto::RegistraServicosBoleto();

@@ -238,4 +238,25 @@ TEST_F(AmbienteNotaAvulsa, ADuplicataWithoutAProcedureSaysSo) {
     EXPECT_EQ(Valor("SELECT SUM(NUMERO) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0").AsFloat(), 7201);
 }
 
+TEST_F(AmbienteNotaAvulsa, TheSlipOperationOpensTheSlipWindowOnTheCurrentInvoice) {
+    TF_Nota_Avulsa& l = Lista();
+    NaNota(7202);
+    double nota = 0, empresa = 0;
+    ImpressaoBoletoNotaAvulsa = [&](TF_Nota_Avulsa& lista, double n) {
+        nota = n;
+        empresa = lista.Empresa();
+    };
+    l.b_imprime_boletoClick(nullptr);
+    ImpressaoBoletoNotaAvulsa = nullptr;
+    EXPECT_EQ(nota, 7202);
+    EXPECT_EQ(empresa, 1);
+}
+
+TEST_F(AmbienteNotaAvulsa, ClosingReadsTheTaxationOfTheCurrentInvoiceAgain) {
+    TF_Nota_Avulsa& l = Lista();
+    NaNota(7202);
+    l.Close();
+    EXPECT_EQ(editor->chamadas, (std::vector<std::string>{"ReabreTributacao"}));
+}
+
 }  // namespace lista_nota_avulsa_test
