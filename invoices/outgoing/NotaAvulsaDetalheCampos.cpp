@@ -42,6 +42,11 @@ bool EmEdicao(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
 
+// A description beside a code: a column of the list's query, written when the query gives it.
+void Descreve(db::DataSet& m, const char* coluna, const core::Variant& valor) {
+    if (db::Field* f = m.FindField(coluna)) f->SetValue(valor);
+}
+
 [[noreturn]] void Recusa(const std::string& texto, ui::MsgDlgType tipo = ui::MsgDlgType::mtError) {
     ui::MessageDlg(texto, tipo, ui::mbOK);
     throw core::Abort();
@@ -91,8 +96,7 @@ void TF_Nota_Avulsa_Detalhe::DBEdit17Exit(ui::Component*) {
     db::Query& m = Nota();
     const double categoria = Numero(m.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value());
     if (EmEdicao(m))
-        m.FieldByName("DESCRICAO_CATEGORIA")
-            .SetValue(Consulta("SELECT DESCRICAO FROM ORVEX_VEN.CATEGORIA_PEDIDO"
+        nota_avulsa_campos::Descreve(m, "DESCRICAO_CATEGORIA", Consulta("SELECT DESCRICAO FROM ORVEX_VEN.CATEGORIA_PEDIDO"
                                " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"
                                "   AND PERMITE_NOTA_AVULSA = 1 AND ATIVA = 1",
                                {{"CATEGORIA", core::Variant(categoria)}}));
@@ -188,7 +192,8 @@ void TF_Nota_Avulsa_Detalhe::DBEdit1Exit(ui::Component*) {
     db::Query c;
     nota_avulsa_campos::Abre(c, "SELECT RAZAO_SOCIAL, UF, ID_ENTIDADE FROM ORVEX_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE",
                              {{"CLIENTE", core::Variant(cliente)}});
-    m.FieldByName("RAZAO_SOCIAL_CLIENTE").SetValue(c.IsEmpty() ? core::Variant() : c.FieldByName("RAZAO_SOCIAL").Value());
+    nota_avulsa_campos::Descreve(m, "RAZAO_SOCIAL_CLIENTE",
+                                 c.IsEmpty() ? core::Variant() : c.FieldByName("RAZAO_SOCIAL").Value());
     m.FieldByName("ESTADO_CLIENTE").SetValue(c.IsEmpty() ? core::Variant() : c.FieldByName("UF").Value());
     if (EntidadeAtiva(c.IsEmpty() ? 0 : Numero(c.FieldByName("ID_ENTIDADE").Value())) == 0)
         Recusa("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
@@ -219,7 +224,8 @@ void TF_Nota_Avulsa_Detalhe::DBEdit11Exit(ui::Component*) {
                              "SELECT RAZAO_SOCIAL, ID_ENTIDADE FROM ORVEX_VEN.TRANSPORTADORA"
                              " WHERE SEQUENCIAL_TRANSPORTADORA = :TRANSPORTADORA",
                              {{"TRANSPORTADORA", core::Variant(transportadora)}});
-    m.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA").SetValue(t.IsEmpty() ? core::Variant() : t.FieldByName("RAZAO_SOCIAL").Value());
+    nota_avulsa_campos::Descreve(m, "RAZAO_SOCIAL_TRANSPORTADORA",
+                                 t.IsEmpty() ? core::Variant() : t.FieldByName("RAZAO_SOCIAL").Value());
     if (transportadora != 0 && EntidadeAtiva(t.IsEmpty() ? 0 : Numero(t.FieldByName("ID_ENTIDADE").Value())) == 0)
         Recusa("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ");
 }
@@ -239,7 +245,7 @@ void TF_Nota_Avulsa_Detalhe::DBEditPedidoExit(ui::Component*) {
         if (DBEditPedido->CanFocus()) DBEditPedido->SetFocus();
         return;
     }
-    m.FieldByName("EMISSAO_PEDIDO").SetValue(p.FieldByName("DATA_EMISSAO").Value());
+    nota_avulsa_campos::Descreve(m, "EMISSAO_PEDIDO", p.FieldByName("DATA_EMISSAO").Value());
     m.FieldByName("SEQUENCIAL_PEDIDO").SetValue(p.FieldByName("SEQUENCIAL_PEDIDO").Value());
     m.FieldByName("SEQUENCIAL_ROMANEIO").SetValue(p.FieldByName("SEQUENCIAL_ROMANEIO").Value());
 }
@@ -254,7 +260,7 @@ void TF_Nota_Avulsa_Detalhe::DBCodigoAtividadeExit(ui::Component*) {
                                        {{"CODIGO", m.FieldByName("CODIGO_ATIVIDADE_SERVICO").Value()}})
                                       .AsFloat() == 0)
         Recusa("Código Atividade não cadastrado!", ui::MsgDlgType::mtWarning);
-    if (EmEdicao(m)) m.FieldByName("DESCRICAO_COD_ATIVIDADE").SetValue(descricao);
+    if (EmEdicao(m)) nota_avulsa_campos::Descreve(m, "DESCRICAO_COD_ATIVIDADE", descricao);
 }
 
 void TF_Nota_Avulsa_Detalhe::edtPesagemEnter(ui::Component*) {
@@ -326,7 +332,7 @@ void TF_Nota_Avulsa_Detalhe::DescricaoExit(ui::Component* Sender) {
         q.ParamByName("CODIGO").SetValue(m.FieldByName(d.campo->DataField()).Value());
         if (db::Param* p = q.GetParams().FindParam("CLIENTE")) p->SetValue(m.FieldByName("CODIGO_CLIENTE").Value());
         q.Open();
-        m.FieldByName(d.destino).SetValue(q.IsEmpty() ? core::Variant() : q.Fields(0).Value());
+        nota_avulsa_campos::Descreve(m, d.destino, q.IsEmpty() ? core::Variant() : q.Fields(0).Value());
         return;
     }
 }

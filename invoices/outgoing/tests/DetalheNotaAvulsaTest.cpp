@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "invoices/outgoing/tests/AmbienteDetalheNotaAvulsa.h"
+#include "framework/PesquisaGlobal.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -381,6 +382,109 @@ TEST_F(DetalheNotaAvulsa, TotalsTakeTheInvoiceDiscountRows) {
         EXPECT_EQ(Nota().FieldByName("VALOR_TOTAL").AsFloat(), 802);
         // no items: the typed weights give way to their sum, 0
         EXPECT_EQ(Nota().FieldByName("PESO_BRUTO").AsFloat(), 0);
+        Sai(e);
+    });
+}
+
+// ---- lookups: each button offers its rows and writes the chosen code, then runs the field's exit
+
+struct CasoPesquisa {
+    const char* nome;
+    int nota;
+    const char* preparo;
+    ui::SpeedButton* TF_Nota_Avulsa_Detalhe::*botao;
+    const char* colunaPesquisa;
+    core::Variant escolha;
+    const char* campo;
+    const char* descricao;  // the column filled beside it, empty when none
+    const char* textoDescricao;
+};
+class PesquisaCampo : public DetalheNotaAvulsa, public ::testing::WithParamInterface<CasoPesquisa> {};
+
+TEST_P(PesquisaCampo, TheChosenRowFillsTheFieldAndItsDescription) {
+    const CasoPesquisa& c = GetParam();
+    for (const auto& sql : core::text::Split(c.preparo, ';'))
+        if (!core::text::Trim(sql).empty()) Sql(sql);
+    Abre(c.nota, [&](TF_Nota_Avulsa_Detalhe& e) {
+        pessoa.OnModal("TF_PesquisaGlobal2", [&](ui::Form& f) {
+            auto& p = static_cast<TF_PesquisaGlobal2&>(f);
+            ASSERT_TRUE(p.Query->Locate(c.colunaPesquisa, c.escolha)) << c.nome;
+            ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+        });
+        // the tab the button stands on comes to the front, as a click on its tab
+        for (ui::Control* p = (e.*c.botao)->Parent(); p; p = p->Parent())
+            if (auto* aba = dynamic_cast<ui::TabSheet*>(p))
+                ui::Dispatch::Act(*e.PageControl1, [&] { e.PageControl1->SetActivePage(aba); });
+        ASSERT_TRUE(ui::Dispatch::Click(*(e.*c.botao)));
+        EXPECT_EQ(Nota().FieldByName(c.campo).AsString(), c.escolha.AsString());
+        if (*c.descricao) {
+            EXPECT_EQ(Nota().FieldByName(c.descricao).AsString(), c.textoDescricao);
+        }
+        Sai(e);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PesquisaCampo,
+    ::testing::Values(
+        CasoPesquisa{"Category", 7201, "", &TF_Nota_Avulsa_Detalhe::b_categoria, "Número", core::Variant(int64_t{7202}),
+                     "SEQUENCIAL_CATEGORIA_PEDIDO", "DESCRICAO_CATEGORIA", "Venda de miúdos"},
+        CasoPesquisa{"Client", 7201, "", &TF_Nota_Avulsa_Detalhe::b_cliente, "Código", core::Variant(int64_t{7203}),
+                     "CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "Distribuidora Paulista de Carnes Ltda"},
+        CasoPesquisa{"RuralProperty", 7201,
+                     "UPDATE ORVEX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI' WHERE CODIGO_EMPRESA = 1;"
+                     "INSERT INTO ORVEX_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ID_ENTIDADE)"
+                     " VALUES (97001, 'Fazenda Santa Rita', 7201)",
+                     &TF_Nota_Avulsa_Detalhe::SpeedButton1, "Código", core::Variant(int64_t{97001}),
+                     "ID_PROPRIEDADE_RURAL", "DESCRICAO", "Fazenda Santa Rita"},
+        CasoPesquisa{"Order", 7201,
+                     "UPDATE ORVEX_VEN.PARAMETROS SET EXIBIR_PEDIDO_NOTA_AVULSA = 1 WHERE CODIGO_EMPRESA = 1;"
+                     "INSERT INTO ORVEX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, SITUACAO,"
+                     " SEQUENCIAL_ROMANEIO) VALUES (97001, 5501, 1, 'A', 97002)",
+                     &TF_Nota_Avulsa_Detalhe::b_pedido, "Número", core::Variant(int64_t{5501}), "NUMERO_PEDIDO",
+                     "SEQUENCIAL_ROMANEIO", "97002"},
+        CasoPesquisa{"Currency", 7201, "", &TF_Nota_Avulsa_Detalhe::b_moeda, "Código", core::Variant(int64_t{1}),
+                     "CODIGO_INDICE", "DESCRICAO_INDICE", "Real"},
+        CasoPesquisa{"PaymentCondition", 7201, "", &TF_Nota_Avulsa_Detalhe::b_condicao, "Código",
+                     core::Variant(int64_t{30}), "CODIGO_CONDICAO_PAGAMENTO", "DESCRICAO_CONDICAO_PAGAMENTO", "30 dias"},
+        CasoPesquisa{"Carrier", 7201,
+                     "INSERT INTO ORVEX_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)"
+                     " VALUES (97001, 'Transportes Serra Azul', 7201)",
+                     &TF_Nota_Avulsa_Detalhe::b_transportadora, "Código", core::Variant(int64_t{97001}),
+                     "SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL_TRANSPORTADORA", "Transportes Serra Azul"},
+        CasoPesquisa{"Port", 7206, "", &TF_Nota_Avulsa_Detalhe::btnportoEmbarque, "Código", core::Variant(int64_t{7201}),
+                     "SEQUENCIAL_PORTO", "DESC_PORTO", "Porto de Paranaguá"},
+        CasoPesquisa{"Activity", 7205, "UPDATE ORVEX_MAT.NOTA_SAIDA SET SITUACAO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 7205",
+                     &TF_Nota_Avulsa_Detalhe::B_pesqCodigoAtividade, "Código", core::Variant(std::string("0401")),
+                     "CODIGO_ATIVIDADE_SERVICO", "DESCRICAO_COD_ATIVIDADE", "Abate de bovinos para terceiros"},
+        CasoPesquisa{"Weighing", 7201, "", &TF_Nota_Avulsa_Detalhe::btnPesagem, "Pesagem", core::Variant(int64_t{7201}),
+                     "ID_PESAGEM", "PLACA_VEICULO", "HRT4B21"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(DetalheNotaAvulsa, TheWeighingLookupLeavesCancelledWeighingsOut) {
+    Abre(7201, [&](TF_Nota_Avulsa_Detalhe& e) {
+        pessoa.OnModal("TF_PesquisaGlobal2", [&](ui::Form& f) {
+            auto& p = static_cast<TF_PesquisaGlobal2&>(f);
+            EXPECT_FALSE(p.Query->Locate("Pesagem", core::Variant(int64_t{7202})));
+            ASSERT_TRUE(ui::Dispatch::Click(*p.B_Cancela));
+        });
+        ui::Dispatch::Act(*e.PageControl1, [&] { e.PageControl1->SetActivePage(e.tsTransportador); });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.btnPesagem));
+        EXPECT_TRUE(Nota().FieldByName("ID_PESAGEM").IsNull());
+        Sai(e);
+    });
+}
+
+TEST_F(DetalheNotaAvulsa, F3InAFieldOpensItsLookup) {
+    Abre(7201, [&](TF_Nota_Avulsa_Detalhe& e) {
+        bool abriu = false;
+        pessoa.OnModal("TF_PesquisaGlobal2", [&](ui::Form& f) {
+            abriu = true;
+            ASSERT_TRUE(ui::Dispatch::Click(*static_cast<TF_PesquisaGlobal2&>(f).B_Cancela));
+        });
+        ASSERT_TRUE(ui::Dispatch::Focus(*e.DBEdit16));
+        ASSERT_TRUE(ui::Dispatch::Key(e, ui::VK_F3));
+        EXPECT_TRUE(abriu);
         Sai(e);
     });
 }

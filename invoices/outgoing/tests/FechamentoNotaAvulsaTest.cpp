@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "invoices/outgoing/tests/AmbienteDetalheNotaAvulsa.h"
+#include "invoices/outgoing/tests/ServidorNotaSaida.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -12,19 +13,26 @@
 
 namespace fechamento_nota_avulsa_test {
 
+std::string ItemSql(int id, int nota, double quantidade, double unitario) {
+    return "INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO,"
+           " QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA) VALUES (" +
+           std::to_string(id) + ", " + std::to_string(nota) + ", 'Costela bovina', " + std::to_string(quantidade) + ", " +
+           std::to_string(unitario) + ", " + std::to_string(quantidade * unitario) + ", 'UN')";
+}
+
+// A receivable title of the invoice: the title and its link.
+std::vector<std::string> TituloSql(int id, int nota, double valor) {
+    return {"INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR) VALUES (" +
+                std::to_string(id) + ", 'T" + std::to_string(id) + "', " + std::to_string(valor) + ")",
+            "INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (" +
+                std::to_string(id) + ", " + std::to_string(nota) + ")"};
+}
+
 class FechamentoNotaAvulsa : public DetalheNotaAvulsa {
 protected:
-    void Item(int id, int nota, double quantidade, double unitario) {
-        Sql("INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO,"
-            " QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA) VALUES (" +
-            std::to_string(id) + ", " + std::to_string(nota) + ", 'Costela bovina', " + std::to_string(quantidade) + ", " +
-            std::to_string(unitario) + ", " + std::to_string(quantidade * unitario) + ", 'UN')");
-    }
+    void Item(int id, int nota, double quantidade, double unitario) { Sql(ItemSql(id, nota, quantidade, unitario)); }
     void Titulo(int id, int nota, double valor) {
-        Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR) VALUES (" +
-            std::to_string(id) + ", 'T" + std::to_string(id) + "', " + std::to_string(valor) + ")");
-        Sql("INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (" +
-            std::to_string(id) + ", " + std::to_string(nota) + ")");
+        for (const auto& sql : TituloSql(id, nota, valor)) Sql(sql);
     }
     void ForaDoSistema(int categoria) {
         Sql("UPDATE ORVEX_VEN.CATEGORIA_PEDIDO SET NFE_TRANSMITIDA_FORA_SISTEMA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = " +
@@ -169,14 +177,9 @@ TEST_F(FechamentoNotaAvulsa, LeavingWithAConditionButNoTitlesOffersToGenerateThe
 
 // ---- the server routines, on both engines
 
-class NotaSaidaServidor : public FechamentoNotaAvulsa {
-protected:
-    void Bloco(const std::string& chamada) { Sql("BEGIN " + chamada + "; END;"); }
-    double Divergencias(int nota) {
-        return Numero("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = " +
-                      std::to_string(nota));
-    }
-};
+std::string Divergencias(int nota) {
+    return "SELECT COUNT(*) FROM ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = " + std::to_string(nota);
+}
 
 struct CasoValidacao {
     const char* nome;
@@ -184,45 +187,48 @@ struct CasoValidacao {
     double titulos;  // 0: none
     const char* divergencia;  // empty: none
 };
-class ValidacaoNota : public NotaSaidaServidor, public ::testing::WithParamInterface<CasoValidacao> {};
 
-// Invoice 7201 valued 840.00.
-TEST_P(ValidacaoNota, TheValidationWritesWhatIsWrong) {
-    const CasoValidacao& c = GetParam();
+// Invoice 7201 valued 840.00; each case validated twice, as closing again does.
+TEST_F(NotaSaidaServidor, TheValidationWritesWhatIsWrong) {
+    const CasoValidacao casos[] = {
+        {"NoItems", 0, 0, "Nota fiscal sem itens."},
+        {"ItemsWithoutTitles", 2, 0, ""},
+        {"TitlesMakingTheTotal", 1, 840, ""},
+        {"TitlesOffTheTotal", 1, 839.99, "A soma dos títulos a receber difere do valor total da nota."},
+    };
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET VALOR_TOTAL = 840 WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
-    for (int i = 0; i < c.itens; ++i) Item(97001 + i, 7201, 1, 840.0 / c.itens);
-    if (c.titulos > 0) Titulo(97001, 7201, c.titulos);
-    for (int vez = 0; vez < 2; ++vez) Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(7201)");
-    EXPECT_EQ(Divergencias(7201), *c.divergencia ? 1 : 0);
-    if (*c.divergencia) {
-        EXPECT_EQ(Valor("SELECT DESCRICAO FROM ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = 7201").AsString(),
-                  c.divergencia);
+    for (const CasoValidacao& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
+        Sql("DELETE FROM ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
+        for (int i = 0; i < c.itens; ++i) Sql(ItemSql(97001 + i, 7201, 1, 840.0 / c.itens));
+        if (c.titulos > 0)
+            for (const auto& sql : TituloSql(97001 + static_cast<int>(c.titulos * 100), 7201, c.titulos)) Sql(sql);
+        for (int vez = 0; vez < 2; ++vez) Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(7201)");
+        EXPECT_EQ(NumeroDe(Divergencias(7201)), *c.divergencia ? 1 : 0);
+        if (*c.divergencia) {
+            EXPECT_EQ(Valor("SELECT DESCRICAO FROM ORVEX_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = 7201")
+                          .AsString(),
+                      c.divergencia);
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ValidacaoNota,
-    ::testing::Values(CasoValidacao{"NoItems", 0, 0, "Nota fiscal sem itens."},
-                      CasoValidacao{"ItemsWithoutTitles", 2, 0, ""},
-                      CasoValidacao{"TitlesMakingTheTotal", 1, 840, ""},
-                      CasoValidacao{"TitlesOffTheTotal", 1, 839.99, "A soma dos títulos a receber difere do valor total da nota."}),
-    [](const auto& i) { return std::string(i.param.nome); });
-
 TEST_F(NotaSaidaServidor, ValidatingAgainReplacesTheOldDivergences) {
-    ASSERT_EQ(Divergencias(7202), 1);
-    Item(97001, 7202, 2, 420);
+    ASSERT_EQ(NumeroDe(Divergencias(7202)), 1);
+    Sql(ItemSql(97001, 7202, 2, 420));
     Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(7202)");
-    EXPECT_EQ(Divergencias(7202), 0);
+    EXPECT_EQ(NumeroDe(Divergencias(7202)), 0);
 }
 
 TEST_F(NotaSaidaServidor, TheFreightIsSpreadByValueToTheCent) {
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET FRETE = 100 WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
-    Item(97001, 7201, 1, 10);
-    Item(97002, 7201, 1, 20);
-    Item(97003, 7201, 1, 30);
+    Sql(ItemSql(97001, 7201, 1, 10));
+    Sql(ItemSql(97002, 7201, 1, 20));
+    Sql(ItemSql(97003, 7201, 1, 30));
     Bloco("ORVEX_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE(7201)");
     auto frete = [&](int item) {
-        return Numero("SELECT FRETE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = " +
+        return NumeroDe("SELECT FRETE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = " +
                       std::to_string(item));
     };
     EXPECT_EQ(frete(97001), 16.67);
@@ -232,14 +238,14 @@ TEST_F(NotaSaidaServidor, TheFreightIsSpreadByValueToTheCent) {
 
 TEST_F(NotaSaidaServidor, AnInvoiceGetsOneFiscalDocumentHoweverOftenAsked) {
     Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_NOTA_FISCAL_AVULSA(7201)");
-    const double id = Numero("SELECT ID_NOTA_FISCAL FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
+    const double id = NumeroDe("SELECT ID_NOTA_FISCAL FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
     ASSERT_GT(id, 0);
     Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_NOTA_FISCAL_AVULSA(7201)");
-    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = 7201"), 1);
-    EXPECT_EQ(Numero("SELECT ID_NOTA_FISCAL FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7201"), id);
+    EXPECT_EQ(NumeroDe("SELECT COUNT(*) FROM ORVEX_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = 7201"), 1);
+    EXPECT_EQ(NumeroDe("SELECT ID_NOTA_FISCAL FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7201"), id);
     // the issued invoice keeps the document it has
     Bloco("ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_NOTA_FISCAL_AVULSA(7203)");
-    EXPECT_EQ(Numero("SELECT ID_NOTA_FISCAL FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7203"), 7203);
+    EXPECT_EQ(NumeroDe("SELECT ID_NOTA_FISCAL FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7203"), 7203);
 }
 
 TEST_F(NotaSaidaServidor, CancellingAnUnknownDocumentIsRefused) {

@@ -1,11 +1,9 @@
 // What the manual invoice list asks of the server, on both storage engines: the words of a
 // status and an emission mode, paper cancellation, a category's own number series, and the
 // list's own query.
-#include "invoices/outgoing/tests/AmbienteNotaAvulsa.h"
+#include "invoices/outgoing/tests/ServidorNotaSaida.h"
 
 namespace servidor_nota_avulsa_lista_test {
-
-class NotaSaidaServidor : public AmbienteNotaAvulsa {};
 
 TEST_F(NotaSaidaServidor, TheWordsOfAStatusAndAMode) {
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET NOTA_MANUAL = 0 WHERE SEQUENCIAL_NOTA_SAIDA = 7203");
