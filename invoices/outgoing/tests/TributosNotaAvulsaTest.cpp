@@ -65,6 +65,18 @@ protected:
                       " ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
                       " AND R.SEQUENCIAL_NOTA_SAIDA = " + std::to_string(nota) + " ORDER BY T.NUMERO_TITULO");
     }
+    // Two duplicatas of 7201: the first received (100,00), the second open (50,00).
+    void TitulosDe7201() {
+        for (const char* t : {"7211, '1501/1', 100, 100, TRUNC(SYSDATE)", "7212, '1501/2', 50, 0, NULL"}) {
+            Sql(std::string("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, VALOR_RECEBIDO,"
+                            " DATA_BAIXA, SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO,"
+                            " SEQUENCIAL_ESPECIE_TITULO, ORIGEM) VALUES (") +
+                t + ", 7201, 1, 7201, TRUNC(SYSDATE), TRUNC(SYSDATE) + 30, 2901, 'F')");
+        }
+        Sql("INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER,"
+            " SEQUENCIAL_NOTA_SAIDA) SELECT SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, 7201"
+            " FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (7211, 7212)");
+    }
     static void Digita(ui::WinControl& campo, const std::string& texto) {
         ASSERT_TRUE(ui::Dispatch::Focus(campo));
         ASSERT_TRUE(ui::Dispatch::Type(campo, texto));
@@ -210,8 +222,9 @@ TEST_F(TributosNotaAvulsa, WithoutNFeReprocessingAnInvoiceWithoutLinesAsksFirst)
     }
 }
 
-// Invoice 7201 has a received title (100,00) and an open one (50,00): the received one stays.
+// Of a received title (100,00) and an open one (50,00), the received one stays.
 TEST_F(TributosNotaAvulsa, ASettledTitleIsNotDeleted) {
+    TitulosDe7201();
     Abre(7201, [&](TF_Nota_Avulsa_Detalhe& e) {
         ASSERT_TRUE(e.PageControl1->SelectTab(e.tsTitulos));
         ASSERT_TRUE(e.Q_Titulo_Receber->Locate("NUMERO_TITULO", core::Variant(std::string("1501/1"))));
@@ -249,6 +262,7 @@ TEST_F(TributosNotaAvulsa, DeletingTheLastTitleFreesTheClient) {
 
 // The comparison is of the two amounts as the workstation writes them.
 TEST_F(TributosNotaAvulsa, TheTitlesTotalIsComparedWithTheInvoiceInCents) {
+    TitulosDe7201();
     struct Caso {
         const char* total;
         const char* aviso;  // empty: no warning
@@ -304,6 +318,7 @@ TEST_F(TributosNotaAvulsa, ACategoryWithoutTitlesNeverGeneratesThem) {
 // A title added by hand goes through the receivable title windows, takes the invoice's defaults
 // and is linked to the invoice; billing, which opens the manual invoices, is open.
 TEST_F(TributosNotaAvulsa, ATitleAddedByHandTakesTheInvoicesDefaultsAndLink) {
+    TitulosDe7201();
     receber::JanelasNotaSaida().faturamentoAberto = true;
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET VALOR_TOTAL = 150 WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
     core::DateTime vencimento = core::Clock::Today() + 20;
