@@ -42,6 +42,12 @@ core::Variant Consulta(const std::string& sql, double nota) {
     return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
 }
 
+// The company chosen in the list, else the invoice's own.
+double EmpresaDaLista(TF_Nota_Avulsa_Detalhe& nota) {
+    const double escolhida = nota.Lista().EmpresaEscolhida();
+    return escolhida != 0 ? escolhida : Numero(nota.Nota().FieldByName("CODIGO_EMPRESA").Value());
+}
+
 // While the receivable title windows run for this invoice they link what they post to it.
 class NotaAbertaParaTitulos {
 public:
@@ -112,7 +118,7 @@ double TF_Nota_Avulsa_Detalhe::Total_Titulo() {
 void TF_Nota_Avulsa_Detalhe::InicializaTituloReceber(db::DataSet& DataSet) {
     if (F_Titulo_Receber_Novo) F_Titulo_Receber_Novo->Q_Titulo_ReceberAfterInsert(DataSet);
     db::Query& m = Nota();
-    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Lista().Empresas().FieldByName("CODIGO_EMPRESA").Value());
+    DataSet.FieldByName("CODIGO_EMPRESA").SetAsFloat(nota_avulsa_titulos::EmpresaDaLista(*this));
     DataSet.FieldByName("CODIGO_CLIENTE").SetValue(m.FieldByName("CODIGO_CLIENTE").Value());
     DataSet.FieldByName("ORIGEM").SetAsString("F");
     DataSet.FieldByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(Chave());
@@ -133,7 +139,7 @@ void NaJanelaDeTitulos(TF_Nota_Avulsa_Detalhe& nota, const core::Variant& chave,
         janela->avulsa = true;
         db::Query& q = *janela->Q_Titulo_Receber;
         q.Close();
-        q.ParamByName("EMPRESA").SetValue(nota.Lista().Empresas().FieldByName("CODIGO_EMPRESA").Value());
+        q.ParamByName("EMPRESA").SetAsFloat(EmpresaDaLista(nota));
         q.ParamByName("CHAVE").SetValue(chave);
         for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(p).SetAsString(filtro);
         q.Open();

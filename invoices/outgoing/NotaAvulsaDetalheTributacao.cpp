@@ -77,7 +77,7 @@ void TF_Nota_Avulsa_Detalhe::Q_TributacaoBeforePost(db::DataSet& DataSet) {
     TF_Nota_Avulsa_Detalhe_Tributacao* editor = F_Nota_Avulsa_Detalhe_Tributacao;
     const std::string natureza =
         editor ? editor->DBEdit1->Text() : DataSet.FieldByName("CODIGO_NATUREZA_OPERACAO").AsString();
-    const auto recusa = tributacao_avulsa::VerificaLinha(DataSet, tributacao_avulsa::ContextoDaNotaAberta(natureza, false));
+    const auto recusa = tributacao_avulsa::VerificaLinha(DataSet, tributacao_avulsa::ContextoDaNotaAberta(natureza));
     if (!recusa) return;
     ui::MessageDlg(recusa->mensagem, ui::MsgDlgType::mtError, ui::mbOK);
     if (recusa->naNatureza && editor && editor->DBEdit1->CanFocus()) editor->DBEdit1->SetFocus();

@@ -78,7 +78,7 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::FormShow(ui::Component* Sender) {
 
 void TF_Nota_Avulsa_Detalhe_Tributacao::b_nopClick(ui::Component*) {
     if (!MainTable) return;
-    const tributacao_avulsa::ContextoLinha c = tributacao_avulsa::ContextoDaNotaAberta("", true);
+    const tributacao_avulsa::ContextoLinha c = tributacao_avulsa::ContextoDaNotaAberta("");
     const tributacao_avulsa::NaturezaExigida& exigida = tributacao_avulsa::NaturezaDaNota(c.ufEmpresa, c.ufNota);
     const std::string titulo = std::string(exigida.tipo) == "DE" ? "Nome" : "Descrição";
     const core::Variant escolha = tributacao_avulsa::PesquisaNatureza(this, exigida.tipo, titulo);
@@ -96,7 +96,7 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::DBEdit1Exit(ui::Component*) {
     db::DataSet& d = *MainTable;
     const std::string texto = core::text::Trim(DBEdit1->Text());
     if (!nota_avulsa_detalhe_tributacao::Editando(d) || texto.empty()) return;
-    const tributacao_avulsa::ContextoLinha c = tributacao_avulsa::ContextoDaNotaAberta(texto, false);
+    const tributacao_avulsa::ContextoLinha c = tributacao_avulsa::ContextoDaNotaAberta(texto);
     const auto natureza = tributacao_avulsa::LeNatureza(texto);
     if (!natureza) nota_avulsa_detalhe_tributacao::Recusa(DBEdit1, "Natureza de Operação inexistente !");
     const tributacao_avulsa::NaturezaExigida& exigida = tributacao_avulsa::NaturezaDaNota(c.ufEmpresa, c.ufNota);

@@ -130,7 +130,7 @@ std::string Texto(const db::Field* f) { return f && !f->IsNull() ? f->AsString()
 
 }  // namespace
 
-ContextoLinha ContextoDaNotaAberta(const std::string& textoNatureza, bool doLinhaDaLista) {
+ContextoLinha ContextoDaNotaAberta(const std::string& textoNatureza) {
     ContextoLinha c;
     c.textoNatureza = textoNatureza;
     NotaAvulsaEmEdicao* nota = NotaAvulsaEmEdicaoAberta();
@@ -142,7 +142,7 @@ ContextoLinha ContextoDaNotaAberta(const std::string& textoNatureza, bool doLinh
     c.ufNota = Texto(uf.FindField("UF_CLIENTE_FORNECEDOR"));
     c.empresa = nota->Nota().FieldByName("CODIGO_EMPRESA").Value();
     ListaNotaAvulsa* lista = ListaNotaAvulsaAberta();
-    const db::Field* daLinha = doLinhaDaLista ? lista->NotasSaida().FindField("UF_EMPRESA") : nullptr;
+    const db::Field* daLinha = lista->NotasSaida().FindField("UF_EMPRESA");
     c.ufEmpresa = daLinha ? Texto(daLinha) : Texto(lista->Empresas().FindField("UF"));
     return c;
 }

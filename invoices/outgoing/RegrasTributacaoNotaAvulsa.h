@@ -59,9 +59,9 @@ struct Natureza {
 std::optional<Natureza> LeNatureza(const std::string& texto);
 
 // The context of the open invoice editor and list: the invoice's state as stored (its UF query
-// reopened), the company's state (from the list's current invoice when doLinhaDaLista and the
-// row has it, else from the list's company) and the invoice's company.
-ContextoLinha ContextoDaNotaAberta(const std::string& textoNatureza, bool doLinhaDaLista);
+// reopened), the state of the invoice's company (UF_EMPRESA of the list's row, else the UF of
+// the list's company) and the invoice's company.
+ContextoLinha ContextoDaNotaAberta(const std::string& textoNatureza);
 // The lookup of outgoing natures of one TIPO_NATUREZA by name; the chosen code or Null.
 core::Variant PesquisaNatureza(ui::Component* dono, const std::string& tipoNatureza, const std::string& tituloNome);
 // The lookup of the taxes a clerk may type for the invoice's company; the chosen code or Null.
