@@ -1,33 +1,9 @@
-// The walk of the taxation and titles tabs, run in the test process on the list as the host's
-// --window opens it: the same file orvex-host run --script reads.
-#include <gtest/gtest.h>
-
+// The clerk's walk over the taxation and titles tabs of a manual outgoing invoice.
 #include <string>
 
-#include "framework/tests/AmbienteModulo.h"
-#include "invoices/outgoing/NotaAvulsa.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Script.h"
-#include "platform/ui/testing/ScriptFile.h"
+#include "invoices/outgoing/tests/ScriptsNotaSaida.h"
 
 namespace scripts_tributos_test {
-
-class ScriptsNotaSaida : public ModuloCarregadoTest {
-protected:
-    void TearDown() override {
-        if (F_Nota_Avulsa) F_Nota_Avulsa->Free();
-        F_Nota_Avulsa = nullptr;
-        ModuloCarregadoTest::TearDown();
-    }
-    std::string Roda(const std::string& arquivo) {
-        return ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo, [&](ui::ScriptInteraction& s) {
-            auto* lista = ui::Create<TF_Nota_Avulsa>(&ModuleApplication());
-            F_Nota_Avulsa = lista;
-            lista->Show();
-            s.Shown(*lista);
-        });
-    }
-};
 
 TEST_F(ScriptsNotaSaida, ClerkTypesATaxLineAndTheTitlesComeFromTheCondition) {
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET CODIGO_CONDICAO_PAGAMENTO = 7290, VALOR_TOTAL = 1000, UF = 'MS'"

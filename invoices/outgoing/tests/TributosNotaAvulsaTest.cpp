@@ -6,6 +6,7 @@
 
 #include "finance/receivables/NotasSaidaAbertas.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
+#include "framework/PesquisaGlobal.h"
 #include "platform/core/DateTime.h"
 #include "invoices/outgoing/Nota_Avulsa_Detalhe_Tributacao.h"
 #include "invoices/outgoing/RegrasTributacaoNotaAvulsa.h"
@@ -154,6 +155,43 @@ TEST_F(TributosNotaAvulsa, ATypedLineTakesItsTaxFromBaseAndRate) {
         Sai(e);
     });
     EXPECT_EQ(Tributacao(7201), (std::vector<std::string>{"5102 21 1 1234.56 154.32 -", "5102 22 1 1234.56 154.32 -"}));
+}
+
+// F3 in the nature field lists the natures the invoice's states admit: an invoice to another
+// state offers only those "FE"; the tax lookup offers only the taxes a clerk may type.
+TEST_F(TributosNotaAvulsa, TheLookupsOfferWhatTheInvoiceAdmits) {
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET UF = 'SP' WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
+    Abre(7201, [&](TF_Nota_Avulsa_Detalhe& e) {
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.tsTributacao));
+        NaLinha([&](TF_Nota_Avulsa_Detalhe_Tributacao& t) {
+            std::vector<std::string> naturezas, impostos;
+            pessoa.OnModal("TF_PesquisaGlobal2", [&](ui::Form& f) {
+                auto& p = static_cast<TF_PesquisaGlobal2&>(f);
+                db::Query& q = *p.Query;
+                for (q.First(); !q.Eof(); q.Next()) naturezas.push_back(q.Fields(1).AsString());
+                ASSERT_TRUE(q.Locate(q.Fields(1).FieldName(), core::Variant(std::string("6101"))));
+                ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+            });
+            ASSERT_TRUE(ui::Dispatch::Focus(*t.DBEdit1));
+            ASSERT_TRUE(ui::Dispatch::Key(t, ui::VK_F3));
+            EXPECT_EQ(naturezas, std::vector<std::string>{"6101"});
+            EXPECT_EQ(t.MainTable->FieldByName("NOME_NATUREZA_OPERACAO").AsString(),
+                      "VENDA DE PRODUÇÃO DO ESTABELECIMENTO (FORA DO ESTADO)");
+            pessoa.OnModal("TF_PesquisaGlobal", [&](ui::Form& f) {
+                auto& p = static_cast<TF_PesquisaGlobal&>(f);
+                db::Query& q = *p.Query;
+                for (q.First(); !q.Eof(); q.Next()) impostos.push_back(q.Fields(0).AsString());
+                ASSERT_TRUE(q.Locate(q.Fields(0).FieldName(), core::Variant(21.0)));
+                ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+            });
+            ASSERT_TRUE(ui::Dispatch::Click(*t.b_imposto));
+            EXPECT_EQ(impostos, (std::vector<std::string>{"21", "22"}));
+            EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_TIPO_IMPOSTO").AsString(), "ISS");
+            Fecha(t);
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_Adiciona_Trib));
+        Sai(e);
+    });
 }
 
 TEST_F(TributosNotaAvulsa, ExemptOrOtherClearsRateAndValueAndOnlyIcmsTakesSubstitution) {
