@@ -79,12 +79,15 @@ void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog);
 void RegisterRoutinesNotaAvulsa(db::engine::Catalog& catalog);
 // The manual outgoing invoice list: emission-mode names and paper cancellation.
 void RegisterRoutinesNotaAvulsaLista(db::engine::Catalog& catalog);
+void RegisterRoutinesItemNotaServico(db::engine::Catalog& catalog);
 // Title numbering of incoming invoices (ORVEX_FIN.COMPLEMENTO_TITULO).
 void RegisterRoutinesComplementoTitulo(db::engine::Catalog& catalog);
 // Amounts in words, Portuguese and Spanish (ORVEX.EXTENSO, ORVEX.EXTENSO_ESPANHOL).
 void RegisterRoutinesExtenso(db::engine::Catalog& catalog);
 // GTIN check digits (ORVEX.VALIDA_GTIN).
 void RegisterRoutinesGtin(db::engine::Catalog& catalog);
+// What a batch-formation remittance has left for export invoices (ORVEX_MAT.PKG_NOTA_SAIDA).
+void RegisterRoutinesNotaSaidaExportacao(db::engine::Catalog& catalog);
 // The ICMS still to be advanced on a cattle purchase order (ORVEX_PEC.PKG_ADIANTAMENTO_COMPRA_GADO).
 void RegisterRoutinesAdiantamento(db::engine::Catalog& catalog);
 

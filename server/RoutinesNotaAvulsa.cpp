@@ -72,7 +72,7 @@ core::Variant ValidarNotaAvulsa(CallContext& ctx) {
 
 // The fiscal document of an invoice in emission or issued: typed ("D"), origin "A", document
 // type 1, with the invoice's company, species, series and number; an invoice that has one keeps
-// it, so a second call changes nothing.
+// it (marked with the invoice's key when it lacks it), so a second call changes nothing.
 core::Variant GerarNotaFiscalAvulsa(CallContext& ctx) {
     const core::Variant nota = ctx.args[0];
     db::BindList chave{{"N", nota}};
@@ -83,8 +83,13 @@ core::Variant GerarNotaFiscalAvulsa(CallContext& ctx) {
     if (rs.rows.empty()) throw core::DatabaseError(20301, "ORA-20301: Nota fiscal de saída não encontrada.");
     const auto& n = rs.rows[0];
     if (!n[0].IsNull() &&
-        Numero(Escalar(ctx, "SELECT COUNT(*) FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :I", {{"I", n[0]}})) > 0)
+        Numero(Escalar(ctx, "SELECT COUNT(*) FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :I", {{"I", n[0]}})) > 0) {
+        // The document is found again by the invoice's key (the authorisation mark looks it up so).
+        db::BindList marca{{"I", n[0]}, {"N", nota}};
+        ctx.session.Execute("UPDATE ORVEX_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA = :N WHERE ID_NOTA_FISCAL = :I AND SEQUENCIAL_NOTA IS NULL",
+                            marca);
         return {};
+    }
     const core::Variant id = Escalar(ctx, "SELECT ORVEX_NFE.SQ_NOTA_FISCAL.NEXTVAL FROM DUAL", {});
     db::BindList insere{{"I", id},          {"N", nota},     {"E", n[1]}, {"ES", n[2]}, {"S", n[3]},
                         {"D", n[4]},         {"DT", n[5]},    {"V", n[6]}, {"C", n[7]},  {"P", n[9]}};

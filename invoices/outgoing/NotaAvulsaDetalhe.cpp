@@ -112,6 +112,7 @@ const ui::HandlerTable& TF_Nota_Avulsa_Detalhe::Handlers() {
 TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(ui::Component* owner) : TF_DetailGrid2(owner) {
     forms::LoadNotaAvulsaDetalhe(*this, &Handlers());
     F_Nota_Avulsa_Detalhe = this;
+    PreparaReferencias();
     LigaCampos();
 }
 
@@ -141,6 +142,8 @@ void TF_Nota_Avulsa_Detalhe::LigaCampos() {
             if (!b->DataSource()) b->SetDataSource(fonte);
         } else if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(c)) {
             if (!l->DataSource()) l->SetDataSource(fonte);
+        } else if (auto* r = dynamic_cast<ui::DBRadioGroup*>(c)) {
+            if (!r->DataSource()) r->SetDataSource(fonte);
         }
     }
 }
@@ -152,11 +155,30 @@ double TF_Nota_Avulsa_Detalhe::ValorTotalProdutos() { return Campo(Nota(), "TOTA
 double TF_Nota_Avulsa_Detalhe::Chave() { return Campo(Nota(), "SEQUENCIAL_NOTA_SAIDA"); }
 double TF_Nota_Avulsa_Detalhe::EmpresaNota() { return Campo(Nota(), "CODIGO_EMPRESA"); }
 
-// A query of a tab (its owner declares it in the form) reopened for the invoice.
+void TF_Nota_Avulsa_Detalhe::AbreDivergencias() {
+    Q_Divergencias->Close();
+    Q_Divergencias->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(core::Variant(Chave()));
+    Q_Divergencias->Open();
+    for (const char* valor : {"VALOR_A", "VALOR_B"}) Q_Divergencias->FieldByName(valor).SetDisplayFormat("#,##0.00");
+}
+
+// The state the invoice was saved with, for the tax checks of items and tax lines.
+void TF_Nota_Avulsa_Detalhe::ReabreUF() {
+    Q_UF->Close();
+    Q_UF->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(core::Variant(Chave()));
+    Q_UF->Open();
+}
+
+// A query of a tab, declared in the form by the tab's owner; nullptr when the form has none.
+// A form's query is held by a data component, not found as a query itself.
+db::Query* TF_Nota_Avulsa_Detalhe::ConsultaDaAba(const char* componente) {
+    auto* dados = Find<ui::DataComponent>(componente);
+    return dados ? dynamic_cast<db::Query*>(dados->DataSet()) : nullptr;
+}
+
+// A query of a tab reopened for the invoice.
 void TF_Nota_Avulsa_Detalhe::ReabreDaNota(const char* componente) {
-    // A query of the form is held by a data component, not found as a component itself.
-    auto* c = Find<ui::DataComponent>(componente);
-    auto* q = c ? dynamic_cast<db::Query*>(c->DataSet()) : nullptr;
+    db::Query* q = ConsultaDaAba(componente);
     if (!q) return;
     q->Close();
     if (db::Param* p = q->GetParams().FindParam("SEQUENCIAL_NOTA_SAIDA")) p->SetValue(core::Variant(Chave()));
@@ -213,6 +235,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(ui::Component* Sender) {
                           : std::string("3.10")));
     Q_ModalidadeFrete->Open();
 
+    ReabreUF();
     ConfiguraCancelamento();
     ConfiguraNumeracao(false);
     ConfiguraCabecalho();
@@ -285,8 +308,7 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCabecalho() {
 
 void TF_Nota_Avulsa_Detalhe::AtualizaEdicaoCliente() {
     ReabreDaNota("Q_Titulo_Receber");
-    auto* dados = Find<ui::DataComponent>("Q_Titulo_Receber");
-    auto* titulos = dados ? dados->DataSet() : nullptr;
+    db::Query* titulos = ConsultaDaAba("Q_Titulo_Receber");
     const bool semTitulos = !titulos || titulos->IsEmpty();
     const bool libera = semTitulos && Texto(Nota(), "SITUACAO") != "I";
     DBEdit1->SetEnabled(libera);
@@ -403,6 +425,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(ui::Component*) {
         serie_inicial = Texto(m, "SERIE");
         especie_inicial = Texto(m, "ESPECIE");
         nota_inicial = Campo(m, "NOTA_SAIDA");
+        ReabreUF();
     }
     ui::TabSheet* aba = PageControl1->ActivePage();
     if (aba == tsTributacao) {
@@ -414,9 +437,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(ui::Component*) {
     } else if (aba == tsTitulos) {
         AbreTitulos();
     } else if (aba == tsDivergencias) {
-        Q_Divergencias->Close();
-        Q_Divergencias->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(core::Variant(Chave()));
-        Q_Divergencias->Open();
+        AbreDivergencias();
     }
 }
 

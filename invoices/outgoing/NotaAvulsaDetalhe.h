@@ -18,6 +18,7 @@ namespace ui {
 class HandlerTable;
 }  // namespace ui
 class ListaNotaAvulsa;
+class TF_Nota_Avulsa_Detalhe_Item;
 
 class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2,
                                public NotaAvulsaEmEdicao,
@@ -95,6 +96,24 @@ public:
 
     // Items (Itens tab).
     void RateiaDesconto() override;
+    // The item editor, made on first use and owned by this window.
+    TF_Nota_Avulsa_Detalhe_Item& EditorItem();
+    // Add, modify and delete, and the grid's double click: the button decides.
+    void ItemClick(ui::Component* Sender);
+    void Q_Item_ServicoAfterOpen(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterInsert(db::DataSet& DataSet);
+    void Q_Item_ServicoBeforePost(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterPost(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterCancel(db::DataSet& DataSet);
+    void Q_Item_ServicoBeforeDelete(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterDelete(db::DataSet& DataSet);
+    // The item editor's commit hook while an item dialog is open: inside its transaction.
+    void AposGravarItem(bool excluindo);
+    void itemCombustivel();
+    // Brings the item editor's nature field to the front, then the silent abort.
+    [[noreturn]] void FocaNaturezaItem();
+    // CODIGO_PAIS of the invoice company's country.
+    std::string PaisEmpresaNota();
 
     // Titles (Títulos tab).
     double Total_Titulo() override;
@@ -133,6 +152,27 @@ public:
     void AjustaBotoesTributacao();
 
     // References and containers (Documentos Referenciados and Container tabs).
+    // The statements of the references' queries, set once when the window is made.
+    void PreparaReferencias();
+    void DBEdtNotaRefExit(ui::Component* Sender);
+    void B_Nota_ReferenciaClick(ui::Component* Sender);
+    // F3 in the referenced number, the ECF code and the coupon number clicks their button.
+    void ReferenciaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void b_ecfClick(ui::Component* Sender);
+    void DBEdit26Exit(ui::Component* Sender);
+    void btnLimpaDataCupomClick(ui::Component* Sender);
+    void DBEdit25KeyPress(ui::Component* Sender, ui::Char& Key);
+    void DBEdit25Exit(ui::Component* Sender);
+    void btnPesquisaCupomClick(ui::Component* Sender);
+    void bAdicionaDocumentosReferenciadosClick(ui::Component* Sender);
+    void bExcluiDocumentosReferenciadosClick(ui::Component* Sender);
+    void Q_NotaSaidaDocumentosAfterOpen(db::DataSet& DataSet);
+    void b_AddContainerClick(ui::Component* Sender);
+    void b_ModificaContainerClick(ui::Component* Sender);
+    void b_ExcluiContainerClick(ui::Component* Sender);
+    void DBGridContainerDblClick(ui::Component* Sender);
+    void Q_ContainerAfterOpen(db::DataSet& DataSet);
+    void Q_ContainerNewRecord(db::DataSet& DataSet);
 
 private:
     void LigaCampos();
@@ -143,8 +183,20 @@ private:
     bool FechaNota();
     void ReabreNota();
     void ReabreDaNota(const char* componente);
+    db::Query* ConsultaDaAba(const char* componente);
+    void ReabreUF();
+    // Q_Divergencias of the invoice, for its tab.
+    void AbreDivergencias();
     double Chave();
     double EmpresaNota();
+    // A header row being edited is saved and put back into edit before a reference is written.
+    void GravaCabecalhoReferencias();
+    // The coupon search of the PDV and date, the coupon number cleared first; false when one
+    // of the two is missing (its message shown).
+    void PesquisaCupons();
+    // The coupon statement's rows for the typed number and the current referenced document.
+    void ConfereCupomDigitado();
+    void LeNotaReferenciadaPorNumero();
 };
 
 extern TF_Nota_Avulsa_Detalhe* F_Nota_Avulsa_Detalhe;

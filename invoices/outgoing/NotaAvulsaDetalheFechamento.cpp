@@ -101,9 +101,7 @@ bool TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
     m.FieldByName("SITUACAO_NOTA").SetAsString("D");
     Grava();
     m.Edit();
-    Q_Divergencias->Close();
-    Q_Divergencias->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(core::Variant(chave));
-    Q_Divergencias->Open();
+    AbreDivergencias();
     PageControl1->SetActivePage(tsDivergencias);
     return true;
 }
@@ -197,7 +195,7 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
     c.valor_cheio = ItemEmValorCheio && ItemEmValorCheio();
 
     std::vector<nota_avulsa::ItemTotais> itens;
-    if (auto* q = Find<db::Query>("Q_Item_Servico"); q && q->Active()) {
+    if (db::Query* q = ConsultaDaAba("Q_Item_Servico"); q && q->Active()) {
         for (q->First(); !q->Eof(); q->Next()) {
             nota_avulsa::ItemTotais i;
             i.quantidade = Campo(*q, "QUANTIDADE");

@@ -25,6 +25,7 @@
 #include "invoices/outgoing/NotaAvulsa.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
+#include "invoices/outgoing/JanelasReferencias.h"
 #include "platform/ui/Component.h"
 #include "purchase/billing/Acerto.h"
 #include "purchase/billing/FaturamentoEntrada.h"
@@ -183,6 +184,14 @@ const bool janelasRegistradas = [] {
             AbreAcertosOrdemCompra(NumeroDaOrdem(ordem));
         });
     TF_OrdemCompraDetalhe::abreAcerto = AbreAcertosOrdemCompra;
+    // The references of a manual outgoing invoice (demo 7201 and the export 7206), opened apart
+    // from the invoice's editor.
+    RegistraJanela(
+        "TF_Nota_Avulsa_Detalhe_Documentos_Referenciados", [](bool) { AbreDocumentosReferenciadosDaNota(7201); },
+        [](bool, const std::string& nota) { AbreDocumentosReferenciadosDaNota(ChaveDe(nota, "nota fiscal de saída")); });
+    RegistraJanela(
+        "TF_Nota_Avulsa_Detalhe_Container", [](bool) { AbreContainerDaNota(7206); },
+        [](bool, const std::string& nota) { AbreContainerDaNota(ChaveDe(nota, "nota fiscal de saída")); });
     // The incoming invoice's settlement tab edits its settlements in the billing's window.
     TF_NotaEntradaAcerto::Registra();
     return true;

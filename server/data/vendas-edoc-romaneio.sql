@@ -12,8 +12,8 @@ UPDATE ORVEX_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA_SAIDA = ID_NOTA_FISCAL, CATEGOR
  WHERE ID_NOTA_FISCAL IN (7101, 7102, 7103);
 -- A referenced document a person can follow: note 7103 names the authorised note 7105 to the
 -- same market, whose delivery it completes; its TX2 document carries that key in a "Nref" group.
-INSERT INTO ORVEX_MAT.NOTA_SAIDA_DOCUMENTOS (SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO)
-VALUES (7103, '50261247231085000182550010000071051000071050');
+INSERT INTO ORVEX_MAT.NOTA_SAIDA_DOCUMENTOS (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO)
+VALUES (ORVEX_MAT.SQ_NOTA_SAIDA_DOCUMENTO.NEXTVAL, 7103, '50261247231085000182550010000071051000071050');
 -- How list 7001's notes are charged: 7101 by its two instalments' titles (the slip charge of
 -- Itaú and the wallet of Sicredi: the highest charge kind and bank stand on the row); 7102 and
 -- 7103 have no titles of their own, and 7103's order holds one not yet on any note.

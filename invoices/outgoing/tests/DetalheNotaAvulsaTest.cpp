@@ -68,6 +68,16 @@ TEST_F(DetalheNotaAvulsa, EveryLayoutPassesTheLint) {
     }
 }
 
+// The tax checks of items read the state the invoice was saved with, not the one being typed.
+TEST_F(DetalheNotaAvulsa, TheStoredStateIsWhatTheTaxChecksRead) {
+    Abre(7210, [&](TF_Nota_Avulsa_Detalhe& e) {
+        EXPECT_EQ(e.UFNota().FieldByName("UF_CLIENTE_FORNECEDOR").AsString(), "SP");
+        Nota().FieldByName("UF").SetAsString("MG");
+        EXPECT_EQ(e.UFNota().FieldByName("UF_CLIENTE_FORNECEDOR").AsString(), "SP");
+        Sai(e);
+    });
+}
+
 // ---- suggested number (company 2 numbers its invoices by species and series)
 
 struct CasoNumero {
@@ -485,6 +495,26 @@ TEST_F(DetalheNotaAvulsa, F3InAFieldOpensItsLookup) {
         ASSERT_TRUE(ui::Dispatch::Focus(*e.DBEdit16));
         ASSERT_TRUE(ui::Dispatch::Key(e, ui::VK_F3));
         EXPECT_TRUE(abriu);
+        Sai(e);
+    });
+}
+
+// Two items typed on invoice 7202: 2 units at 100.00 with 10 % IPI, and 10.5 kg at 20.00
+// with 5.00 of ICMS substitution.
+TEST_F(DetalheNotaAvulsa, TotalsAreTheItemsOfTheItemsTab) {
+    Sql("INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, QUANTIDADE,"
+        " VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, IPI) VALUES (97001, 7202, 'Fígado bovino', 2, 100, 200, 'UN', 10)");
+    Sql("INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, PESO,"
+        " VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, VALOR_ICMS_ST) VALUES (97002, 7202, 'Rabada', 10.5, 20, 210,"
+        " 'KG', 5)");
+    Abre(7202, [&](TF_Nota_Avulsa_Detalhe& e) {
+        ui::Dispatch::Run(&e, [&] { e.Calcula_Valores(); });
+        EXPECT_EQ(Nota().FieldByName("TOTAL_PRODUTOS").AsFloat(), 410);
+        EXPECT_EQ(Nota().FieldByName("VALOR_IPI").AsFloat(), 20);
+        EXPECT_EQ(Nota().FieldByName("VALOR_ICMS_ST").AsFloat(), 5);
+        EXPECT_EQ(Nota().FieldByName("VALOR_TOTAL").AsFloat(), 435);
+        EXPECT_EQ(Nota().FieldByName("PESO_LIQUIDO").AsFloat(), 10.5);
+        EXPECT_EQ(Nota().FieldByName("QUANTIDADE_VOLUMES").AsFloat(), 2);
         Sai(e);
     });
 }

@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, FechamentoSemDivergencia,
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(FechamentoNotaAvulsa, DivergencesKeepTheInvoiceOpenOnTheirTabAndTheFreightIsStillSpread) {
+    Sql("DELETE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 7201");  // the demo items of 1501
     Item(97001, 7201, 1, 100);
     Item(97002, 7201, 1, 300);
     Titulo(97001, 7201, 350);
@@ -108,6 +109,21 @@ TEST_F(FechamentoNotaAvulsa, ReopeningAClosedInvoiceClearsItsStateAndOpensItsFie
         EXPECT_EQ(Situacao(7205), "");
         ASSERT_TRUE(ui::Dispatch::Click(*e.B_Sair));
     });
+}
+
+// Invoice 7205 already has its document (typed); reopened and closed again under a category
+// transmitted outside, that same document is authorised.
+TEST_F(FechamentoNotaAvulsa, AReopenedInvoiceClosedAgainAuthorisesTheDocumentItHas) {
+    ForaDoSistema(7205);
+    Item(97001, 7205, 1, 1500);
+    Abre(7205, [&](TF_Nota_Avulsa_Detalhe& e) {
+        ASSERT_TRUE(ui::Dispatch::Click(*e.b_conferir_nota));
+        ASSERT_EQ(e.b_conferir_nota->Caption(), "Fec&har");
+        ASSERT_TRUE(ui::Dispatch::Click(*e.b_conferir_nota));
+    });
+    EXPECT_EQ(Situacao(7205), "I");
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7205").AsString(), "A");
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA_SAIDA = 7205"), 1);
 }
 
 TEST_F(FechamentoNotaAvulsa, AnIssuedInvoiceTransmittedOutsideIsCancelledWithItsDocument) {
@@ -222,6 +238,7 @@ TEST_F(NotaSaidaServidor, ValidatingAgainReplacesTheOldDivergences) {
 }
 
 TEST_F(NotaSaidaServidor, TheFreightIsSpreadByValueToTheCent) {
+    Sql("DELETE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 7201");  // the demo items of 1501
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET FRETE = 100 WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
     Sql(ItemSql(97001, 7201, 1, 10));
     Sql(ItemSql(97002, 7201, 1, 20));

@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "INSERT INTO ORVEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA) VALUES (72011, 7201)",
                      "Atenção. A nota possui item(ns), é necessário excluir ele(s) primeiro e depois excluir a nota."},
         CasoExclusao{"Titles",
-                     "BEGIN INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR)"
+                     "BEGIN DELETE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 7201;"
+                     " INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR)"
                      " VALUES (72011, 1, 100); INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER"
                      " (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (72011, 72011, 7201); END;",
                      "Atenção. A nota possui Título(s) a Receber, é necessário excluir ele(s) primeiro e depois excluir a nota."}),

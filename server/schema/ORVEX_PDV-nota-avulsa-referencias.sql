@@ -1,0 +1,28 @@
+-- The point-of-sale side a manual invoice's coupon is found in: the terminals, the company's
+-- point-of-sale parameters and the coupons (their model a row of ORVEX_FIS.MODELO_DOCUMENTO_EFD;
+-- the invoice a coupon became names it in ID_CUPOM). A coupon in SITUACAO "A" is authorised; its
+-- number is NUMERO_DOCUMENTO once the fiscal document is numbered, NUMERO_CUPOM before.
+CREATE TABLE ORVEX_PDV.PDV (
+  SEQUENCIAL_PDV  NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA  NUMBER(4) NOT NULL,
+  NOME            VARCHAR2(60),
+  CONSTRAINT PK_PDV_PDV PRIMARY KEY (SEQUENCIAL_PDV)
+);
+CREATE TABLE ORVEX_PDV.PARAMETRO_EMPRESA (
+  CODIGO_EMPRESA  NUMBER(4) NOT NULL,
+  AMBIENTE        NUMBER(1),
+  CONSTRAINT PK_PDV_PARAMETRO_EMPRESA PRIMARY KEY (CODIGO_EMPRESA)
+);
+CREATE TABLE ORVEX_PDV.CUPOM (
+  ID_CUPOM          NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA    NUMBER(4) NOT NULL,
+  SEQUENCIAL_PDV    NUMBER(10) NOT NULL,
+  ID_MODELO_DOCUMENTO_EFD  NUMBER(6),
+  SITUACAO          VARCHAR2(1),
+  NUMERO_CUPOM      NUMBER(9),
+  NUMERO_DOCUMENTO  NUMBER(9),
+  SERIE             VARCHAR2(3),
+  DATA_EMISSAO      DATE,
+  VALOR_TOTAL       NUMBER(15,2),
+  CONSTRAINT PK_CUPOM PRIMARY KEY (ID_CUPOM)
+);
