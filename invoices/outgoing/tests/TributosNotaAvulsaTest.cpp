@@ -263,6 +263,7 @@ TEST_F(TributosNotaAvulsa, WithoutNFeReprocessingAnInvoiceWithoutLinesAsksFirst)
 // Of a received title (100,00) and an open one (50,00), the received one stays.
 TEST_F(TributosNotaAvulsa, ASettledTitleIsNotDeleted) {
     TitulosDe7201();
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET VALOR_TOTAL = 1000 WHERE SEQUENCIAL_NOTA_SAIDA = 7201");
     Abre(7201, [&](TF_Nota_Avulsa_Detalhe& e) {
         ASSERT_TRUE(e.PageControl1->SelectTab(e.tsTitulos));
         ASSERT_TRUE(e.Q_Titulo_Receber->Locate("NUMERO_TITULO", core::Variant(std::string("1501/1"))));
@@ -271,7 +272,7 @@ TEST_F(TributosNotaAvulsa, ASettledTitleIsNotDeleted) {
         ASSERT_TRUE(ui::Dispatch::Click(*e.b_exclui_titulo));
         ASSERT_TRUE(e.Q_Titulo_Receber->Locate("NUMERO_TITULO", core::Variant(std::string("1501/2"))));
         pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
-        pessoa.ExpectMessage("AVISO: O valor total das duplicatas ( 100,00 ) não confere com o total da nota ( 0,00 ) !");
+        pessoa.ExpectMessage("AVISO: O valor total das duplicatas ( 100,00 ) não confere com o total da nota ( 1.000,00 ) !");
         ASSERT_TRUE(ui::Dispatch::Click(*e.b_exclui_titulo));
         Sai(e);
     });
