@@ -389,6 +389,25 @@ TEST_F(TributosNotaAvulsa, ATitleAddedByHandTakesTheInvoicesDefaultsAndLink) {
     EXPECT_FALSE(receber::JanelasNotaSaida().avulsa.aberta);
 }
 
+// The issued invoice 7203 shows its three duplicatas and ICMS line, and offers none of them
+// for changing, however often the tabs reopen them.
+TEST_F(TributosNotaAvulsa, AnIssuedInvoiceKeepsItsTitlesAndLinesAsTheyAre) {
+    Abre(7203, [&](TF_Nota_Avulsa_Detalhe& e) {
+        for (int vez = 0; vez < 2; ++vez) {
+            ASSERT_TRUE(e.PageControl1->SelectTab(e.tsTitulos));
+            EXPECT_EQ(e.Q_Titulo_Receber->RecordCount(), 3);
+            EXPECT_FALSE(e.b_modifica_titulo->Enabled());
+            EXPECT_FALSE(e.b_exclui_titulo->Enabled());
+            ASSERT_TRUE(e.PageControl1->SelectTab(e.tsTributacao));
+            EXPECT_EQ(e.Q_Tributacao->RecordCount(), 1);
+            EXPECT_FALSE(e.B_Modifica_Trib->Enabled());
+            EXPECT_FALSE(e.B_Exclui_Trib->Enabled());
+        }
+        Sai(e);
+    });
+    EXPECT_EQ(Titulos(7203), (std::vector<std::string>{"1503/1 1066.67", "1503/2 1066.67", "1503/3 1066.66"}));
+}
+
 TEST_F(TributosNotaAvulsa, TheTabsAndTheTaxLineEditorPassTheLayoutLint) {
     Abre(7201, [&](TF_Nota_Avulsa_Detalhe& e) {
         for (ui::TabSheet* aba : {e.tsTitulos, e.tsTributacao}) {
