@@ -112,4 +112,9 @@ void RegisterRoutinesEDoc(db::engine::Catalog& catalog, const Settings& settings
 // Base64 of the SHA-1 of the CSRT followed by the note's access key.
 std::string HashCsrt(const std::string& csrt, const std::string& chave);
 
+// The manual outgoing invoice's generated taxation lines and receivable titles
+// (ORVEX_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA,
+// ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA) and the title list's descriptions.
+void RegisterRoutinesNotaAvulsaTributos(db::engine::Catalog& catalog);
+
 }  // namespace server

@@ -27,7 +27,7 @@ double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 
 double Centavos(double v) { return std::round(v * 100.0) / 100.0; }
 
-Routine Procedimento(std::string nome, std::vector<std::string> params, std::function<core::Variant(CallContext&)> corpo) {
+Routine ProcedimentoNotaAvulsa(std::string nome, std::vector<std::string> params, std::function<core::Variant(CallContext&)> corpo) {
     Routine r;
     r.name = std::move(nome);
     r.isFunction = false;
@@ -154,16 +154,16 @@ core::Variant CancelarNfe(CallContext& ctx) {
 void RegisterRoutinesNotaAvulsa(db::engine::Catalog& catalog) {
     using namespace routines_nota_avulsa;
     // Callers count the invoice's NOTA_SAIDA_DIVERGENCIA rows afterwards: none means valid.
-    catalog.Register(Procedimento("ORVEX_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA", {"SEQUENCIAL_NOTA"}, ValidarNotaAvulsa));
+    catalog.Register(ProcedimentoNotaAvulsa("ORVEX_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA", {"SEQUENCIAL_NOTA"}, ValidarNotaAvulsa));
     // Callers rely on the invoice's ID_NOTA_FISCAL pointing at its document afterwards, and on
     // a repeated call adding nothing.
-    catalog.Register(Procedimento("ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_NOTA_FISCAL_AVULSA", {"SEQUENCIAL_NOTA"},
+    catalog.Register(ProcedimentoNotaAvulsa("ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_NOTA_FISCAL_AVULSA", {"SEQUENCIAL_NOTA"},
                                   GerarNotaFiscalAvulsa));
     // Callers rely on the items' FRETE adding up to the invoice's FRETE.
-    catalog.Register(Procedimento("ORVEX_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE", {"SEQUENCIAL_NOTA"},
+    catalog.Register(ProcedimentoNotaAvulsa("ORVEX_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE", {"SEQUENCIAL_NOTA"},
                                   RateioValorFrete));
     // Callers rely on the document and its invoice being "C" afterwards, or an error.
-    catalog.Register(Procedimento("ORVEX_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE",
+    catalog.Register(ProcedimentoNotaAvulsa("ORVEX_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE",
                                   {"ID_NOTA_FISCAL", "REIMPRIME_NOTA", "JUSTIFICATIVA", "DATA_CANCELAMENTO",
                                    "MOTIVO_CANCELAMENTO", "ID_RECEPCAO_FISICA", "SEQUENCIA_PEDIDO_DESTINO"},
                                   CancelarNfe));

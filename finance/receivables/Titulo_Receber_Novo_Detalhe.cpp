@@ -59,10 +59,6 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
         else if (auto* m = dynamic_cast<ui::DBMemo*>(c)) m->SetDataSource(fonte);
         else if (auto* r = dynamic_cast<ui::DBRadioGroup*>(c)) r->SetDataSource(fonte);
     }
-    // Invoice and transport-document links go after the title's row, in the save's transaction.
-    OnCommit = [this](bool Excluindo) {
-        if (!Excluindo) lista.gravaLigacoes();
-    };
     if (!F_Titulo_Receber_Novo_Detalhe) F_Titulo_Receber_Novo_Detalhe = this;
 }
 
@@ -72,6 +68,11 @@ TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() {
 
 void TF_Titulo_Receber_Novo_Detalhe::FormCreate(ui::Component* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
+    // Invoice and transport-document links go after the title's row, in the save's transaction;
+    // set after the base's creation, which empties the hooks.
+    OnCommit = [this](bool Excluindo) {
+        if (!Excluindo && lista.gravaLigacoes) lista.gravaLigacoes();
+    };
     ui::Create<TF_GerarParcelasContasReceber>(this);
     ui::Create<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this);
     AdrockDBRadioGroup1->Items().Clear();

@@ -121,9 +121,35 @@ public:
     void AbreTitulos();
     // The invoice's titles from its payment condition, by the server.
     void GeraTitulos();
+    // The receivable title window's own defaults of a new title, then the invoice's.
+    void InicializaTituloReceber(db::DataSet& DataSet);
+    void Q_Titulo_ReceberAfterOpen(db::DataSet& DataSet);
+    void b_add_tituloClick(ui::Component* Sender);
+    void b_modifica_tituloClick(ui::Component* Sender);
+    void b_exclui_tituloClick(ui::Component* Sender);
+    void Adiciona2Click(ui::Component* Sender);
+    void Modifica2Click(ui::Component* Sender);
+    void Exclui2Click(ui::Component* Sender);
+    void PopupTitulosPopup(ui::Component* Sender);
+    void DBGrid2DblClick(ui::Component* Sender);
 
     // Taxes (Tributação tab).
     void GerarTributacaoNota(int reprocessa) override;
+    db::DataSource& FonteTributacao() override;
+    void Q_TributacaoAfterOpen(db::DataSet& DataSet);
+    void Q_TributacaoAfterInsert(db::DataSet& DataSet);
+    void Q_TributacaoBeforePost(db::DataSet& DataSet);
+    void Q_TributacaoAfterScroll(db::DataSet& DataSet);
+    void B_Adiciona_TribClick(ui::Component* Sender);
+    void B_Modifica_TribClick(ui::Component* Sender);
+    void B_Exclui_TribClick(ui::Component* Sender);
+    void b_ReprocessaTributacaoClick(ui::Component* Sender);
+    void PopupTributacaoPopup(ui::Component* Sender);
+    void DBGrid3DblClick(ui::Component* Sender);
+    void tsTributacaoShow(ui::Component* Sender);
+    // Modify and delete of the current tax line: not on a generated line under NF-e, nor on a
+    // closed invoice.
+    void AjustaBotoesTributacao();
 
     // References and containers (Documentos Referenciados and Container tabs).
     // The statements of the references' queries, set once when the window is made.

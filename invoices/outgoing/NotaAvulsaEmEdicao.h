@@ -41,6 +41,8 @@ public:
     virtual double Total_Titulo() = 0;
     // The framework's save of the header (runs the focused edit's exit first).
     virtual void Grava() = 0;
+    // DS_Tributacao: the invoice's tax lines, the tax-line editor's source.
+    virtual db::DataSource& FonteTributacao() = 0;
 
 protected:
     ~NotaAvulsaEmEdicao() = default;
