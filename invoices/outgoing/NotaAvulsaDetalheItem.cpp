@@ -93,7 +93,6 @@ bool Vazio(const db::Field& f) { return f.IsNull() || core::text::Trim(f.AsStrin
 
 }  // namespace nota_avulsa_item
 
-using nota_avulsa_item::Numero;
 
 const ui::HandlerTable& TF_Nota_Avulsa_Detalhe_Item::Handlers() {
     return forms::NotaAvulsaDetalheItemHandlers<TF_Nota_Avulsa_Detalhe_Item>(&TF_DetailGrid2::Handlers());
@@ -213,8 +212,8 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(ui::Component* Sender) {
         .SetValue(MainTable->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").Value());
     Q_Bens->Open();
     Q_Entidade->Close();
-    Q_Entidade->ParamByName("CODIGO_CLIENTE").SetAsFloat(Numero(CampoNota("CODIGO_CLIENTE")));
-    Q_Entidade->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(Numero(CampoNota("CODIGO_FORNECEDOR")));
+    Q_Entidade->ParamByName("CODIGO_CLIENTE").SetAsFloat(nota_avulsa_item::Numero(CampoNota("CODIGO_CLIENTE")));
+    Q_Entidade->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(nota_avulsa_item::Numero(CampoNota("CODIGO_FORNECEDOR")));
     Q_Entidade->Open();
     pgImpostos->SetActivePage(tsICMS);
     pgPatrimonio->SetActivePage(tsBaixa);
@@ -239,16 +238,16 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbas() {
     c.ParamByName("CATEGORIA").SetValue(CampoNota("SEQUENCIAL_CATEGORIA_PEDIDO"));
     c.Open();
     if (c.IsEmpty()) return;
-    v_nota_complementar = static_cast<int>(Numero(c.FieldByName("NOTA_COMPLEMENTO").Value()));
-    nota_servico_eletronica = Numero(c.FieldByName("NOTA_SERVICO_ELETRONICA").Value());
-    const bool total = Numero(c.FieldByName("LANCAR_ITEM_VALOR_TOTAL").Value()) != 0;
+    v_nota_complementar = static_cast<int>(nota_avulsa_item::Numero(c.FieldByName("NOTA_COMPLEMENTO").Value()));
+    nota_servico_eletronica = nota_avulsa_item::Numero(c.FieldByName("NOTA_SERVICO_ELETRONICA").Value());
+    const bool total = nota_avulsa_item::Numero(c.FieldByName("LANCAR_ITEM_VALOR_TOTAL").Value()) != 0;
     if (total) v_lancar_item_valor_total = 1;
     DBEdit3->SetEnabled(!total);
     DBEdit3->SetColor(total ? ui::clMenu : ui::clWindow);
     DBEdit16->SetEnabled(total);
     DBEdit16->SetColor(total ? ui::clWindow : ui::clMenu);
 
-    const bool iva = Numero(Q_ConfigOrvex->FieldByName("CODIGO_PAIS_EMPRESA").Value()) == 5860;
+    const bool iva = nota_avulsa_item::Numero(Q_ConfigOrvex->FieldByName("CODIGO_PAIS_EMPRESA").Value()) == 5860;
     layoutIVA = iva;
     for (int i = 0; i < pgComplemento->PageCount(); ++i) Mostra(pgComplemento->Pages(i), pgComplemento->Pages(i) != tsIVA || iva);
     if (iva) {
@@ -264,7 +263,7 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbas() {
     }
     // 1. Patrimony.
     operacao_controle_patrimonial = c.FieldByName("OPERACAO_CONTROLE_PATRIMONIAL").AsString();
-    const bool patrimonio = Numero(c.FieldByName("CONTROLE_PATRIMONIAL").Value()) == 1 && nota_servico_eletronica == 0;
+    const bool patrimonio = nota_avulsa_item::Numero(c.FieldByName("CONTROLE_PATRIMONIAL").Value()) == 1 && nota_servico_eletronica == 0;
     v_controle_patrimonial = patrimonio ? 1 : 0;
     Mostra(tsPatrimonio, patrimonio);
     if (patrimonio) {
@@ -293,8 +292,6 @@ ui::WinControl* TF_Nota_Avulsa_Detalhe_Item::CampoCfop() const {
 
 int TF_Nota_Avulsa_Detalhe_Item::QuantidadeBens() const { return Q_Bens->Active() ? Q_Bens->RecordCount() : 0; }
 
-using nota_avulsa_item::Consulta;
-using nota_avulsa_item::Recusa;
 
 bool TF_Nota_Avulsa_Detalhe_Item::ValidaProdutoServico() {
     db::DataSet& d = *MainTable;
@@ -357,12 +354,12 @@ void TF_Nota_Avulsa_Detalhe_Item::DefaultsServico() {
     m.Open();
     d.FieldByName("DESCRICAO").SetValue(m.FieldByName("NOME").Value());
     if (nota_avulsa_item::Vazio(m.FieldByName("CODIGO_UNIDADE_MEDIDA")))
-        Recusa("ATENÇÃO: O serviço informado não possui unidade de medida cadastrado. Por favor verifique no "
+        nota_avulsa_item::Recusa("ATENÇÃO: O serviço informado não possui unidade de medida cadastrado. Por favor verifique no "
                "cadastro de serviços!",
                ui::MsgDlgType::mtWarning, nullptr);
     d.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(m.FieldByName("CODIGO_UNIDADE_MEDIDA").Value());
     d.FieldByName("UNIDADE_MEDIDA").SetValue(m.FieldByName("UNIDADE_MEDIDA").Value());
-    const bool local = Numero(m.FieldByName("LOCAIS").Value()) > 0;
+    const bool local = nota_avulsa_item::Numero(m.FieldByName("LOCAIS").Value()) > 0;
     d.FieldByName("CODIGO_NCM").SetValue(local ? m.FieldByName("CODIGO_NCM").Value() : core::Variant());
     if (db::Field* f = d.FindField("ID_CLASSIFICACAO_FISCAL"))
         f->SetValue(local ? m.FieldByName("CODIGO_CLASSIFICACAO_FISCAL").Value() : core::Variant());
@@ -418,7 +415,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DefaultsProduto() {
     p.Open();
     d.FieldByName("DESCRICAO").SetValue(p.FieldByName("DESCRICAO").Value());
     if (Vazio(p.FieldByName("CODIGO_UNIDADE_MEDIDA")))
-        Recusa("ATENÇÃO: O produto informado não possui unidade de medida cadastrado. Por favor verifique no "
+        nota_avulsa_item::Recusa("ATENÇÃO: O produto informado não possui unidade de medida cadastrado. Por favor verifique no "
                "cadastro de produtos!",
                ui::MsgDlgType::mtWarning, nullptr);
     d.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(p.FieldByName("CODIGO_UNIDADE_MEDIDA").Value());
@@ -428,10 +425,10 @@ void TF_Nota_Avulsa_Detalhe_Item::DefaultsProduto() {
     const core::Variant ufCliente = RetornaCampo("ORVEX_FIN.CLIENTE", "UF", "CODIGO_CLIENTE", "", cliente);
     const std::string regiao = RetornaCampo("ORVEX_MAT.ESTADO", "CODIGO_REGIAO_UF", "UF", "", ufCliente).AsString();
     const bool simples =
-        Numero(Consulta("SELECT NVL(E.SIMPLES_NACIONAL, 0) FROM ORVEX_VEN.ENTIDADE E, ORVEX_FIN.CLIENTE C"
+        nota_avulsa_item::Numero(nota_avulsa_item::Consulta("SELECT NVL(E.SIMPLES_NACIONAL, 0) FROM ORVEX_VEN.ENTIDADE E, ORVEX_FIN.CLIENTE C"
                         " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND C.CODIGO_CLIENTE = :CLIENTE",
                         {{"CLIENTE", cliente}})) == 1;
-    const bool consumidor = Numero(RetornaCampo("ORVEX_FIN.CLIENTE", "NVL(CONSUMIDOR_FINAL, 0)", "CODIGO_CLIENTE", "",
+    const bool consumidor = nota_avulsa_item::Numero(RetornaCampo("ORVEX_FIN.CLIENTE", "NVL(CONSUMIDOR_FINAL, 0)", "CODIGO_CLIENTE", "",
                                                 cliente)) == 1;
     // 4. and 5. The group item.
     const core::Variant categoria = CampoNota("SEQUENCIAL_CATEGORIA_PEDIDO");
@@ -444,7 +441,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DefaultsProduto() {
              {"EMPRESA", CampoNota("CODIGO_EMPRESA")}});
     g.Open();
     if (g.IsEmpty())
-        Recusa("Verifique o Grupo de ICMS: " + p.FieldByName("CODIGO_GRUPO_ICMS").AsString() +
+        nota_avulsa_item::Recusa("Verifique o Grupo de ICMS: " + p.FieldByName("CODIGO_GRUPO_ICMS").AsString() +
                    ". Não localizado Item para o Destino: " + regiao + " e Categoria: " + categoria.AsString(),
                ui::MsgDlgType::mtWarning, nullptr);
     // 6. The group's defaults, for a new item only.
@@ -461,7 +458,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CopiaGrupo(db::Query& g, bool simples, bool co
     using nota_avulsa::ValorDoRegime;
     using nota_avulsa_item::Regimes;
     db::DataSet& d = *MainTable;
-    const bool excecao = Numero(g.FieldByName("POSSUI_EXCEC_SIMPLES_NACIONAL").Value()) == 1;
+    const bool excecao = nota_avulsa_item::Numero(g.FieldByName("POSSUI_EXCEC_SIMPLES_NACIONAL").Value()) == 1;
     const nota_avulsa::RegimeIcms regime = nota_avulsa::RegimeDoCliente(simples, excecao, consumidor);
     std::string cst = g.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
     if (regime == nota_avulsa::RegimeIcms::SimplesNacional) cst = g.FieldByName("CST_SIMPLES_NACIONAL").AsString();
@@ -473,27 +470,27 @@ void TF_Nota_Avulsa_Detalhe_Item::CopiaGrupo(db::Query& g, bool simples, bool co
         simples, excecao, consumidor,
         Regimes(g, "ICMS_DIFERIDO_SIMPLES_NACIONAL", "ICMS_DIFERIDO_CONSUMIDOR_FINAL", "ICMS_DIFERIDO"));
     const double fundo = g.FieldByName("TIPO_FUNDO_POBREZA_DIFAL").AsString() == "G"
-                             ? Numero(g.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL").Value())
-                             : Numero(g.FieldByName("FUNDO_POBREZA_UF").Value());
+                             ? nota_avulsa_item::Numero(g.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL").Value())
+                             : nota_avulsa_item::Numero(g.FieldByName("FUNDO_POBREZA_UF").Value());
     const bool cp = g.FieldByName("BENEFICIO_FISCAL").AsString() == "CP";
     if (cp) {
         const std::string recusa = nota_avulsa::RecusaCreditoPresumido(
             {CampoNota("UF").AsString(), g.FieldByName("CODIGO_AJUSTE").AsString(),
              g.FieldByName("CODIGO_AJUSTE_APURACAO").AsString(), g.FieldByName("ID_HISTORICO_ICMS").AsString(),
              g.FieldByName("OBSERVACAO_CP").AsString()});
-        if (!recusa.empty()) Recusa(recusa, ui::MsgDlgType::mtWarning, nullptr);
+        if (!recusa.empty()) nota_avulsa_item::Recusa(recusa, ui::MsgDlgType::mtWarning, nullptr);
     }
     auto poe = [&](const char* coluna, const core::Variant& v) { d.FieldByName(coluna).SetValue(v); };
-    auto numero = [&](const char* coluna) { return core::Variant(Numero(g.FieldByName(coluna).Value())); };
+    auto numero = [&](const char* coluna) { return core::Variant(nota_avulsa_item::Numero(g.FieldByName(coluna).Value())); };
     poe("CODIGO_SITUACAO_TRIBUTARIA", cst.empty() ? core::Variant() : core::Variant(cst));
     poe("ICMS", core::Variant(aliquota));
     poe("REDUCAO_BASE_ICMS", core::Variant(reducao));
     poe("SITUACAO_TRIBUTARIA_IPI", g.FieldByName("CODIGO_SITUACAO_IPI").Value());
     poe("DESCRICAO_SITUACAO_TRIBUTARIA",
-        Consulta("SELECT DESCRICAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
+        nota_avulsa_item::Consulta("SELECT DESCRICAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
                  {{"S", core::Variant(cst)}}));
     poe("DESCRICAO_SITUACAO_IPI",
-        Consulta("SELECT DESCRICAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :S",
+        nota_avulsa_item::Consulta("SELECT DESCRICAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :S",
                  {{"S", g.FieldByName("CODIGO_SITUACAO_IPI").Value()}}));
     poe("IVA_INCISO", g.FieldByName("IVA_INCISO").Value());
     poe("ALIQUOTA_DESONERACAO", numero("ALIQUOTA_DESONERACAO_BENEFICIO"));
@@ -505,19 +502,19 @@ void TF_Nota_Avulsa_Detalhe_Item::CopiaGrupo(db::Query& g, bool simples, bool co
     poe("ALIQUOTA_ICMS_ST", numero("ICMS_INTERNO"));
     poe("ALIQUOTA_CREDITO_PRESUMIDO", numero("ALIQUOTA_CP"));
     poe("ALIQUOTA_CREDITO_PRESUMIDO_MT", g.FieldByName("ALIQUOTA_CUSTO_ICMS").Value());
-    if (Numero(g.FieldByName("GERAR_RETENCAO_CP").Value()) == 1) poe("ALIQUOTA_RETENCAO", numero("ALIQUOTA_RETENCAO_CP"));
+    if (nota_avulsa_item::Numero(g.FieldByName("GERAR_RETENCAO_CP").Value()) == 1) poe("ALIQUOTA_RETENCAO", numero("ALIQUOTA_RETENCAO_CP"));
     poe("COD_AJUSTE_CREDITO_PRESUMIDO", g.FieldByName("CODIGO_AJUSTE").Value());
     poe("ID_HISTORICO_CRED_PRESUMIDO", g.FieldByName("ID_HISTORICO_ICMS").Value());
     poe("COD_AJUSTE_PRESUMIDO_APURACAO", g.FieldByName("CODIGO_AJUSTE_APURACAO").Value());
-    if (Numero(d.FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO").Value()) > 0)
+    if (nota_avulsa_item::Numero(d.FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO").Value()) > 0)
         poe("PERCENTUAL_ICMS_INTER_PART", core::Variant(100.0));
     vicmsDiferidoGrupoICMS = diferido;
     V_aliquota_ICMS = aliquota;
-    v_grupo_icms_possui_excecao_base_pis_cofins = static_cast<int>(Numero(g.FieldByName("POSSUI_EXCECAO_BASE_PIS_COFINS").Value()));
-    v_grupo_icms_deduz_icms_base_pis = static_cast<int>(Numero(g.FieldByName("DEDUZ_ICMS_BASE_PIS").Value()));
-    v_grupo_icms_deduz_icms_base_cofins = static_cast<int>(Numero(g.FieldByName("DEDUZ_ICMS_BASE_COFINS").Value()));
-    v_grupo_icms_deduz_fecp_base_pis = static_cast<int>(Numero(g.FieldByName("DEDUZ_FECP_BASE_PIS").Value()));
-    v_grupo_icms_deduz_fecp_base_cofins = static_cast<int>(Numero(g.FieldByName("DEDUZ_FECP_BASE_COFINS").Value()));
+    v_grupo_icms_possui_excecao_base_pis_cofins = static_cast<int>(nota_avulsa_item::Numero(g.FieldByName("POSSUI_EXCECAO_BASE_PIS_COFINS").Value()));
+    v_grupo_icms_deduz_icms_base_pis = static_cast<int>(nota_avulsa_item::Numero(g.FieldByName("DEDUZ_ICMS_BASE_PIS").Value()));
+    v_grupo_icms_deduz_icms_base_cofins = static_cast<int>(nota_avulsa_item::Numero(g.FieldByName("DEDUZ_ICMS_BASE_COFINS").Value()));
+    v_grupo_icms_deduz_fecp_base_pis = static_cast<int>(nota_avulsa_item::Numero(g.FieldByName("DEDUZ_FECP_BASE_PIS").Value()));
+    v_grupo_icms_deduz_fecp_base_cofins = static_cast<int>(nota_avulsa_item::Numero(g.FieldByName("DEDUZ_FECP_BASE_COFINS").Value()));
     verifica_situacao(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), d.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
                       d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), d.FieldByName("SITUACAO_TRIBUTARIA_COFINS").AsString());
 }
@@ -558,17 +555,17 @@ void TF_Nota_Avulsa_Detalhe_Item::NaturezaDoProduto(const core::Variant& produto
                               {{"PRODUTO", produto}});
     p.Open();
     d.FieldByName("TIPO").SetAsString(p.FieldByName("NATUREZA").AsString() == "S" ? "S" : "P");
-    if (Numero(p.FieldByName("TRIBUTA_IPI").Value()) == 1) d.FieldByName("IPI").SetAsFloat(Numero(p.FieldByName("ALIQUOTA_IPI").Value()));
+    if (nota_avulsa_item::Numero(p.FieldByName("TRIBUTA_IPI").Value()) == 1) d.FieldByName("IPI").SetAsFloat(nota_avulsa_item::Numero(p.FieldByName("ALIQUOTA_IPI").Value()));
     if (inserindo) {
         if (cfopGrupo != 0) d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(cfopGrupo);
-        else if (Numero(d.FieldByName("CODIGO_NATUREZA_OPERACAO").Value()) == 0)
+        else if (nota_avulsa_item::Numero(d.FieldByName("CODIGO_NATUREZA_OPERACAO").Value()) == 0)
             d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(naturezaOperacaoGrupoIcms(false));
     }
     habilitaAbaDifal();
 }
 
 double TF_Nota_Avulsa_Detalhe_Item::PrecoPauta(const core::Variant& produto) {
-    const double preco = Numero(Consulta(
+    const double preco = nota_avulsa_item::Numero(nota_avulsa_item::Consulta(
         "SELECT MAX(I.PRECO) FROM ORVEX_VEN.ITEM_PRECO I, ORVEX_VEN.PRODUTO P"
         " WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND P.CODIGO_PRODUTO = :PRODUTO AND I.CODIGO_TABELA_PRECO ="
         " (SELECT TABELA_PAUTA FROM ORVEX.CONFIG_ORVEX) AND I.PRECO > 0",
@@ -588,7 +585,7 @@ double TF_Nota_Avulsa_Detalhe_Item::naturezaOperacaoGrupoIcms(bool comProduto) {
         sql += " AND P.CODIGO_PRODUTO = :PRODUTO AND P.SEQUENCIAL_GRUPO_ICMS = IG.SEQUENCIAL_GRUPO_ICMS";
         params.emplace_back("PRODUTO", core::Variant(CodigoItem()));
     }
-    return Numero(Consulta(sql, params));
+    return nota_avulsa_item::Numero(nota_avulsa_item::Consulta(sql, params));
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::b_produtoClick(ui::Component*) {
@@ -627,11 +624,11 @@ void TF_Nota_Avulsa_Detalhe_Item::CfopExit(ui::Component*) {
                                   " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP AND OPERACAO = 'S'",
                                   {{"CFOP", d.FieldByName("CODIGO_NATUREZA_OPERACAO").Value()}});
         n.Open();
-        if (n.IsEmpty()) Recusa("Natureza de Operação inexistente !", ui::MsgDlgType::mtError, CampoCfop());
+        if (n.IsEmpty()) nota_avulsa_item::Recusa("Natureza de Operação inexistente !", ui::MsgDlgType::mtError, CampoCfop());
         if (ValidaCfopNota() == 1) {
             const std::string recusa =
                 nota_avulsa::RecusaNatureza(UfEmpresaNota(), ufNota, n.FieldByName("TIPO_NATUREZA").AsString());
-            if (!recusa.empty()) Recusa(recusa, ui::MsgDlgType::mtError, CampoCfop());
+            if (!recusa.empty()) nota_avulsa_item::Recusa(recusa, ui::MsgDlgType::mtError, CampoCfop());
         }
         d.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetValue(n.FieldByName("NOME").Value());
     }
@@ -658,13 +655,13 @@ void TF_Nota_Avulsa_Detalhe_Item::b_NaturezaOperacaoClick(ui::Component* Sender)
 
 void TF_Nota_Avulsa_Detalhe_Item::edtAlmoxarifadoExit(ui::Component*) {
     db::DataSet& d = *MainTable;
-    if (Numero(d.FieldByName("CODIGO_ALMOXARIFADO").Value()) == 0) {
+    if (nota_avulsa_item::Numero(d.FieldByName("CODIGO_ALMOXARIFADO").Value()) == 0) {
         d.FieldByName("DESCRICAO_ALMOXARIFADO").Clear();
         return;
     }
     if (nota_avulsa_item::Vazio(d.FieldByName("CODIGO_MATERIAL")))
-        Recusa("É Necessário Informar o Produtos!", ui::MsgDlgType::mtWarning, DBEdit9);
-    const core::Variant nome = Consulta(
+        nota_avulsa_item::Recusa("É Necessário Informar o Produtos!", ui::MsgDlgType::mtWarning, DBEdit9);
+    const core::Variant nome = nota_avulsa_item::Consulta(
         "SELECT A.NOME FROM ORVEX_MAT.V_ALMOXARIFADO A WHERE A.CODIGO_ALMOXARIFADO = :ALMOXARIFADO"
         " AND A.CODIGO_MATERIAL = :MATERIAL AND A.CODIGO_EMPRESA = :EMPRESA",
         {{"ALMOXARIFADO", d.FieldByName("CODIGO_ALMOXARIFADO").Value()},
@@ -685,13 +682,13 @@ void TF_Nota_Avulsa_Detalhe_Item::edtAlmoxarifadoExit(ui::Component*) {
 void TF_Nota_Avulsa_Detalhe_Item::btnAlmoxarifadoEstoqueClick(ui::Component*) {
     db::DataSet& d = *MainTable;
     if (nota_avulsa_item::Vazio(d.FieldByName("CODIGO_MATERIAL")))
-        Recusa("É Necessário Informar o Produtos!", ui::MsgDlgType::mtWarning, DBEdit9);
+        nota_avulsa_item::Recusa("É Necessário Informar o Produtos!", ui::MsgDlgType::mtWarning, DBEdit9);
     nota_avulsa_item::Foca(edtAlmoxarifado);
     // Company and material are numbers of the rows, written as numbers.
     const std::string sql =
         "SELECT A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" FROM ORVEX_MAT.V_ALMOXARIFADO A"
-        " WHERE A.CODIGO_EMPRESA = " + core::text::FormatFloat("0", Numero(CampoNota("CODIGO_EMPRESA"))) +
-        " AND A.CODIGO_MATERIAL = " + core::text::FormatFloat("0", Numero(d.FieldByName("CODIGO_MATERIAL").Value())) +
+        " WHERE A.CODIGO_EMPRESA = " + core::text::FormatFloat("0", nota_avulsa_item::Numero(CampoNota("CODIGO_EMPRESA"))) +
+        " AND A.CODIGO_MATERIAL = " + core::text::FormatFloat("0", nota_avulsa_item::Numero(d.FieldByName("CODIGO_MATERIAL").Value())) +
         " ORDER BY 2";
     const core::Variant v = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, "");
     if (v.IsNull()) return;
@@ -782,7 +779,7 @@ void TF_Nota_Avulsa_Detalhe_Item::PatrimonioPesquisaClick(ui::Component* Sender)
         sql = "SELECT DESCRICAO \"Descrição\", ID_LOCAL \"Código\" FROM ORVEX_FIS.LOCAL WHERE CODIGO_OBJETO_CUSTO IS NULL";
         if (!d.FieldByName("CODIGO_OBJETO_CUSTO_BEM").IsNull())
             sql += " OR CODIGO_OBJETO_CUSTO = " +
-                   core::text::FormatFloat("0", Numero(d.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
+                   core::text::FormatFloat("0", nota_avulsa_item::Numero(d.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
         coluna = "ID_LOCAL_BEM";
         campo = edtLocal;
     }
@@ -815,10 +812,10 @@ void TF_Nota_Avulsa_Detalhe_Item::SpeedButton6Click(ui::Component*) {
 void TF_Nota_Avulsa_Detalhe_Item::btnIncluiBemClick(ui::Component*) {
     if (Editando()) Grava();
     MainTable->Edit();
-    if (QuantidadeBens() >= Numero(MainTable->FieldByName("QUANTIDADE").Value()))
-        Recusa("A quantidade de bens não pode ser maior que a quantidade total de itens!", ui::MsgDlgType::mtWarning,
+    if (QuantidadeBens() >= nota_avulsa_item::Numero(MainTable->FieldByName("QUANTIDADE").Value()))
+        nota_avulsa_item::Recusa("A quantidade de bens não pode ser maior que a quantidade total de itens!", ui::MsgDlgType::mtWarning,
                DBEdit2);
-    const std::string item = core::text::FormatFloat("0", Numero(MainTable->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").Value()));
+    const std::string item = core::text::FormatFloat("0", nota_avulsa_item::Numero(MainTable->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").Value()));
     // The item key is a number of the row, written as a number.
     const core::Variant bem = F_PesquisaGlobal5->Open(
         "SELECT B.CODIGO_BEM \"Código\", B.DESCRICAO \"Descrição\", B.ID_BEM \"Id\" FROM ORVEX_FIS.BEM B"
@@ -866,7 +863,7 @@ void TF_Nota_Avulsa_Detalhe_Item::Q_BensAfterInsert(db::DataSet& DataSet) {
 
 void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick(ui::Component* Sender) {
     if (PageControl1->ActivePage() == TabSheetComplemento && ReducaoStComplementoAberta() &&
-        Numero(MainTable->FieldByName("REDUCAO_BASE_ICMS_ST").Value()) <= 0) {
+        nota_avulsa_item::Numero(MainTable->FieldByName("REDUCAO_BASE_ICMS_ST").Value()) <= 0) {
         ui::MessageDlg("Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada.",
                        ui::MsgDlgType::mtInformation, ui::mbOK);
         core::SysAbort();

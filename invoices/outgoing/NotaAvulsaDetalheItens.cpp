@@ -49,7 +49,7 @@ bool EmEdicaoItem(const db::DataSet& d) {
 }
 double Campo(const db::DataSet& d, const char* nome) {
     const db::Field* f = d.FindField(nome);
-    return f ? Numero(f->Value()) : 0.0;
+    return f ? nota_avulsa_itens::Numero(f->Value()) : 0.0;
 }
 bool Vazio(const db::Field& f) { return f.IsNull() || core::text::Trim(f.AsString()).empty(); }
 
@@ -78,7 +78,7 @@ void RecalculaItem(VerificacaoItem& v) {
 }
 
 void IcmsDiferidoEntreZeroECem(VerificacaoItem& v) {
-    const double diferido = Campo(v.d, "ICMS_DIFERIDO");
+    const double diferido = nota_avulsa_itens::Campo(v.d, "ICMS_DIFERIDO");
     const char* texto = nullptr;
     if (diferido > 100) texto = "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!";
     else if (diferido < 0)
@@ -144,7 +144,7 @@ void PrecoPauta(VerificacaoItem& v) {
         {{"PRODUTO", v.d.FieldByName("CODIGO_PRODUTO").Value()}});
     db::Field& pauta = v.d.FieldByName("VALOR_UNITARIO_PAUTA");
     if (preco.IsNull()) pauta.SetAsFloat(0);
-    else if (Numero(pauta.Value()) == 0) pauta.SetValue(preco);
+    else if (nota_avulsa_itens::Numero(pauta.Value()) == 0) pauta.SetValue(preco);
 }
 
 void Patrimonio(VerificacaoItem& v) {
@@ -202,7 +202,7 @@ void Combustivel(VerificacaoItem& v) {
 }
 
 void AlmoxarifadoDoMaterial(VerificacaoItem& v) {
-    if (Campo(v.d, "CODIGO_ALMOXARIFADO") == 0) return;
+    if (nota_avulsa_itens::Campo(v.d, "CODIGO_ALMOXARIFADO") == 0) return;
     if (Consulta("SELECT 1 FROM ORVEX_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :A AND CODIGO_MATERIAL = :M",
                  {{"A", v.d.FieldByName("CODIGO_ALMOXARIFADO").Value()}, {"M", v.d.FieldByName("CODIGO_MATERIAL").Value()}})
             .IsNull())
@@ -217,20 +217,20 @@ constexpr Passo kVerificacoesMercadoria[] = {IcmsDiferidoEntreZeroECem, Situacao
 
 // An item may not carry more assets than its quantity.
 void QuantidadeDeBens(VerificacaoItem& v) {
-    if (v.editor->QuantidadeBens() > Campo(v.d, "QUANTIDADE"))
+    if (v.editor->QuantidadeBens() > nota_avulsa_itens::Campo(v.d, "QUANTIDADE"))
         Recusa("A quantidade de bens não pode ser menor que a quantidade total de itens!", ui::MsgDlgType::mtWarning,
                v.editor->DBEdit2);
 }
 
 void DifalNaoNegativo(db::DataSet& d) {
     for (const char* c : {"VALOR_ICMS_INTER_UF_REM", "VALOR_ICMS_INTER_UF_DESTINO", "VALOR_COMBATE_POBREZA"})
-        if (db::Field* f = d.FindField(c); f && Numero(f->Value()) < 0) f->SetAsFloat(0);
+        if (db::Field* f = d.FindField(c); f && nota_avulsa_itens::Numero(f->Value()) < 0) f->SetAsFloat(0);
 }
 
 void OperacaoStDief(db::DataSet& d) {
     const db::Field& natureza = d.FieldByName("CODIGO_NATUREZA_OPERACAO");
     db::Field& dief = d.FieldByName("OPERACAO_ST_DIEF");
-    const bool naturezaMudou = Numero(natureza.Value()) != Numero(natureza.OldValue());
+    const bool naturezaMudou = nota_avulsa_itens::Numero(natureza.Value()) != nota_avulsa_itens::Numero(natureza.OldValue());
     // Null counts as 0 on both sides.
     auto texto = [](const core::Variant& v) {
         const std::string t = core::text::Trim(v.AsString());
@@ -238,13 +238,11 @@ void OperacaoStDief(db::DataSet& d) {
     };
     const bool diefIgual = texto(dief.Value()) == texto(dief.OldValue());
     if (!naturezaMudou || !diefIgual) return;
-    dief.SetValue(OperacaoSTDief("'DE'", Numero(natureza.Value()), Campo(d, "VALOR_ICMS_ST") + Campo(d, "VALOR_ICMS_ST_RETIDO")));
+    dief.SetValue(OperacaoSTDief("'DE'", nota_avulsa_itens::Numero(natureza.Value()), nota_avulsa_itens::Campo(d, "VALOR_ICMS_ST") + nota_avulsa_itens::Campo(d, "VALOR_ICMS_ST_RETIDO")));
 }
 
 }  // namespace nota_avulsa_itens
 
-using nota_avulsa_itens::Campo;
-using nota_avulsa_itens::Numero;
 
 TF_Nota_Avulsa_Detalhe_Item& TF_Nota_Avulsa_Detalhe::EditorItem() {
     if (!F_Nota_Avulsa_Detalhe_Item) {
@@ -266,7 +264,7 @@ void TF_Nota_Avulsa_Detalhe::ItemClick(ui::Component* Sender) {
     }
     TF_Nota_Avulsa_Detalhe_Item& editor = EditorItem();
     gravou = false;
-    editor.valorTotalProdutosNota = Campo(m, "TOTAL_PRODUTOS");
+    editor.valorTotalProdutosNota = nota_avulsa_itens::Campo(m, "TOTAL_PRODUTOS");
     editor.OnCommit = [this](bool excluindo) { AposGravarItem(excluindo); };
     struct Desfaz {
         TF_Nota_Avulsa_Detalhe_Item& e;
@@ -379,7 +377,7 @@ std::string TF_Nota_Avulsa_Detalhe::PaisEmpresaNota() {
 
 void TF_Nota_Avulsa_Detalhe::itemCombustivel() {
     db::DataSet& d = *Q_Item_Servico;
-    if (Numero(nota_avulsa_itens::Consulta(
+    if (nota_avulsa_itens::Numero(nota_avulsa_itens::Consulta(
             "SELECT CFOP_COMBUSTIVEL FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
             {{"CFOP", d.FieldByName("CODIGO_NATUREZA_OPERACAO").Value()}})) != 1)
         return;
@@ -389,7 +387,7 @@ void TF_Nota_Avulsa_Detalhe::itemCombustivel() {
                     " WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.CODIGO_PRODUTO = :PRODUTO");
     m.ParamByName("PRODUTO").SetValue(d.FieldByName("CODIGO_PRODUTO").Value());
     m.Open();
-    if (m.IsEmpty() || Numero(m.Fields(0).Value()) == 0) {
+    if (m.IsEmpty() || nota_avulsa_itens::Numero(m.Fields(0).Value()) == 0) {
         ui::MessageDlg("A natureza de operação informada é de notas fiscais de combustível e o produto informado não "
                        "possui um código ANP cadastrado. Por favor verifique!",
                        ui::MsgDlgType::mtError, ui::mbOK);
