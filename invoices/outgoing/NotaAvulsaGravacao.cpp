@@ -179,6 +179,11 @@ struct VerificacaoNotaAvulsa {
         v.d.FieldByName("SEQUENCIAL_ROMANEIO").SetValue(q->Fields(1).Value());
     }
     static void UfDaPropriedade(VerificacaoNotaAvulsa& v) {
+        // The nature checks read the partner's state stored on the invoice: it follows the
+        // client's unless a rural property gives another below.
+        db::Field& uf = v.d.FieldByName("UF");
+        const db::Field& estado = v.d.FieldByName("ESTADO_CLIENTE");
+        if (!estado.IsNull() && (uf.IsNull() || nag::Mudou(v.d, "ESTADO_CLIENTE"))) uf.SetValue(estado.Value());
         const std::string calculo = RetornaConfig("CALCULO_FATURAMENTO").AsString();
         if (calculo != "METODO_C" && calculo != "METODO_F") return;
         if (!v.editor || core::text::Trim(v.editor->PropriedadeRural()).empty()) return;

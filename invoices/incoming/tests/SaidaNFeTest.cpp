@@ -228,6 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                   COM_SIF "INSERT INTO ORVEX_VEN.EMISSOR_DECLARACAO_PRODUCAO (CGC, NOME_PRODUTOR) VALUES (47231085000182, 'Dourada Alimentos SA')",
                   {"MERCADORIA PRODUZIDA POR Dourada Alimentos SA SIF 1940. ", kRomaneioPedido, kLacre, kObservacao, kNaturezas}},
         CasoTexto{"ListedIssuerWithoutInspectionNumber",
+                  "UPDATE ORVEX_FIS.EMPRESA SET SIF = NULL WHERE CODIGO_EMPRESA = 1;"
                   "INSERT INTO ORVEX_VEN.EMISSOR_DECLARACAO_PRODUCAO (CGC) VALUES (47231085000182)",
                   {kRomaneioPedido, kLacre, kObservacao, kNaturezas}},
         CasoTexto{"IssuerNotListed", COM_SIF "INSERT INTO ORVEX_VEN.EMISSOR_DECLARACAO_PRODUCAO (CGC) VALUES (47231085000263)",
