@@ -69,6 +69,10 @@ core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultad
     });
 }
 
+core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultado, bool porPalavra) {
+    return Pesquisa(dono, sql, resultado, 1, 1, porPalavra, JanelaPesquisa::Global2);
+}
+
 void Recusa(const std::string& texto, ui::MsgDlgType tipo) {
     ui::MessageDlg(texto, tipo, ui::mbOK);
     throw core::Abort();

@@ -34,6 +34,9 @@ bool EmEdicao(const db::DataSet& d);
 // single choice.
 core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultado, int campoInicial, int operador,
                        bool porPalavra, JanelaPesquisa janela = JanelaPesquisa::Global5);
+// The same over the word-search or single-choice lookup (TF_PesquisaGlobal2) from its first
+// field and operator.
+core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultado, bool porPalavra);
 [[noreturn]] void Recusa(const std::string& texto, ui::MsgDlgType tipo = ui::MsgDlgType::mtError);
 
 }  // namespace notas

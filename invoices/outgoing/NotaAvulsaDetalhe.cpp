@@ -61,18 +61,6 @@ bool Fechada(const std::string& situacao) {
     return situacao == "G" || situacao == "I" || situacao == "C" || situacao == "R";
 }
 
-core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultado, bool porPalavra) {
-    auto* dialogo = ui::Create<TF_PesquisaGlobal2>(dono);
-    try {
-        const core::Variant escolha = dialogo->Open(sql, resultado, 1, 1, porPalavra ? pgWordSearch : pgSingle);
-        dialogo->Free();
-        return escolha;
-    } catch (...) {
-        dialogo->Free();
-        throw;
-    }
-}
-
 }  // namespace nota_avulsa_detalhe
 
 using nota_avulsa_detalhe::Campo;

@@ -43,18 +43,6 @@ core::Variant Categoria(double categoria, const char* coluna) {
                     {{"CATEGORIA", core::Variant(categoria)}});
 }
 
-core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultado, bool porPalavra) {
-    auto* dialogo = ui::Create<TF_PesquisaGlobal2>(dono);
-    try {
-        const core::Variant escolha = dialogo->Open(sql, resultado, 1, 1, porPalavra ? pgWordSearch : pgSingle);
-        dialogo->Free();
-        return escolha;
-    } catch (...) {
-        dialogo->Free();
-        throw;
-    }
-}
-
 // Whether the client's entity has a relationship of that entity type.
 bool TemRelacionamento(double cliente, int tipo) {
     return Numero(Consulta("SELECT COUNT(*) FROM ORVEX_FIN.CLIENTE C, ORVEX_VEN.RELACIONAMENTO_ENTIDADE R,"

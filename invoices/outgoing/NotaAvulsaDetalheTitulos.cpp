@@ -6,6 +6,7 @@
 
 #include "finance/receivables/NotasSaidaAbertas.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
+#include "framework/Consultas.h"
 #include "framework/Modulo.h"
 #include "invoices/outgoing/ListaNotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaDetalhe.h"
@@ -22,11 +23,7 @@
 
 namespace nota_avulsa_titulos {
 
-double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
-
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
+using namespace notas;
 
 bool NotaFechada(const db::DataSet& nota) {
     const std::string s = nota.FieldByName("SITUACAO").AsString();

@@ -2,6 +2,7 @@
 // server and the lines a clerk types through the tax-line editor.
 #include <string>
 
+#include "framework/Consultas.h"
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/NotaAvulsaDetalhe.h"
 #include "invoices/outgoing/Nota_Avulsa_Detalhe_Tributacao.h"
@@ -18,11 +19,7 @@
 
 namespace nota_avulsa_tributacao {
 
-double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
-
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
+using namespace notas;
 
 // Issued, in emission, cancelled or denied: the closed presentation, where nothing is edited.
 bool NotaFechada(const db::DataSet& nota) {
