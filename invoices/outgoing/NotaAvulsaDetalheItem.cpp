@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Consultas.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
@@ -29,16 +30,9 @@ TF_Nota_Avulsa_Detalhe_Item* F_Nota_Avulsa_Detalhe_Item = nullptr;
 
 namespace nota_avulsa_item {
 
-constexpr ui::Color kInativo = static_cast<ui::Color>(0xFF00000B);
+using namespace notas;
 
-double Numero(const core::Variant& v) {
-    if (v.IsNull()) return 0;
-    try {
-        return v.AsFloat();
-    } catch (const core::Exception&) {
-        return 0;
-    }
-}
+constexpr ui::Color kInativo = static_cast<ui::Color>(0xFF00000B);
 
 // Every data control of the editor shows the item row.
 void LigaAoItem(ui::Component& editor, db::DataSource* item) {
@@ -63,19 +57,11 @@ void LigaAoItem(ui::Component& editor, db::DataSource* item) {
 
 void Mostra(ui::TabSheet* t, bool visivel) { t->SetTabVisible(visivel); }
 
-using Valores = std::vector<std::pair<std::string, core::Variant>>;
 
 void Prepara(db::Query& q, const std::string& sql, const Valores& params) {
     q.SetDatabaseName("Data_Base");
     q.SQL().SetText(sql);
     for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
-}
-
-core::Variant Consulta(const std::string& sql, const Valores& params) {
-    db::Query q;
-    Prepara(q, sql, params);
-    q.Open();
-    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
 }
 
 void Foca(ui::WinControl* c) {
@@ -212,8 +198,8 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(ui::Component* Sender) {
         .SetValue(MainTable->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").Value());
     Q_Bens->Open();
     Q_Entidade->Close();
-    Q_Entidade->ParamByName("CODIGO_CLIENTE").SetAsFloat(nota_avulsa_item::Numero(CampoNota("CODIGO_CLIENTE")));
-    Q_Entidade->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(nota_avulsa_item::Numero(CampoNota("CODIGO_FORNECEDOR")));
+    Q_Entidade->ParamByName("CODIGO_CLIENTE").SetAsFloat(notas::NumeroOuZero(CampoNota("CODIGO_CLIENTE")));
+    Q_Entidade->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(notas::NumeroOuZero(CampoNota("CODIGO_FORNECEDOR")));
     Q_Entidade->Open();
     pgImpostos->SetActivePage(tsICMS);
     pgPatrimonio->SetActivePage(tsBaixa);
@@ -238,16 +224,16 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbas() {
     c.ParamByName("CATEGORIA").SetValue(CampoNota("SEQUENCIAL_CATEGORIA_PEDIDO"));
     c.Open();
     if (c.IsEmpty()) return;
-    v_nota_complementar = static_cast<int>(nota_avulsa_item::Numero(c.FieldByName("NOTA_COMPLEMENTO").Value()));
-    nota_servico_eletronica = nota_avulsa_item::Numero(c.FieldByName("NOTA_SERVICO_ELETRONICA").Value());
-    const bool total = nota_avulsa_item::Numero(c.FieldByName("LANCAR_ITEM_VALOR_TOTAL").Value()) != 0;
+    v_nota_complementar = static_cast<int>(notas::NumeroOuZero(c.FieldByName("NOTA_COMPLEMENTO").Value()));
+    nota_servico_eletronica = notas::NumeroOuZero(c.FieldByName("NOTA_SERVICO_ELETRONICA").Value());
+    const bool total = notas::NumeroOuZero(c.FieldByName("LANCAR_ITEM_VALOR_TOTAL").Value()) != 0;
     if (total) v_lancar_item_valor_total = 1;
     DBEdit3->SetEnabled(!total);
     DBEdit3->SetColor(total ? ui::clMenu : ui::clWindow);
     DBEdit16->SetEnabled(total);
     DBEdit16->SetColor(total ? ui::clWindow : ui::clMenu);
 
-    const bool iva = nota_avulsa_item::Numero(Q_ConfigOrvex->FieldByName("CODIGO_PAIS_EMPRESA").Value()) == 5860;
+    const bool iva = notas::NumeroOuZero(Q_ConfigOrvex->FieldByName("CODIGO_PAIS_EMPRESA").Value()) == 5860;
     layoutIVA = iva;
     for (int i = 0; i < pgComplemento->PageCount(); ++i) Mostra(pgComplemento->Pages(i), pgComplemento->Pages(i) != tsIVA || iva);
     if (iva) {
@@ -263,7 +249,7 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbas() {
     }
     // 1. Patrimony.
     operacao_controle_patrimonial = c.FieldByName("OPERACAO_CONTROLE_PATRIMONIAL").AsString();
-    const bool patrimonio = nota_avulsa_item::Numero(c.FieldByName("CONTROLE_PATRIMONIAL").Value()) == 1 && nota_servico_eletronica == 0;
+    const bool patrimonio = notas::NumeroOuZero(c.FieldByName("CONTROLE_PATRIMONIAL").Value()) == 1 && nota_servico_eletronica == 0;
     v_controle_patrimonial = patrimonio ? 1 : 0;
     Mostra(tsPatrimonio, patrimonio);
     if (patrimonio) {
@@ -359,7 +345,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DefaultsServico() {
                ui::MsgDlgType::mtWarning, nullptr);
     d.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(m.FieldByName("CODIGO_UNIDADE_MEDIDA").Value());
     d.FieldByName("UNIDADE_MEDIDA").SetValue(m.FieldByName("UNIDADE_MEDIDA").Value());
-    const bool local = nota_avulsa_item::Numero(m.FieldByName("LOCAIS").Value()) > 0;
+    const bool local = notas::NumeroOuZero(m.FieldByName("LOCAIS").Value()) > 0;
     d.FieldByName("CODIGO_NCM").SetValue(local ? m.FieldByName("CODIGO_NCM").Value() : core::Variant());
     if (db::Field* f = d.FindField("ID_CLASSIFICACAO_FISCAL"))
         f->SetValue(local ? m.FieldByName("CODIGO_CLASSIFICACAO_FISCAL").Value() : core::Variant());
@@ -425,10 +411,10 @@ void TF_Nota_Avulsa_Detalhe_Item::DefaultsProduto() {
     const core::Variant ufCliente = RetornaCampo("ORVEX_FIN.CLIENTE", "UF", "CODIGO_CLIENTE", "", cliente);
     const std::string regiao = RetornaCampo("ORVEX_MAT.ESTADO", "CODIGO_REGIAO_UF", "UF", "", ufCliente).AsString();
     const bool simples =
-        nota_avulsa_item::Numero(nota_avulsa_item::Consulta("SELECT NVL(E.SIMPLES_NACIONAL, 0) FROM ORVEX_VEN.ENTIDADE E, ORVEX_FIN.CLIENTE C"
+        notas::NumeroOuZero(nota_avulsa_item::Consulta("SELECT NVL(E.SIMPLES_NACIONAL, 0) FROM ORVEX_VEN.ENTIDADE E, ORVEX_FIN.CLIENTE C"
                         " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND C.CODIGO_CLIENTE = :CLIENTE",
                         {{"CLIENTE", cliente}})) == 1;
-    const bool consumidor = nota_avulsa_item::Numero(RetornaCampo("ORVEX_FIN.CLIENTE", "NVL(CONSUMIDOR_FINAL, 0)", "CODIGO_CLIENTE", "",
+    const bool consumidor = notas::NumeroOuZero(RetornaCampo("ORVEX_FIN.CLIENTE", "NVL(CONSUMIDOR_FINAL, 0)", "CODIGO_CLIENTE", "",
                                                 cliente)) == 1;
     // 4. and 5. The group item.
     const core::Variant categoria = CampoNota("SEQUENCIAL_CATEGORIA_PEDIDO");
@@ -458,7 +444,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CopiaGrupo(db::Query& g, bool simples, bool co
     using nota_avulsa::ValorDoRegime;
     using nota_avulsa_item::Regimes;
     db::DataSet& d = *MainTable;
-    const bool excecao = nota_avulsa_item::Numero(g.FieldByName("POSSUI_EXCEC_SIMPLES_NACIONAL").Value()) == 1;
+    const bool excecao = notas::NumeroOuZero(g.FieldByName("POSSUI_EXCEC_SIMPLES_NACIONAL").Value()) == 1;
     const nota_avulsa::RegimeIcms regime = nota_avulsa::RegimeDoCliente(simples, excecao, consumidor);
     std::string cst = g.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
     if (regime == nota_avulsa::RegimeIcms::SimplesNacional) cst = g.FieldByName("CST_SIMPLES_NACIONAL").AsString();
@@ -470,8 +456,8 @@ void TF_Nota_Avulsa_Detalhe_Item::CopiaGrupo(db::Query& g, bool simples, bool co
         simples, excecao, consumidor,
         Regimes(g, "ICMS_DIFERIDO_SIMPLES_NACIONAL", "ICMS_DIFERIDO_CONSUMIDOR_FINAL", "ICMS_DIFERIDO"));
     const double fundo = g.FieldByName("TIPO_FUNDO_POBREZA_DIFAL").AsString() == "G"
-                             ? nota_avulsa_item::Numero(g.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL").Value())
-                             : nota_avulsa_item::Numero(g.FieldByName("FUNDO_POBREZA_UF").Value());
+                             ? notas::NumeroOuZero(g.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL").Value())
+                             : notas::NumeroOuZero(g.FieldByName("FUNDO_POBREZA_UF").Value());
     const bool cp = g.FieldByName("BENEFICIO_FISCAL").AsString() == "CP";
     if (cp) {
         const std::string recusa = nota_avulsa::RecusaCreditoPresumido(
@@ -481,7 +467,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CopiaGrupo(db::Query& g, bool simples, bool co
         if (!recusa.empty()) nota_avulsa_item::Recusa(recusa, ui::MsgDlgType::mtWarning, nullptr);
     }
     auto poe = [&](const char* coluna, const core::Variant& v) { d.FieldByName(coluna).SetValue(v); };
-    auto numero = [&](const char* coluna) { return core::Variant(nota_avulsa_item::Numero(g.FieldByName(coluna).Value())); };
+    auto numero = [&](const char* coluna) { return core::Variant(notas::NumeroOuZero(g.FieldByName(coluna).Value())); };
     poe("CODIGO_SITUACAO_TRIBUTARIA", cst.empty() ? core::Variant() : core::Variant(cst));
     poe("ICMS", core::Variant(aliquota));
     poe("REDUCAO_BASE_ICMS", core::Variant(reducao));
@@ -502,19 +488,19 @@ void TF_Nota_Avulsa_Detalhe_Item::CopiaGrupo(db::Query& g, bool simples, bool co
     poe("ALIQUOTA_ICMS_ST", numero("ICMS_INTERNO"));
     poe("ALIQUOTA_CREDITO_PRESUMIDO", numero("ALIQUOTA_CP"));
     poe("ALIQUOTA_CREDITO_PRESUMIDO_MT", g.FieldByName("ALIQUOTA_CUSTO_ICMS").Value());
-    if (nota_avulsa_item::Numero(g.FieldByName("GERAR_RETENCAO_CP").Value()) == 1) poe("ALIQUOTA_RETENCAO", numero("ALIQUOTA_RETENCAO_CP"));
+    if (notas::NumeroOuZero(g.FieldByName("GERAR_RETENCAO_CP").Value()) == 1) poe("ALIQUOTA_RETENCAO", numero("ALIQUOTA_RETENCAO_CP"));
     poe("COD_AJUSTE_CREDITO_PRESUMIDO", g.FieldByName("CODIGO_AJUSTE").Value());
     poe("ID_HISTORICO_CRED_PRESUMIDO", g.FieldByName("ID_HISTORICO_ICMS").Value());
     poe("COD_AJUSTE_PRESUMIDO_APURACAO", g.FieldByName("CODIGO_AJUSTE_APURACAO").Value());
-    if (nota_avulsa_item::Numero(d.FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO").Value()) > 0)
+    if (notas::NumeroOuZero(d.FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO").Value()) > 0)
         poe("PERCENTUAL_ICMS_INTER_PART", core::Variant(100.0));
     vicmsDiferidoGrupoICMS = diferido;
     V_aliquota_ICMS = aliquota;
-    v_grupo_icms_possui_excecao_base_pis_cofins = static_cast<int>(nota_avulsa_item::Numero(g.FieldByName("POSSUI_EXCECAO_BASE_PIS_COFINS").Value()));
-    v_grupo_icms_deduz_icms_base_pis = static_cast<int>(nota_avulsa_item::Numero(g.FieldByName("DEDUZ_ICMS_BASE_PIS").Value()));
-    v_grupo_icms_deduz_icms_base_cofins = static_cast<int>(nota_avulsa_item::Numero(g.FieldByName("DEDUZ_ICMS_BASE_COFINS").Value()));
-    v_grupo_icms_deduz_fecp_base_pis = static_cast<int>(nota_avulsa_item::Numero(g.FieldByName("DEDUZ_FECP_BASE_PIS").Value()));
-    v_grupo_icms_deduz_fecp_base_cofins = static_cast<int>(nota_avulsa_item::Numero(g.FieldByName("DEDUZ_FECP_BASE_COFINS").Value()));
+    v_grupo_icms_possui_excecao_base_pis_cofins = static_cast<int>(notas::NumeroOuZero(g.FieldByName("POSSUI_EXCECAO_BASE_PIS_COFINS").Value()));
+    v_grupo_icms_deduz_icms_base_pis = static_cast<int>(notas::NumeroOuZero(g.FieldByName("DEDUZ_ICMS_BASE_PIS").Value()));
+    v_grupo_icms_deduz_icms_base_cofins = static_cast<int>(notas::NumeroOuZero(g.FieldByName("DEDUZ_ICMS_BASE_COFINS").Value()));
+    v_grupo_icms_deduz_fecp_base_pis = static_cast<int>(notas::NumeroOuZero(g.FieldByName("DEDUZ_FECP_BASE_PIS").Value()));
+    v_grupo_icms_deduz_fecp_base_cofins = static_cast<int>(notas::NumeroOuZero(g.FieldByName("DEDUZ_FECP_BASE_COFINS").Value()));
     verifica_situacao(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), d.FieldByName("SITUACAO_TRIBUTARIA_IPI").AsString(),
                       d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString(), d.FieldByName("SITUACAO_TRIBUTARIA_COFINS").AsString());
 }
@@ -555,17 +541,17 @@ void TF_Nota_Avulsa_Detalhe_Item::NaturezaDoProduto(const core::Variant& produto
                               {{"PRODUTO", produto}});
     p.Open();
     d.FieldByName("TIPO").SetAsString(p.FieldByName("NATUREZA").AsString() == "S" ? "S" : "P");
-    if (nota_avulsa_item::Numero(p.FieldByName("TRIBUTA_IPI").Value()) == 1) d.FieldByName("IPI").SetAsFloat(nota_avulsa_item::Numero(p.FieldByName("ALIQUOTA_IPI").Value()));
+    if (notas::NumeroOuZero(p.FieldByName("TRIBUTA_IPI").Value()) == 1) d.FieldByName("IPI").SetAsFloat(notas::NumeroOuZero(p.FieldByName("ALIQUOTA_IPI").Value()));
     if (inserindo) {
         if (cfopGrupo != 0) d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(cfopGrupo);
-        else if (nota_avulsa_item::Numero(d.FieldByName("CODIGO_NATUREZA_OPERACAO").Value()) == 0)
+        else if (notas::NumeroOuZero(d.FieldByName("CODIGO_NATUREZA_OPERACAO").Value()) == 0)
             d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(naturezaOperacaoGrupoIcms(false));
     }
     habilitaAbaDifal();
 }
 
 double TF_Nota_Avulsa_Detalhe_Item::PrecoPauta(const core::Variant& produto) {
-    const double preco = nota_avulsa_item::Numero(nota_avulsa_item::Consulta(
+    const double preco = notas::NumeroOuZero(nota_avulsa_item::Consulta(
         "SELECT MAX(I.PRECO) FROM ORVEX_VEN.ITEM_PRECO I, ORVEX_VEN.PRODUTO P"
         " WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND P.CODIGO_PRODUTO = :PRODUTO AND I.CODIGO_TABELA_PRECO ="
         " (SELECT TABELA_PAUTA FROM ORVEX.CONFIG_ORVEX) AND I.PRECO > 0",
@@ -585,7 +571,7 @@ double TF_Nota_Avulsa_Detalhe_Item::naturezaOperacaoGrupoIcms(bool comProduto) {
         sql += " AND P.CODIGO_PRODUTO = :PRODUTO AND P.SEQUENCIAL_GRUPO_ICMS = IG.SEQUENCIAL_GRUPO_ICMS";
         params.emplace_back("PRODUTO", core::Variant(CodigoItem()));
     }
-    return nota_avulsa_item::Numero(nota_avulsa_item::Consulta(sql, params));
+    return notas::NumeroOuZero(nota_avulsa_item::Consulta(sql, params));
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::b_produtoClick(ui::Component*) {
@@ -655,7 +641,7 @@ void TF_Nota_Avulsa_Detalhe_Item::b_NaturezaOperacaoClick(ui::Component* Sender)
 
 void TF_Nota_Avulsa_Detalhe_Item::edtAlmoxarifadoExit(ui::Component*) {
     db::DataSet& d = *MainTable;
-    if (nota_avulsa_item::Numero(d.FieldByName("CODIGO_ALMOXARIFADO").Value()) == 0) {
+    if (notas::NumeroOuZero(d.FieldByName("CODIGO_ALMOXARIFADO").Value()) == 0) {
         d.FieldByName("DESCRICAO_ALMOXARIFADO").Clear();
         return;
     }
@@ -687,8 +673,8 @@ void TF_Nota_Avulsa_Detalhe_Item::btnAlmoxarifadoEstoqueClick(ui::Component*) {
     // Company and material are numbers of the rows, written as numbers.
     const std::string sql =
         "SELECT A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" FROM ORVEX_MAT.V_ALMOXARIFADO A"
-        " WHERE A.CODIGO_EMPRESA = " + core::text::FormatFloat("0", nota_avulsa_item::Numero(CampoNota("CODIGO_EMPRESA"))) +
-        " AND A.CODIGO_MATERIAL = " + core::text::FormatFloat("0", nota_avulsa_item::Numero(d.FieldByName("CODIGO_MATERIAL").Value())) +
+        " WHERE A.CODIGO_EMPRESA = " + core::text::FormatFloat("0", notas::NumeroOuZero(CampoNota("CODIGO_EMPRESA"))) +
+        " AND A.CODIGO_MATERIAL = " + core::text::FormatFloat("0", notas::NumeroOuZero(d.FieldByName("CODIGO_MATERIAL").Value())) +
         " ORDER BY 2";
     const core::Variant v = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, "");
     if (v.IsNull()) return;
@@ -779,7 +765,7 @@ void TF_Nota_Avulsa_Detalhe_Item::PatrimonioPesquisaClick(ui::Component* Sender)
         sql = "SELECT DESCRICAO \"Descrição\", ID_LOCAL \"Código\" FROM ORVEX_FIS.LOCAL WHERE CODIGO_OBJETO_CUSTO IS NULL";
         if (!d.FieldByName("CODIGO_OBJETO_CUSTO_BEM").IsNull())
             sql += " OR CODIGO_OBJETO_CUSTO = " +
-                   core::text::FormatFloat("0", nota_avulsa_item::Numero(d.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
+                   core::text::FormatFloat("0", notas::NumeroOuZero(d.FieldByName("CODIGO_OBJETO_CUSTO_BEM").Value()));
         coluna = "ID_LOCAL_BEM";
         campo = edtLocal;
     }
@@ -812,10 +798,10 @@ void TF_Nota_Avulsa_Detalhe_Item::SpeedButton6Click(ui::Component*) {
 void TF_Nota_Avulsa_Detalhe_Item::btnIncluiBemClick(ui::Component*) {
     if (Editando()) Grava();
     MainTable->Edit();
-    if (QuantidadeBens() >= nota_avulsa_item::Numero(MainTable->FieldByName("QUANTIDADE").Value()))
+    if (QuantidadeBens() >= notas::NumeroOuZero(MainTable->FieldByName("QUANTIDADE").Value()))
         nota_avulsa_item::Recusa("A quantidade de bens não pode ser maior que a quantidade total de itens!", ui::MsgDlgType::mtWarning,
                DBEdit2);
-    const std::string item = core::text::FormatFloat("0", nota_avulsa_item::Numero(MainTable->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").Value()));
+    const std::string item = core::text::FormatFloat("0", notas::NumeroOuZero(MainTable->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO").Value()));
     // The item key is a number of the row, written as a number.
     const core::Variant bem = F_PesquisaGlobal5->Open(
         "SELECT B.CODIGO_BEM \"Código\", B.DESCRICAO \"Descrição\", B.ID_BEM \"Id\" FROM ORVEX_FIS.BEM B"
@@ -863,7 +849,7 @@ void TF_Nota_Avulsa_Detalhe_Item::Q_BensAfterInsert(db::DataSet& DataSet) {
 
 void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick(ui::Component* Sender) {
     if (PageControl1->ActivePage() == TabSheetComplemento && ReducaoStComplementoAberta() &&
-        nota_avulsa_item::Numero(MainTable->FieldByName("REDUCAO_BASE_ICMS_ST").Value()) <= 0) {
+        notas::NumeroOuZero(MainTable->FieldByName("REDUCAO_BASE_ICMS_ST").Value()) <= 0) {
         ui::MessageDlg("Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada.",
                        ui::MsgDlgType::mtInformation, ui::mbOK);
         core::SysAbort();

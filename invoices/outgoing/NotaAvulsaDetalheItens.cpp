@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Consultas.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/NotaAvulsaDetalhe.h"
@@ -23,33 +24,15 @@
 
 namespace nota_avulsa_itens {
 
-using Valores = std::vector<std::pair<std::string, core::Variant>>;
+using namespace notas;
 
-core::Variant Consulta(const std::string& sql, const Valores& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
-}
-
-void Executa(const std::string& sql, const Valores& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
-    q.ExecSQL();
-}
-
-double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 
 bool EmEdicaoItem(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
 double Campo(const db::DataSet& d, const char* nome) {
     const db::Field* f = d.FindField(nome);
-    return f ? nota_avulsa_itens::Numero(f->Value()) : 0.0;
+    return f ? notas::Numero(f->Value()) : 0.0;
 }
 bool Vazio(const db::Field& f) { return f.IsNull() || core::text::Trim(f.AsString()).empty(); }
 
@@ -144,7 +127,7 @@ void PrecoPauta(VerificacaoItem& v) {
         {{"PRODUTO", v.d.FieldByName("CODIGO_PRODUTO").Value()}});
     db::Field& pauta = v.d.FieldByName("VALOR_UNITARIO_PAUTA");
     if (preco.IsNull()) pauta.SetAsFloat(0);
-    else if (nota_avulsa_itens::Numero(pauta.Value()) == 0) pauta.SetValue(preco);
+    else if (notas::Numero(pauta.Value()) == 0) pauta.SetValue(preco);
 }
 
 void Patrimonio(VerificacaoItem& v) {
@@ -224,13 +207,13 @@ void QuantidadeDeBens(VerificacaoItem& v) {
 
 void DifalNaoNegativo(db::DataSet& d) {
     for (const char* c : {"VALOR_ICMS_INTER_UF_REM", "VALOR_ICMS_INTER_UF_DESTINO", "VALOR_COMBATE_POBREZA"})
-        if (db::Field* f = d.FindField(c); f && nota_avulsa_itens::Numero(f->Value()) < 0) f->SetAsFloat(0);
+        if (db::Field* f = d.FindField(c); f && notas::Numero(f->Value()) < 0) f->SetAsFloat(0);
 }
 
 void OperacaoStDief(db::DataSet& d) {
     const db::Field& natureza = d.FieldByName("CODIGO_NATUREZA_OPERACAO");
     db::Field& dief = d.FieldByName("OPERACAO_ST_DIEF");
-    const bool naturezaMudou = nota_avulsa_itens::Numero(natureza.Value()) != nota_avulsa_itens::Numero(natureza.OldValue());
+    const bool naturezaMudou = notas::Numero(natureza.Value()) != notas::Numero(natureza.OldValue());
     // Null counts as 0 on both sides.
     auto texto = [](const core::Variant& v) {
         const std::string t = core::text::Trim(v.AsString());
@@ -238,7 +221,7 @@ void OperacaoStDief(db::DataSet& d) {
     };
     const bool diefIgual = texto(dief.Value()) == texto(dief.OldValue());
     if (!naturezaMudou || !diefIgual) return;
-    dief.SetValue(OperacaoSTDief("'DE'", nota_avulsa_itens::Numero(natureza.Value()), nota_avulsa_itens::Campo(d, "VALOR_ICMS_ST") + nota_avulsa_itens::Campo(d, "VALOR_ICMS_ST_RETIDO")));
+    dief.SetValue(OperacaoSTDief("'DE'", notas::Numero(natureza.Value()), nota_avulsa_itens::Campo(d, "VALOR_ICMS_ST") + nota_avulsa_itens::Campo(d, "VALOR_ICMS_ST_RETIDO")));
 }
 
 }  // namespace nota_avulsa_itens
@@ -377,7 +360,7 @@ std::string TF_Nota_Avulsa_Detalhe::PaisEmpresaNota() {
 
 void TF_Nota_Avulsa_Detalhe::itemCombustivel() {
     db::DataSet& d = *Q_Item_Servico;
-    if (nota_avulsa_itens::Numero(nota_avulsa_itens::Consulta(
+    if (notas::Numero(nota_avulsa_itens::Consulta(
             "SELECT CFOP_COMBUSTIVEL FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
             {{"CFOP", d.FieldByName("CODIGO_NATUREZA_OPERACAO").Value()}})) != 1)
         return;
@@ -387,7 +370,7 @@ void TF_Nota_Avulsa_Detalhe::itemCombustivel() {
                     " WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.CODIGO_PRODUTO = :PRODUTO");
     m.ParamByName("PRODUTO").SetValue(d.FieldByName("CODIGO_PRODUTO").Value());
     m.Open();
-    if (m.IsEmpty() || nota_avulsa_itens::Numero(m.Fields(0).Value()) == 0) {
+    if (m.IsEmpty() || notas::Numero(m.Fields(0).Value()) == 0) {
         ui::MessageDlg("A natureza de operação informada é de notas fiscais de combustível e o produto informado não "
                        "possui um código ANP cadastrado. Por favor verifique!",
                        ui::MsgDlgType::mtError, ui::mbOK);
