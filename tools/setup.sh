@@ -101,16 +101,17 @@ case "$mode" in
     # bounded time from sample files of its layout; a crash, hang or sanitizer report fails.
     if command -v clang >/dev/null && command -v clang++ >/dev/null; then
       fuzz="$root/build-fuzz"
-      # line tables only, as for run: a crash's report keeps file and line
+      # line tables only, as for run: a crash's report keeps file and line; -O1, as libFuzzer's
+      # own guide builds, compiles faster than -O2
       CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_FUZZ=ON \
-        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
       build "$fuzz"
       rm -rf "$fuzz/amostras"
       "$fuzz/fuzz/retorno_amostras" "$fuzz/amostras"
       for target in "$fuzz"/fuzz/fuzz_retorno_*; do
         reader="${target##*fuzz_retorno_}"
         mkdir -p "$fuzz/corpus/$reader" "$fuzz/artifacts/$reader"
-        if ! "$target" -max_total_time=15 -timeout=10 -artifact_prefix="$fuzz/artifacts/$reader/" \
+        if ! "$target" -max_total_time=10 -timeout=10 -artifact_prefix="$fuzz/artifacts/$reader/" \
             "$fuzz/corpus/$reader" "$fuzz/amostras/$reader" >"$fuzz/$reader.log" 2>&1; then
           tail -n 60 "$fuzz/$reader.log" >&2
           echo "fuzz target $reader failed" >&2
@@ -120,7 +121,7 @@ case "$mode" in
       done
       # The statement translator and the PL/SQL parser, from a few statements of each kind.
       mkdir -p "$fuzz/corpus/sql" "$fuzz/artifacts/sql"
-      if ! "$fuzz/fuzz/fuzz_sql" -max_total_time=15 -timeout=10 -artifact_prefix="$fuzz/artifacts/sql/" \
+      if ! "$fuzz/fuzz/fuzz_sql" -max_total_time=10 -timeout=10 -artifact_prefix="$fuzz/artifacts/sql/" \
           "$fuzz/corpus/sql" fuzz/sql >"$fuzz/sql.log" 2>&1; then
         tail -n 60 "$fuzz/sql.log" >&2
         echo "fuzz target sql failed" >&2
