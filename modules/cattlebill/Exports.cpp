@@ -140,7 +140,7 @@ const bool janelasRegistradas = [] {
     RegistraJanela(
         "TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); },
         [](bool Modal, const std::string& titulo) { AbreTituloPagar(ChaveDe(titulo, "título a pagar"), Modal); });
-    // The receivables list; its openers (the outgoing-invoice windows) are not part of the module yet.
+    // The receivables list; the manual invoice's titles tab opens it on its invoice, here it opens alone.
     RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
     // Billing creates the manual invoice list unseen; here a person and the scripts open it.
     RegistraJanela("TF_Nota_Avulsa", [](bool Modal) { CriaEExibe(F_Nota_Avulsa, Modal); });
