@@ -2,7 +2,7 @@
 // columns (offset by Col) in compressed type, the date line in normal type.
 #include "framework/Funcoes.h"
 #include "framework/ORVEX.h"
-#include "invoices/outgoing/RelNotaAvulsaCertificadoInspecao.h"
+#include "invoices/outgoing/RelNotaAvulsaCertificado.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

@@ -24,7 +24,7 @@
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/outgoing/NotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
-#include "invoices/outgoing/RelNotaAvulsaCertificadoInspecao.h"
+#include "invoices/outgoing/RelNotaAvulsaCertificado.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "invoices/outgoing/JanelasReferencias.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/ProcedimentosImpressao.h"
-#include "invoices/outgoing/RelNotaAvulsaCertificadoInspecao.h"
+#include "invoices/outgoing/RelNotaAvulsaCertificado.h"
 #include "invoices/outgoing/tests/AmbienteJanelasNotaAvulsa.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Layout.h"

@@ -1,4 +1,4 @@
-#include "invoices/outgoing/RelNotaAvulsaCertificadoInspecao.h"
+#include "invoices/outgoing/RelNotaAvulsaCertificado.h"
 
 #include <string_view>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "framework/ORVEX.h"
 #include "framework/ProcedimentosImpressao.h"
 #include "invoices/outgoing/ListaNotaAvulsa.h"
-#include "invoices/outgoing/RelNotaAvulsaCertificadoInspecao.form.h"
+#include "invoices/outgoing/RelNotaAvulsaCertificado.form.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
@@ -92,13 +92,13 @@ std::string CertificadoCampo(db::Query& q, const char* campo) { return q.FieldBy
 }  // namespace
 
 const ui::HandlerTable& TF_Rel_Nota_Avulsa_Certificado_Inspecao::Handlers() {
-    return forms::RelNotaAvulsaCertificadoInspecaoHandlers<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(
+    return forms::RelNotaAvulsaCertificadoHandlers<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(
         &TF_Print_Form::Handlers());
 }
 
 TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao(ui::Component* owner)
     : TF_Print_Form(owner) {
-    forms::LoadRelNotaAvulsaCertificadoInspecao(*this, &Handlers());
+    forms::LoadRelNotaAvulsaCertificado(*this, &Handlers());
     // Epson mapping on LPT1, accents left out of the forms.
     RDprint1.SetTamanhoQteLinhas(44);
     RDprint1.SetTamanhoQteColunas(142);

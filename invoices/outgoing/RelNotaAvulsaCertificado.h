@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/Print_Form5.h"
-#include "invoices/outgoing/RelNotaAvulsaCertificadoInspecao.members.h"
+#include "invoices/outgoing/RelNotaAvulsaCertificado.members.h"
 #include "platform/core/DateTime.h"
 #include "platform/print/TextPrinter.h"
 
@@ -15,7 +15,7 @@ class HandlerTable;
 }
 
 class TF_Rel_Nota_Avulsa_Certificado_Inspecao : public TF_Print_Form,
-                                                public forms::RelNotaAvulsaCertificadoInspecaoMembers {
+                                                public forms::RelNotaAvulsaCertificadoMembers {
 public:
     explicit TF_Rel_Nota_Avulsa_Certificado_Inspecao(ui::Component* owner);
     ~TF_Rel_Nota_Avulsa_Certificado_Inspecao() override;
