@@ -8,6 +8,7 @@
 #include "framework/Erro.h"
 #include "framework/Modulo.h"
 #include "invoices/outgoing/ListaNotaAvulsa.h"
+#include "invoices/outgoing/tests/AmbienteDetalheNotaAvulsa.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -15,30 +16,8 @@
 #include "platform/ui/testing/ScriptedInteraction.h"
 #include "server/testing/FreshServer.h"
 
-// The list on one invoice, as its current row.
-class ListaNotaAvulsaDeTeste : public ListaNotaAvulsa {
-public:
-    db::Query& NotasSaida() override { return notas; }
-    db::DataSource& FonteNotasSaida() override { return fonte; }
-    db::Query& Empresas() override { return notas; }
-    double EmpresaEscolhida() const override { return empresa; }
-    db::Query& Parametros() override { return notas; }
-    double IncideISS() const override { return 0; }
-    int UtilizaNFe() const override { return 1; }
-    int TipoAmbiente() const override { return 2; }
-    void ValidarCategoria_ComValidacao() override {}
-    void ValidarCategoria_SemValidacao() override {}
-    void Abre(int chave) {
-        notas.Close();
-        notas.SetDatabaseName("Data_Base");
-        notas.SetSQLText("SELECT * FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :K");
-        notas.ParamByName("K").SetAsInteger(chave);
-        notas.Open();
-    }
-    db::Query notas;
-    db::DataSource fonte;
-    double empresa = 1;
-};
+// The list on one invoice, as its current row: the editor tests' own.
+using ListaNotaAvulsaDeTeste = detalhe_nota_avulsa_ambiente::ListaDeTeste;
 
 // Loaded and synchronised with the host's session (the demo clerk, company 1), the clock on a
 // fixed day, the test's list the open one.
