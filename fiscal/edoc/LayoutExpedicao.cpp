@@ -3,8 +3,10 @@
 // oddities included (its first column is never date-rewritten, a later empty number is written
 // as the picture of zero), so the rules below are kept column kind by column kind.
 #include <fstream>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "fiscal/edoc/ArquivoExpedicao.h"
 #include "platform/core/DateTime.h"
@@ -36,13 +38,39 @@ Tipo TipoColuna(const ColunaLayout& c, bool conheceData, bool conheceZeros) {
 
 double NumeroOuZero(const db::Field& f) { return f.IsNull() ? 0 : f.AsFloat(); }
 
+// The pictures of one file, asked of the database once per format and value: a file repeats
+// its dates, times and weights row after row.
+struct Figuras {
+    std::map<std::pair<std::string, double>, std::string> numeros;
+    std::map<std::pair<std::string, std::string>, std::string> horas;
+
+    const std::string& Numero(const std::string& formato, double valor) {
+        auto [it, novo] = numeros.try_emplace({formato, valor});
+        if (novo) it->second = formatarNumeroLayout(formato, valor);
+        return it->second;
+    }
+    const std::string& Hora(const std::string& valor, const std::string& formato) {
+        auto [it, novo] = horas.try_emplace({formato, valor});
+        if (novo) it->second = formatarDataHoraLayout(valor, formato);
+        return it->second;
+    }
+};
+
+Figuras* figuras = nullptr;
+
+std::string Picture(const std::string& formato, double valor) {
+    return figuras ? figuras->Numero(formato, valor) : formatarNumeroLayout(formato, valor);
+}
+
 // N(v, f), or one blank for an empty number whose picture begins with "9".
 std::string Numero(const ColunaLayout& c, bool brancoParaNulo) {
     if (brancoParaNulo && c.campo->IsNull() && Inicia(c.formato, "9")) return " ";
-    return formatarNumeroLayout(c.formato, NumeroOuZero(*c.campo));
+    return Picture(c.formato, NumeroOuZero(*c.campo));
 }
 
-std::string Hora(const ColunaLayout& c) { return formatarDataHoraLayout(c.campo->AsString(), c.formato); }
+std::string Hora(const ColunaLayout& c) {
+    return figuras ? figuras->Hora(c.campo->AsString(), c.formato) : formatarDataHoraLayout(c.campo->AsString(), c.formato);
+}
 
 std::string TrocaVirgula(const std::string& s) { return tx::StringReplaceAll(s, ",", "."); }
 
@@ -68,7 +96,7 @@ std::string ValorFixo(const ColunaLayout& c) {
         case Tipo::Data: t = c.campo->AsString(); break;
         case Tipo::Hora: t = Hora(c); break;
         default:
-            if (Inicia(c.formato, "0") || Inicia(c.formato, "9")) t = formatarNumeroLayout(c.formato, NumeroOuZero(*c.campo));
+            if (Inicia(c.formato, "0") || Inicia(c.formato, "9")) t = Picture(c.formato, NumeroOuZero(*c.campo));
             else t = completarComEspacos(c.formato, c.campo->AsString());
     }
     return DataOuMascara(c, t, true);
@@ -134,6 +162,11 @@ std::string formatoLayoutExpedicao(double idLayout) { return obterFormatoLayoutE
 void gerarArquivoLayoutExpedicao(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, const std::string& modo,
                                  std::ostream& saida, std::string& rotulo) {
     if (modo != "F" && modo != "P" && modo != "T") return;
+    layout_expedicao::Figuras figuras;
+    struct Escopo {
+        explicit Escopo(layout_expedicao::Figuras* f) { layout_expedicao::figuras = f; }
+        ~Escopo() { layout_expedicao::figuras = nullptr; }
+    } escopo(&figuras);
     for (; !dados.Eof(); dados.Next()) {
         std::string linha;
         for (size_t i = 0; i < colunas.size(); ++i) {
