@@ -341,20 +341,54 @@ void PorNota(db::DataSet& notas, Passo passo) {
 
 }  // namespace arquivo_expedicao
 
+namespace arquivo_expedicao {
+
+// "A" an inactive layout, "B" one not made for expedition; empty when it may be used.
+std::string EstadoLayout(double idLayout) {
+    auto q = Consulta(
+        "SELECT CASE WHEN NVL(L.ATIVO, 1) = 0 THEN 'A' ELSE 'B' END ESTADO FROM ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC L"
+        " WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :id_layout_parameto AND (NVL(L.ATIVO, 1) = 0 OR NVL(L.EXPEDICAO, 1) = 0)");
+    q->ParamByName("id_layout_parameto").SetAsFloat(idLayout);
+    q->Open();
+    return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
+}
+
+void Preto(const Ambiente& amb, const std::string& texto) {
+    if (amb.LogPreto) amb.LogPreto(texto);
+}
+
+}  // namespace arquivo_expedicao
+
 void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas) {
-    if (amb.controlaExibicaoMSG) *amb.controlaExibicaoMSG = 0;
+    bool configurando = false;
+    int empresa = 0;
     PorNota(notas, [&](db::Query& nota) {
-        if (nota.FieldByName("ENVIA_ARQUIVO_EXP_EMAIL").AsInteger() != 1 || nota.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").IsNull())
-            return;
+        if (amb.controlaExibicaoMSG) *amb.controlaExibicaoMSG = 0;
+        if (nota.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").IsNull()) return;
         const double layout = nota.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").AsFloat();
+        const std::string estado = EstadoLayout(layout);
+        if (!estado.empty()) {
+            Vermelho(amb, "Arquivo Expedição não enviado porque o Layout " + tx::FloatToStr(layout) +
+                              " parametrizado nas Preferências do Cliente " + nota.FieldByName("NOME").AsString() +
+                              (estado == "A" ? " não está Ativo." : " não é do tipo Expedição."));
+            return;
+        }
+        if (nota.FieldByName("ENVIA_ARQUIVO_EXP_EMAIL").AsInteger() != 1) return;
+        if (!configurando) {
+            Preto(amb, "Configurando Layout Da Expedição para envio de email...");
+            Preto(amb, "Carregando parâmetros...");
+            configurando = true;
+        }
         db::Query campos;
         AbreCamposLayout(campos, layout);
-        gerarArquivoExpedicao(amb, campos, nota.FieldByName("NUMERO_DOCUMENTO").AsString(),
-                              static_cast<int>(nota.FieldByName("CODIGO_EMPRESA").AsInteger()),
+        if (campos.IsEmpty()) return;
+        empresa = static_cast<int>(nota.FieldByName("CODIGO_EMPRESA").AsInteger());
+        gerarArquivoExpedicao(amb, campos, nota.FieldByName("NUMERO_DOCUMENTO").AsString(), empresa,
                               nota.FieldByName("NOME").AsString(), layout, nota.FieldByName("ID_NOTA_FISCAL").AsFloat(),
                               nota.FieldByName("ID_ENTIDADE").AsFloat());
     });
-    if (amb.controlaExibicaoMSG && *amb.controlaExibicaoMSG == 1 && amb.LogVerde)
+    if (amb.controlaExibicaoMSG && *amb.controlaExibicaoMSG == 1 && amb.LogVerde &&
+        !AutoTexto("ID_AUTO_TEXTO_EXPED_FAT_EMAIL", empresa)->IsEmpty())
         amb.LogVerde("Envio de email com o Layout da Expedição finalizado.");
 }
 

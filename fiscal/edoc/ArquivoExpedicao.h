@@ -53,6 +53,7 @@ std::string completarComEspacos(const std::string& formato, const std::string& v
 
 // What the manager window gives the generation.
 struct Ambiente {
+    std::function<void(const std::string&)> LogPreto;
     std::function<void(const std::string&)> LogVermelho;
     std::function<void(const std::string&)> LogVerde;
     std::string DiretorioTemp;  // ends with a separator
@@ -72,8 +73,9 @@ void AbreCamposLayout(db::DataSet& campos, double idLayout);
 // True when the message with the file was queued.
 bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo, const std::string& email, int empresa,
                                  const std::string& numeroNota, double idNota);
-// The selection (ID_NOTA_FISCAL): every note whose customer wants its file gets it; a green line
-// ends a run that produced a file.
+// The selection (ID_NOTA_FISCAL): every note whose customer wants its file gets it; a customer
+// whose layout is inactive or not an expedition one is told in red and its note skipped; a
+// green line ends a run whose last note produced a file, when the e-mail auto-text exists.
 void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas);
 // The selection's authorised notes: the carrier's e-mail from the company's auto-text.
 void EnviarEmailTransportadora(const Ambiente& amb, db::DataSet& notas);
