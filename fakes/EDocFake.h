@@ -53,6 +53,12 @@ public:
     // The decoded "arquivo" values of every batch posted, in order.
     std::vector<std::string> Lotes() const;
 
+    // ---- the manager's settings (EDocFakeConfiguracao.cpp)
+    // The last ImprimirUnidadeTributada value set ("" before any); the reply to it carries an
+    // exception while SetFalhaConfiguracao holds a message.
+    std::string ImprimirUnidadeTributada() const;
+    void SetFalhaConfiguracao(std::string mensagem);
+
 protected:
     ScriptedReply Answer(const RecordedRequest& request) override;
     RecordedRequest Recorded(const RecordedRequest& request) const override;
@@ -79,6 +85,9 @@ private:
     std::vector<Documento> documentos_;
     std::vector<std::string> lotes_;
     int protocolos_ = 0;
+    // ---- the manager's settings
+    ScriptedReply Configuracao(const RecordedRequest& request);
+    std::string imprimirUnidadeTributada_, falhaConfiguracao_;
 };
 
 }  // namespace fakes

@@ -165,3 +165,68 @@ TEST_F(AuxiliosEDoc, TheTraceabilityRunTakesEachRomaneioOfBilledNotesOfActiveCus
 }
 
 }  // namespace auxilios_edoc_test
+
+namespace auxilios_edoc_test {
+
+// The server's setting follows the selection: a note with an item taxed in another unit
+// prints it; a refusal of the server reaches the caller.
+TEST_F(AuxiliosEDoc, TheTaxableUnitIsPrintedWhenAnItemIsTaxedInAnotherUnit) {
+    std::vector<std::string> valores;
+    bool recusada = false;
+    AbreRomaneio([&](TF_eDoc& j) {
+        ui::Dispatch::Click(*j.b_SelecionarTodos);
+        j.selecionarNFe();
+        j.configurarUnidadeTributadaManager();
+        valores.push_back(servidor.ImprimirUnidadeTributada());
+        Sql("UPDATE ORVEX_NFE.ITEM_NOTA SET UNIDADE_TRIBUTAVEL = 'CX' WHERE ID_ITEM_NOTA = 71011");
+        j.configurarUnidadeTributadaManager();
+        valores.push_back(servidor.ImprimirUnidadeTributada());
+        servidor.SetFalhaConfiguracao("Configuração não permitida");
+        try {
+            j.configurarUnidadeTributadaManager();
+        } catch (const std::exception& e) {
+            recusada = std::string(e.what()).find("Configuração não permitida") != std::string::npos;
+        }
+    });
+    EXPECT_EQ(valores, (std::vector<std::string>{"0", "1"}));
+    EXPECT_TRUE(recusada);
+}
+
+TEST_F(AuxiliosEDoc, AutomaticNumberingIsAskedOnlyForTheKindsTheServerNumbers) {
+    std::string outro = "?";
+    size_t pedidosAntes = 0, pedidosDepois = 0;
+    AbreRomaneio([&](TF_eDoc& j) {
+        pedidosAntes = servidor.Requests().size();
+        try {
+            j.numeroAutomatico("MDFE");  // this server serves NF-e only: the MDF-e path is not found
+        } catch (const std::exception&) {
+        }
+        pedidosDepois = servidor.Requests().size();
+        outro = j.numeroAutomatico("NFSE");
+    });
+    EXPECT_EQ(pedidosDepois, pedidosAntes + 1);
+    EXPECT_EQ(servidor.Requests().back().path, "/ManagerAPIWeb/mdfe/modo");
+    EXPECT_EQ(servidor.Requests().size(), pedidosDepois) << "no request for another kind";
+    EXPECT_EQ(outro, "");
+}
+
+// On undoing an invoice's billing, the other invoice using the same incoming item's retained
+// ICMS-ST gets back what the item has left; the undone invoice's rows go.
+TEST_F(AuxiliosEDoc, UndoingABillingGivesTheRetainedIcmsStUnitsBack) {
+    Sql("INSERT INTO ORVEX_MAT.ITEM_NOTA_ENTRADA (SEQUENCIAL_ITEM_NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+        " VALUES (7380, 7380, 7380, 100)");
+    Sql("INSERT INTO ORVEX_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+        " SEQUENCIAL_NOTA_SAIDA, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (7381, 7380, 7380, 7361, 30, 70)");
+    Sql("INSERT INTO ORVEX_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+        " SEQUENCIAL_NOTA_SAIDA, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (7382, 7380, 7380, 7362, 50, 20)");
+    AbreRomaneio([&](TF_eDoc& j) {
+        j.atualizarControleICMSSTRetido(7361);
+        j.excluirControleICMSSTRetido(7361);
+    });
+    EXPECT_EQ(Valor("SELECT UNIDADES_DISPONIVEIS FROM ORVEX_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 7382")
+                  .AsFloat(),
+              50);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 7361").AsInteger(), 0);
+}
+
+}  // namespace auxilios_edoc_test
