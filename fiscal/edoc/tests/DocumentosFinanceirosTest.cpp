@@ -214,3 +214,60 @@ TEST_F(RegistroBoletos, EveryTitleLackingAnOwnNumberGetsOneBeforeItIsRegistered)
 }
 
 }  // namespace documentos_financeiros_test
+
+namespace documentos_financeiros_test {
+
+class ExpedicaoClientes : public DocumentosFinanceiros {
+protected:
+    // Attachment names and contents queued, by note.
+    std::vector<std::string> Anexos() {
+        std::vector<std::string> r;
+        for (const auto& l : Sql("SELECT N.CHAVE, A.NOME_ARQUIVO, A.ANEXO FROM ORVEX.NOTIFICACAO N, ORVEX.NOTIFICACAO_ANEXO A"
+                                 " WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO ORDER BY N.ID_NOTIFICACAO")
+                                .rows) {
+            const core::Blob b = l[2].AsBlob();
+            r.push_back(l[0].AsString() + " " + l[1].AsString() + "\n" + std::string(b.begin(), b.end()));
+        }
+        return r;
+    }
+};
+
+// Note 7362's customer takes its boxes in fixed width: product, net weight, day, batch.
+TEST_F(ExpedicaoClientes, TheFixedWidthCustomerReceivesItsBoxesAfterTheSend) {
+    NaLista([](TF_eDoc& j) { j.enviarArquivoExpedicaoClientes(j.Q_NFeSelecionada); });
+    EXPECT_EQ(Anexos(), std::vector<std::string>{"7362 EXPEDICAO_NF7362.txt\n"
+                                                 "71011   0000036,15021122026L1221 \r\n"
+                                                 "71012   0000021,40021122026L1222 \r\n"});
+    EXPECT_TRUE(TemLinha("Configurando Layout Da Expedição para envio de email...", ui::clBlack)) << Log();
+    // the closing line speaks of the last note only, and 7363's customer takes no file
+    EXPECT_FALSE(TemLinha("Envio de email com o Layout da Expedição finalizado.", ui::clGreen)) << Log();
+}
+
+// An inactive layout sends nothing for its note; the other notes of the selection go on.
+TEST_F(ExpedicaoClientes, AnInactiveLayoutIsToldAndTheOtherNotesGoOn) {
+    Sql("UPDATE ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC SET ATIVO = 0 WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 7370");
+    Sql("UPDATE ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC SET EXPEDICAO = 0 WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 7112");
+    AbreRomaneio(
+        [&](TF_eDoc& j) {
+            ui::Dispatch::Click(*j.b_SelecionarTodos);
+            j.enviarArquivoExpedicaoClientes(j.selecionarNFe());
+            linhas.clear();
+            const core::StringList l = j.RichProgresso->Lines();
+            for (int i = 0; i < l.Count(); ++i)
+                linhas.emplace_back(l[i], j.RichProgresso->LineAttributes(static_cast<size_t>(i)).color);
+        },
+        {7001, 7360});
+    std::vector<std::string> notas;
+    for (const auto& a : Anexos()) notas.push_back(a.substr(0, a.find('\n')));
+    EXPECT_EQ(notas, (std::vector<std::string>{"7101 EXPEDICAO_NF7101.json", "7101 EXPEDICAO_NF7101.json"}));
+    EXPECT_TRUE(TemLinha("Arquivo Expedição não enviado porque o Layout 7370 parametrizado nas Preferências do Cliente "
+                         "Empório Bom Corte Ltda não está Ativo.",
+                         ui::clRed))
+        << Log();
+    EXPECT_TRUE(TemLinha("Arquivo Expedição não enviado porque o Layout 7112 parametrizado nas Preferências do Cliente "
+                         "Mercado Bom Preço Ltda não é do tipo Expedição.",
+                         ui::clRed))
+        << Log();
+}
+
+}  // namespace documentos_financeiros_test
