@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "finance/slips/emissao/PlugBoleto.h"
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DocumentoModelo.h"
 #include "fiscal/edoc/eDoc.h"
@@ -56,10 +57,11 @@ const char* const kRomaneioXMLSafeTrace =
 
 }  // namespace edoc_auxilio
 
-using namespace edoc_auxilio;
 
 void TF_eDoc::FormCreate(ui::Component* Sender) {
     TF_Single_Form5::FormCreate(Sender);
+    // the slip data's criterion is chosen by the tab when it opens (Visi)
+    Q_ParametrosPlugBoleto->SQL().SetText(boleto::SqlParametrosPlugBoleto("1 = 0"));
     FSQLPlugBoleto = Q_ParametrosPlugBoleto->SQL().Text();
     FSemControle = false;
     vParametroDataFaturamento = 0;
@@ -72,8 +74,8 @@ void TF_eDoc::FormCreate(ui::Component* Sender) {
 
 void TF_eDoc::validarDataFaturamento(const std::string& dataFaturamento, const std::string& dataSaida,
                                      double codigo_empresa) {
-    const core::DateTime faturamento = Data(dataFaturamento);
-    auto controle = Consulta(
+    const core::DateTime faturamento = edoc_auxilio::Data(dataFaturamento);
+    auto controle = edoc_auxilio::Consulta(
         "SELECT SITUACAO FROM ORVEX_FIS.CONTROLE_DATA_FATURAMENTO"
         " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRUNC(DATA_FATURAMENTO) = :DATA_FATURAMENTO");
     controle->ParamByName("CODIGO_EMPRESA").SetAsFloat(codigo_empresa);
@@ -81,14 +83,14 @@ void TF_eDoc::validarDataFaturamento(const std::string& dataFaturamento, const s
     controle->Open();
     const std::string situacao = controle->IsEmpty() ? "" : core::text::Trim(controle->Fields(0).AsString());
     if (situacao.empty() || situacao == "P")
-        Erro("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
-    if (situacao == "F") Erro("Operação não permitida! A Data de Faturamento escolhida está Fechada! ");
-    const core::DateTime saida = Data(dataSaida);
+        edoc_auxilio::Erro("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
+    if (situacao == "F") edoc_auxilio::Erro("Operação não permitida! A Data de Faturamento escolhida está Fechada! ");
+    const core::DateTime saida = edoc_auxilio::Data(dataSaida);
     if (saida.Value() < faturamento.Value())
-        Erro("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+        edoc_auxilio::Erro("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
              "principal! (Data Saída Nota: " + dataSaida + " Data de Faturamento: " + dataFaturamento + ")");
     if (saida.Value() > faturamento.Value())
-        Erro("A Data Movimento " + dataSaida + " maior que a Data do Faturamento " + dataFaturamento);
+        edoc_auxilio::Erro("A Data Movimento " + dataSaida + " maior que a Data do Faturamento " + dataFaturamento);
 }
 
 void TF_eDoc::validarDataFaturamentoRomaneio() {
@@ -103,7 +105,7 @@ void TF_eDoc::validarDataFaturamentoRomaneio() {
 // ---- retained ICMS-ST on undoing a billing
 
 void TF_eDoc::atualizarControleICMSSTRetido(double sequencial_nota_saida) {
-    auto controles = Consulta(
+    auto controles = edoc_auxilio::Consulta(
         "SELECT C.ID_CONTROLE_ICMSST_RETIDO, C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"
         "  FROM ORVEX_VEN.CONTROLE_ICMSST_RETIDO C, ORVEX_MAT.ITEM_NOTA_ENTRADA I"
         " WHERE C.SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA AND I.SEQUENCIAL_NOTA_ENTRADA (+) = C.SEQUENCIAL_NOTA_ENTRADA"
@@ -113,7 +115,7 @@ void TF_eDoc::atualizarControleICMSSTRetido(double sequencial_nota_saida) {
     controles->Open();
     if (controles->IsEmpty() || controles->FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull()) return;
     for (controles->First(); !controles->Eof(); controles->Next()) {
-        auto outras = Consulta(
+        auto outras = edoc_auxilio::Consulta(
             "SELECT ID_CONTROLE_ICMSST_RETIDO, NVL(UNIDADES_UTILIZADAS, 0) UNIDADES_UTILIZADAS"
             "  FROM ORVEX_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA"
             "   AND CODIGO_MATERIAL = :MATERIAL AND SEQUENCIAL_NOTA_SAIDA <> :NOTA_SAIDA"
@@ -128,7 +130,7 @@ void TF_eDoc::atualizarControleICMSSTRetido(double sequencial_nota_saida) {
         const double disponivel = controles->FieldByName("QUANTIDADE").AsFloat() - usadas;
         if (disponivel <= 0) continue;
         outras->First();
-        auto grava = Consulta(
+        auto grava = edoc_auxilio::Consulta(
             "UPDATE ORVEX_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :DISPONIVEL WHERE ID_CONTROLE_ICMSST_RETIDO = :ID");
         grava->ParamByName("DISPONIVEL").SetAsFloat(disponivel);
         grava->ParamByName("ID").SetValue(outras->FieldByName("ID_CONTROLE_ICMSST_RETIDO").Value());
@@ -141,7 +143,7 @@ void TF_eDoc::atualizarControleICMSSTRetido(double sequencial_nota_saida) {
 }
 
 void TF_eDoc::excluirControleICMSSTRetido(double sequencial_nota_saida) {
-    auto q = Consulta("DELETE FROM ORVEX_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA");
+    auto q = edoc_auxilio::Consulta("DELETE FROM ORVEX_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA");
     q->ParamByName("NOTA_SAIDA").SetAsFloat(sequencial_nota_saida);
     q->ExecSQL();
 }
@@ -149,7 +151,7 @@ void TF_eDoc::excluirControleICMSSTRetido(double sequencial_nota_saida) {
 // ---- settings of the e-document server
 
 void TF_eDoc::configurarUnidadeTributadaManager() {
-    auto q = Consulta(
+    auto q = edoc_auxilio::Consulta(
         "SELECT COUNT(*) FROM ORVEX_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 1)"
         "   AND NVL(I.UNIDADE_MEDIDA, ' ') <> NVL(I.UNIDADE_TRIBUTAVEL, NVL(I.UNIDADE_MEDIDA, ' '))");
     q->Open();
@@ -181,12 +183,12 @@ void TF_eDoc::btnTermoCompromissoClick(ui::Component*) {
     }
     if (!Q_ParametrosVendas->Active() || Q_ParametrosVendas->IsEmpty() ||
         Q_ParametrosVendas->FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO").IsNull()) {
-        Aviso("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
+        edoc_auxilio::Aviso("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
               "Faturamento. Verifique!");
         return;
     }
     selecionarNFe();
-    auto romaneios = Consulta(
+    auto romaneios = edoc_auxilio::Consulta(
         "SELECT DISTINCT S.SEQUENCIAL_ROMANEIO FROM ORVEX_MAT.NOTA_SAIDA S"
         " WHERE S.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 1)"
         "   AND S.SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY S.SEQUENCIAL_ROMANEIO");
@@ -203,7 +205,7 @@ void TF_eDoc::btnTermoCompromissoClick(ui::Component*) {
 // A romaneio whose XML fails is told in red and the next one follows: the clerk must know which
 // loads the traceability service has not received.
 void TF_eDoc::enviarXmlSafeTrace() {
-    auto romaneios = Consulta(kRomaneioXMLSafeTrace);
+    auto romaneios = edoc_auxilio::Consulta(edoc_auxilio::kRomaneioXMLSafeTrace);
     romaneios->Open();
     const double empresa = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                                ? Q_Parametros->FieldByName("CODIGO_EMPRESA").AsFloat()

@@ -1,9 +1,8 @@
 // What follows a send in money: the slips of the notes' titles (made and e-mailed here, or
 // registered with the slip-registration service), the Supplier Pay steps of customers whose
 // credit goes through it, and the expedition file some customers ask for by e-mail.
-#include <chrono>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "finance/slips/emissao/PlugBoleto.h"
 #include "finance/slips/emissao/eDocImpressaoBoleto.h"
@@ -112,7 +111,6 @@ void CommitSeAberta(db::Query& q, bool iniciou) {
 
 }  // namespace edoc_financeiro
 
-using namespace edoc_financeiro;
 
 // ---- documents after sending
 
@@ -125,7 +123,9 @@ void TF_eDoc::processarDocumentosFinanceiros(db::DataSet* Q) {
     Q->Open();
     const std::string tipo = tipoRemessaContaCorrente();
     if (tipo == "SM" || tipo.empty()) {
-        const bool reenvio = !Q->IsEmpty() && (Q->First(), !Q->FieldByName("LINHA_DIGITAVEL").AsString().empty());
+        Q->First();
+        // a note whose slip exists already has it sent again
+        const bool reenvio = !Q->IsEmpty() && !Q->FieldByName("LINHA_DIGITAVEL").AsString().empty();
         enviarBoletosNotas(Q, reenvio ? opReenviar : opEnviar);
     } else if (tipo == "PM" || tipo == "PA") {
         incluirBoletosPlugBoleto();
@@ -136,17 +136,17 @@ void TF_eDoc::enviarBoletosNotas(db::DataSet* Q, int Operacao) {
     ui::Owned<TF_eDocImpressaoBoleto> janela;
     try {
         const std::string tipo = tipoRemessaContaCorrente();
-        LimpaClausulaIn(kNotasBoleto);
+        LimpaClausulaIn(edoc_financeiro::kNotasBoleto);
         for (Q->First(); !Q->Eof(); Q->Next())
             if (Q->FieldByName("SITUACAO").AsString().rfind("A", 0) == 0)
-                InsereClausulaIn(kNotasBoleto, Q->FieldByName("ID_NOTA_FISCAL").AsFloat());
-        auto documentos = Consulta(kDocumentosFinanceiros);
+                InsereClausulaIn(edoc_financeiro::kNotasBoleto, Q->FieldByName("ID_NOTA_FISCAL").AsFloat());
+        auto documentos = edoc_financeiro::Consulta(edoc_financeiro::kDocumentosFinanceiros);
         documentos->Open();
-        LimpaClausulaIn(kNotasSaidaBoleto);
+        LimpaClausulaIn(edoc_financeiro::kNotasSaidaBoleto);
         bool existeBoleto = false;
         for (documentos->First(); !documentos->Eof(); documentos->Next()) {
             if (documentos->FieldByName("DUPLICATA").AsString() == "S") continue;
-            InsereClausulaIn(kNotasSaidaBoleto, documentos->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+            InsereClausulaIn(edoc_financeiro::kNotasSaidaBoleto, documentos->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
             existeBoleto = true;
         }
         if ((tipo == "SM" || tipo.empty()) && existeBoleto) {
@@ -168,12 +168,12 @@ void TF_eDoc::enviarBoletosNotas(db::DataSet* Q, int Operacao) {
     } catch (const std::exception& e) {
         exibirLog(e.what(), TCorLogEDoc::Vermelho);
     }
-    LimpaClausulaIn(kNotasBoleto);
-    LimpaClausulaIn(kNotasSaidaBoleto);
+    LimpaClausulaIn(edoc_financeiro::kNotasBoleto);
+    LimpaClausulaIn(edoc_financeiro::kNotasSaidaBoleto);
 }
 
 bool TF_eDoc::boletosHomologados() {
-    auto grupos = Consulta(kGruposTitulos);
+    auto grupos = edoc_financeiro::Consulta(edoc_financeiro::kGruposTitulos);
     grupos->Open();
     if (grupos->IsEmpty()) return false;
     for (grupos->First(); !grupos->Eof(); grupos->Next()) {
@@ -193,7 +193,7 @@ std::string TF_eDoc::tipoRemessaContaCorrente() {
     std::string tipo;
     if (!Q_ParametrosPlugBoleto->IsEmpty()) {
         Q_ParametrosPlugBoleto->First();
-        auto q = Consulta("SELECT TIPO_REMESSA FROM ORVEX_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA");
+        auto q = edoc_financeiro::Consulta("SELECT TIPO_REMESSA FROM ORVEX_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA");
         q->ParamByName("CONTA").SetValue(Q_ParametrosPlugBoleto->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").Value());
         q->Open();
         if (!q->IsEmpty()) tipo = core::text::Trim(q->Fields(0).AsString());
@@ -225,18 +225,18 @@ void TF_eDoc::fecharConsultasPlugBoleto() {
 // An own number that cannot be drawn is rolled back: the title goes to the service without one
 // and the clerk reads why in red.
 void TF_eDoc::gerarNossoNumeroTitulo(double titulo) {
-    auto q = Consulta("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:P_SEQUENCIAL_TITULO_RECEBER); END;");
+    auto q = edoc_financeiro::Consulta("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:P_SEQUENCIAL_TITULO_RECEBER); END;");
     q->ParamByName("P_SEQUENCIAL_TITULO_RECEBER").SetAsFloat(titulo);
     db::Database* base = &q->GetDatabase();
     const bool iniciou = base && !base->InTransaction();
     try {
         if (iniciou) base->StartTransaction();
         q->ExecSQL();
-        CommitSeAberta(*q, iniciou);
+        edoc_financeiro::CommitSeAberta(*q, iniciou);
     } catch (const std::exception& e) {
         if (base && base->InTransaction()) base->Rollback();
         exibirLog("Não foi possível gerar o nosso número do título " + core::text::FloatToStr(titulo) + ": " +
-                      Traduzida(e),
+                      edoc_financeiro::Traduzida(e),
                   TCorLogEDoc::Vermelho);
     }
 }
@@ -268,25 +268,25 @@ void TF_eDoc::incluirBoletosPlugBoleto() {
     Q_Obs_Bancos->Close();
     Q_Obs_Bancos->Open();
     IncluiBoletoPlugBoleto(*Q_ParametrosPlugBoleto, *Q_Obs_Bancos, RichProgresso);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    core::Clock::Sleep(150);
     solicitarBoletosPlugBoleto();
-    for (int chave : {kNotasSaidaBoleto, kTitulosBoleto, kTitulosRegistrados, kRomaneiosBoleto}) LimpaClausulaIn(chave);
+    for (int chave : {edoc_financeiro::kNotasSaidaBoleto, edoc_financeiro::kTitulosBoleto, edoc_financeiro::kTitulosRegistrados, edoc_financeiro::kRomaneiosBoleto}) LimpaClausulaIn(chave);
     fecharConsultasPlugBoleto();
 }
 
 void TF_eDoc::Visi(db::DataSet&) {
     if (TabSheetRomaneio->TabVisible()) {
-        LimpaClausulaIn(kNotasSaidaBoleto);
+        LimpaClausulaIn(edoc_financeiro::kNotasSaidaBoleto);
         if (Q_NotasPlugBoleto->Active())
             for (Q_NotasPlugBoleto->First(); !Q_NotasPlugBoleto->Eof(); Q_NotasPlugBoleto->Next())
-                InsereClausulaIn(kNotasSaidaBoleto, Q_NotasPlugBoleto->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+                InsereClausulaIn(edoc_financeiro::kNotasSaidaBoleto, Q_NotasPlugBoleto->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
         Q_ParametrosPlugBoleto->SQL().SetText(
             boleto::SqlParametrosPlugBoleto("NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT C.NUMERO FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 9)"));
     } else if (TabSheetNFe->TabVisible()) {
-        LimpaClausulaIn(kTitulosBoleto);
+        LimpaClausulaIn(edoc_financeiro::kTitulosBoleto);
         if (Q_NotaSaidaPlugBoleto->Active())
             for (Q_NotaSaidaPlugBoleto->First(); !Q_NotaSaidaPlugBoleto->Eof(); Q_NotaSaidaPlugBoleto->Next())
-                InsereClausulaIn(kTitulosBoleto, Q_NotaSaidaPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
+                InsereClausulaIn(edoc_financeiro::kTitulosBoleto, Q_NotaSaidaPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
         Q_ParametrosPlugBoleto->SQL().SetText(boleto::SqlParametrosPlugBoleto(
             "TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT C.NUMERO FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 10)"));
     } else {
@@ -299,10 +299,10 @@ void TF_eDoc::Visi(db::DataSet&) {
 }
 
 void TF_eDoc::Q_NotasPlugBoletoBeforeOpen(db::DataSet&) {
-    LimpaClausulaIn(kRomaneiosBoleto);
+    LimpaClausulaIn(edoc_financeiro::kRomaneiosBoleto);
     if (Q_Romaneio->Active())
         for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
-            InsereClausulaIn(kRomaneiosBoleto, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO").AsFloat());
+            InsereClausulaIn(edoc_financeiro::kRomaneiosBoleto, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO").AsFloat());
 }
 
 void TF_eDoc::Q_NotaSaidaPlugBoletoBeforeOpen(db::DataSet&) {
@@ -311,10 +311,10 @@ void TF_eDoc::Q_NotaSaidaPlugBoletoBeforeOpen(db::DataSet&) {
 }
 
 void TF_eDoc::Q_SolicitaPlugBoletoBeforeOpen(db::DataSet&) {
-    LimpaClausulaIn(kTitulosRegistrados);
+    LimpaClausulaIn(edoc_financeiro::kTitulosRegistrados);
     if (Q_ParametrosPlugBoleto->Active())
         for (Q_ParametrosPlugBoleto->First(); !Q_ParametrosPlugBoleto->Eof(); Q_ParametrosPlugBoleto->Next())
-            InsereClausulaIn(kTitulosRegistrados, Q_ParametrosPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
+            InsereClausulaIn(edoc_financeiro::kTitulosRegistrados, Q_ParametrosPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
 }
 
 void TF_eDoc::Q_Obs_BancosBeforeOpen(db::DataSet&) {
@@ -332,16 +332,16 @@ void TF_eDoc::enviarFaturamentoSupplierPay() { supplierPayFaturamento(); }
 void TF_eDoc::solicitarBoletosSupplierPay() { supplierPayBoletos(); }
 
 void TF_eDoc::supplierPayPreAutorizacao() {
-    auto notas = Consulta(kSupplierPayClientes);
+    auto notas = edoc_financeiro::Consulta(edoc_financeiro::kSupplierPayClientes);
     notas->ParamByName("filtrarAutorizada").SetAsInteger(0);
     notas->Open();
     for (notas->First(); !notas->Eof(); notas->Next()) {
         exibirLog("Supplier Pay - Validando Pré-Autorizações..." + notas->FieldByName("DOCUMENTO").AsString(),
                   TCorLogEDoc::Preto);
         try {
-            ExecutaSupplierPay("revalidarpreautorizacao", notas->FieldByName("ID_NOTA_FISCAL").AsFloat());
+            edoc_financeiro::ExecutaSupplierPay("revalidarpreautorizacao", notas->FieldByName("ID_NOTA_FISCAL").AsFloat());
         } catch (const std::exception& e) {
-            throw core::Exception(Traduzida(e));
+            throw core::Exception(edoc_financeiro::Traduzida(e));
         }
         exibirLog("", TCorLogEDoc::Preto);
         exibirLog("Supplier Pay - Pré-Autorizações - Ok", TCorLogEDoc::Verde);
@@ -349,17 +349,17 @@ void TF_eDoc::supplierPayPreAutorizacao() {
 }
 
 void TF_eDoc::supplierPayFaturamento() {
-    auto notas = Consulta(kSupplierPayClientes);
+    auto notas = edoc_financeiro::Consulta(edoc_financeiro::kSupplierPayClientes);
     notas->ParamByName("filtrarAutorizada").SetAsInteger(1);
     notas->Open();
     for (notas->First(); !notas->Eof(); notas->Next()) {
         const double id = notas->FieldByName("ID_NOTA_FISCAL").AsFloat();
         exibirLog("Supplier Pay - Enviando Faturamento ..." + notas->FieldByName("DOCUMENTO").AsString(), TCorLogEDoc::Preto);
         try {
-            ExecutaSupplierPay("enviarfaturamento", id);
+            edoc_financeiro::ExecutaSupplierPay("enviarfaturamento", id);
             exibirLog("Supplier Pay - Faturamento OK", TCorLogEDoc::Verde);
         } catch (const std::exception& e) {
-            const std::string mensagem = Traduzida(e);
+            const std::string mensagem = edoc_financeiro::Traduzida(e);
             try {
                 setarProcessamento(id);
             } catch (const std::exception& p) {
@@ -371,27 +371,27 @@ void TF_eDoc::supplierPayFaturamento() {
 }
 
 void TF_eDoc::supplierPayBoletos() {
-    auto notas = Consulta(kSupplierPayClientes);
+    auto notas = edoc_financeiro::Consulta(edoc_financeiro::kSupplierPayClientes);
     notas->ParamByName("filtrarAutorizada").SetAsInteger(1);
     notas->Open();
     for (notas->First(); !notas->Eof(); notas->Next()) {
         exibirLog("Supplier Pay - Solicitando Boletos ..." + notas->FieldByName("DOCUMENTO").AsString(), TCorLogEDoc::Preto);
         try {
-            ExecutaSupplierPay("solicitarboletos", notas->FieldByName("ID_NOTA_FISCAL").AsFloat());
+            edoc_financeiro::ExecutaSupplierPay("solicitarboletos", notas->FieldByName("ID_NOTA_FISCAL").AsFloat());
             exibirLog("Supplier Pay - Boletos Ok", TCorLogEDoc::Verde);
         } catch (const std::exception& e) {
-            exibirLog(Traduzida(e), TCorLogEDoc::Vermelho);
+            exibirLog(edoc_financeiro::Traduzida(e), TCorLogEDoc::Vermelho);
         }
     }
 }
 
 void TF_eDoc::supplierPayCancelamento(double id_nota_fiscal) {
-    auto nota = Consulta(kSupplierNotaCancelamento);
+    auto nota = edoc_financeiro::Consulta(edoc_financeiro::kSupplierNotaCancelamento);
     nota->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
     nota->Open();
     if (nota->IsEmpty()) return;
     exibirLog("Supplier Pay - Solicitando Cancelamento ...", TCorLogEDoc::Preto);
-    auto bloco = Consulta("BEGIN ORVEX_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO(P_ID_NOTA_FISCAL => :p_id_nota_fiscal); END;");
+    auto bloco = edoc_financeiro::Consulta("BEGIN ORVEX_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO(P_ID_NOTA_FISCAL => :p_id_nota_fiscal); END;");
     bloco->ParamByName("p_id_nota_fiscal").SetAsFloat(id_nota_fiscal);
     db::Database* base = &bloco->GetDatabase();
     const bool iniciou = base && !base->InTransaction();
@@ -401,7 +401,7 @@ void TF_eDoc::supplierPayCancelamento(double id_nota_fiscal) {
         if (base && base->InTransaction()) base->Commit();
     } catch (const std::exception& e) {
         if (base && base->InTransaction()) base->Rollback();
-        const std::string mensagem = Traduzida(e);
+        const std::string mensagem = edoc_financeiro::Traduzida(e);
         setarProcessamento(id_nota_fiscal);
         throw core::Exception(mensagem);
     }
