@@ -1,28 +1,11 @@
 -- What the e-document manager checks and follows up around a send: the layout's state, the
--- customers paid through Supplier Pay, billing dates, SIGSIF-closed days, retained ICMS-ST units.
+-- Supplier Pay calls, the romaneio masters and retained ICMS-ST units.
 
 -- A layout no longer used (ATIVO 0), or kept for receiving files only (EXPEDICAO 0), sends no
 -- expedition file.
 ALTER TABLE ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC ADD (
   ATIVO      NUMBER(1) DEFAULT 1,
   EXPEDICAO  NUMBER(1) DEFAULT 1
-);
-
--- Credit types of customers; SUPPLIER_ENVIO_NFE_FSDA 1 lets an FS-DA note still in processing
--- go to Supplier Pay's billing.
-CREATE TABLE ORVEX_FIN.TIPO_CREDITO (
-  ID_TIPO_CREDITO          NUMBER(10) NOT NULL,
-  DESCRICAO                VARCHAR2(60),
-  SUPPLIER_ENVIO_NFE_FSDA  NUMBER(1) DEFAULT 0,
-  CONSTRAINT PK_TIPO_CREDITO PRIMARY KEY (ID_TIPO_CREDITO)
-);
-
--- FORMA_ANALISE_CREDITO 2: the customer's credit goes through Supplier Pay. ATIVO_SAFE_TRACE 1:
--- its orders' traceability XML goes to SafeTrace.
-ALTER TABLE ORVEX_FIN.CLIENTE ADD (
-  FORMA_ANALISE_CREDITO  NUMBER(1),
-  ID_TIPO_CREDITO        NUMBER(10),
-  ATIVO_SAFE_TRACE       NUMBER(1) DEFAULT 0
 );
 
 -- The Supplier Pay transaction of an order.
@@ -48,14 +31,6 @@ CREATE TABLE ORVEX_VEN.SUPPLIER_PAY_RECUSA (
 -- The document model printed as the commitment term of a romaneio's notes.
 ALTER TABLE ORVEX_VEN.PARAMETROS ADD ID_DOCUMENTO_TERMO_COMPROMISSO NUMBER(10);
 
--- Billing days of a company: SITUACAO 'F' closed, 'P' or empty not opened, any other open.
-CREATE TABLE ORVEX_FIS.CONTROLE_DATA_FATURAMENTO (
-  DATA_FATURAMENTO  DATE NOT NULL,
-  CODIGO_EMPRESA    NUMBER(4) NOT NULL,
-  SITUACAO          VARCHAR2(1),
-  CONSTRAINT PK_CONTROLE_DATA_FATURAMENTO PRIMARY KEY (DATA_FATURAMENTO, CODIGO_EMPRESA)
-);
-
 -- Units of an incoming invoice's item with retained ICMS-ST used by outgoing invoices.
 CREATE TABLE ORVEX_VEN.CONTROLE_ICMSST_RETIDO (
   ID_CONTROLE_ICMSST_RETIDO  NUMBER(10) NOT NULL,
@@ -69,6 +44,3 @@ CREATE TABLE ORVEX_VEN.CONTROLE_ICMSST_RETIDO (
 
 -- A romaneio split off another counts, for its slips, as part of its master.
 ALTER TABLE ORVEX_VEN.ROMANEIO ADD SEQUENCIAL_ROMANEIO_MASTER NUMBER(10);
-
--- The quantity of an incoming item the retained ICMS-ST control shares out.
-ALTER TABLE ORVEX_MAT.ITEM_NOTA_ENTRADA ADD QUANTIDADE NUMBER(15,4);
