@@ -213,6 +213,32 @@ TEST_F(RegistroBoletos, EveryTitleLackingAnOwnNumberGetsOneBeforeItIsRegistered)
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE IN (9, 10, 12, 13)").AsInteger(), 0);
 }
 
+// A title whose own number cannot be drawn is told in red; the others still get theirs.
+TEST_F(RegistroBoletos, AnOwnNumberThatCannotBeDrawnIsToldAndTheRunGoesOn) {
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_BANCO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 7362");
+    NaLista([](TF_eDoc& j) { j.incluirBoletosPlugBoleto(); });
+    EXPECT_TRUE(NossoNumero(7362).empty());
+    EXPECT_FALSE(NossoNumero(7361).empty());
+    EXPECT_FALSE(NossoNumero(7363).empty());
+    bool vermelha = false;
+    for (const auto& [t, c] : linhas)
+        vermelha = vermelha || (t.rfind("Não foi possível gerar o nosso número do título 7362: ", 0) == 0 && c == ui::clRed);
+    EXPECT_TRUE(vermelha) << Log();
+}
+
+// On the NF-e tab the slips are those of the note shown: a note without titles sends none.
+TEST_F(RegistroBoletos, ANoteWithoutTitlesOnTheNoteTabRegistersNothing) {
+    janela = ui::Create<TF_eDoc>(&ModuleApplication());
+    pessoa.OnModal("TF_eDoc", [&](ui::Form& f) {
+        dynamic_cast<TF_eDoc&>(f).incluirBoletosPlugBoleto();
+        ui::Dispatch::CloseWindow(f);
+    });
+    janela->gerenciarNFe(7102);
+    pessoa.Verify();
+    EXPECT_TRUE(servico.Registrados().empty());
+    EXPECT_TRUE(shell.requests.empty());
+}
+
 }  // namespace documentos_financeiros_test
 
 namespace documentos_financeiros_test {
