@@ -111,7 +111,6 @@ void CommitSeAberta(db::Query& q, bool iniciou) {
 
 }  // namespace edoc_financeiro
 
-
 // ---- documents after sending
 
 void TF_eDoc::gerarBoletosAposEnvio(db::DataSet* notas) {
