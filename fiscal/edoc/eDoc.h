@@ -17,6 +17,7 @@ class Variant;
 }  // namespace core
 namespace db {
 class DataSet;
+class Database;
 class Query;
 }  // namespace db
 namespace ui {
@@ -27,6 +28,10 @@ struct DrawItemState;
 namespace edoc {
 class ClienteManager;
 }  // namespace edoc
+namespace ui {
+class ComboBox;
+class RichEdit;
+}  // namespace ui
 
 class TF_eDoc : public TF_Single_Form5, public forms::eDocMembers {
 public:
@@ -189,6 +194,30 @@ public:
     void btnCancelaFormularioClick(ui::Component* Sender);
     void btnComprovantePyClick(ui::Component* Sender);
 
+    // ---- modes, status and the terminals of the point of sale
+    // The point-of-sale connection: a second session on the database under the alias
+    // "DBXConnection", kept by the window and shared by the NFC-e and CF-e code (its own
+    // transactions, e.g. the CF-e cancellation's), opened on first use.
+    db::Database& ConexaoPDV();
+    void alterarModoEmissaoMDFe(const std::string& modo);
+    TStatusNFCe ValidarStatusNFCe(const std::string& retorno);
+    TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno);
+    TStatusNFCe ConsultarStatusNFCe(ui::RichEdit* log);
+    TStatusNFCe ConsultarStatusNFe(ui::RichEdit* log);
+    std::string ConsultarStatusNFeParametros();
+    bool verificarManagerAtivoNFCe();
+    std::string ConsultaFormaEmissaoNFCE();
+    std::string ConsultaFormaEmissaoNFE();
+    void SetarModoManagerNFCe(const std::string& codigo);
+    void AlterarModoNFeParametros(const std::string& nome);
+    void AtualizarTipoEmissaoPDVs(const std::string& tipoEmissao, TTipoConexao conexao, double dataHoraContingencia,
+                                  const std::string& motivo, double codigo_empresa);
+    void InserirLogTipoEmissao(const std::string& motivo, const std::string& usuario, TTipoConexao conexao,
+                               const std::string& formaContingencia, double codigo_empresa, double id_usuario,
+                               const std::string& tipoEmissao, double sequencial_pdv);
+    void CarregarMotivosContingenciaNFCe(ui::ComboBox* combo);
+    void consultarStatusServicoMDFe();
+
     // State of the window.
     bool FSemControle = false;
     bool utilizaSistemaMonitoramento = false;
@@ -213,6 +242,10 @@ private:
     void esconderAbas();
 
     std::unique_ptr<edoc::ClienteManager> manager_;
+    struct FechaConexaoPDV {
+        void operator()(db::Database* d) const;
+    };
+    std::unique_ptr<db::Database, FechaConexaoPDV> conexaoPDV_;
     std::string diretorioTemp_;
 };
 

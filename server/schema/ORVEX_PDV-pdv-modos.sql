@@ -1,0 +1,23 @@
+-- The emission type of a company's terminals and the log of its changes: a terminal online
+-- (MODO_INTEGRACAO "ONLINE") records every change made on any terminal of its company.
+ALTER TABLE ORVEX_PDV.PDV ADD (
+  ATIVO                NUMBER(1) DEFAULT 1,
+  MODO_INTEGRACAO      VARCHAR2(10),
+  TIPO_EMISSAO         VARCHAR2(2),
+  CONTINGENCIA_DATA    DATE,
+  CONTINGENCIA_MOTIVO  VARCHAR2(256)
+);
+CREATE TABLE ORVEX_PDV.PDV_LOG_TIPO_EMISSAO (
+  ID_PDV_LOG_TIPO_EMISSAO  NUMBER(12) NOT NULL,
+  SEQUENCIAL_PDV           NUMBER(10) NOT NULL,
+  DATA                     DATE,
+  MOTIVO                   VARCHAR2(256),
+  TIPO_EMISSAO             VARCHAR2(2),
+  USUARIO                  VARCHAR2(30),
+  ID_USUARIO               NUMBER(10),
+  CONTINGENCIA_FORMA       VARCHAR2(20),
+  CONSTRAINT PK_PDV_LOG_TIPO_EMISSAO PRIMARY KEY (ID_PDV_LOG_TIPO_EMISSAO)
+);
+CREATE SEQUENCE ORVEX_PDV.SQ_PDV_LOG_TIPO_EMISSAO START WITH 10001;
+-- The contingency reasons the point of sale offers, ";"-separated.
+ALTER TABLE ORVEX_PDV.PARAMETRO_EMPRESA ADD EDOC_MOTIVOS_CONTINGENCIA VARCHAR2(2000);
