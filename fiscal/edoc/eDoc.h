@@ -13,6 +13,7 @@
 #include "framework/Form5.h"
 
 namespace core {
+class DateTime;
 class Variant;
 }  // namespace core
 namespace db {
@@ -217,6 +218,21 @@ public:
                                const std::string& tipoEmissao, double sequencial_pdv);
     void CarregarMotivosContingenciaNFCe(ui::ComboBox* combo);
     void consultarStatusServicoMDFe();
+    // ---- auxiliary checks and lookups (eDocAuxiliares.cpp)
+    // The note's order has a return occurrence.
+    bool VerificaBO(int id_nota_fiscal);
+    // No receivable title of the invoices under IN-list key 9 is still open.
+    bool titulosReceberBaixados();
+    // The MDF-e's company and model ("58" when none); false for an unknown MDF-e.
+    bool empresaModeloMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
+    std::string cnpjIntermediadorNFe(double id_nota_fiscal);
+    // The in-force date of a technical note for the MDF-e's company and model (01/01/2021 for an
+    // unknown MDF-e), and whether it lies after 01/01/2021 and not after the server's date.
+    core::DateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao, double id_mdfe);
+    bool notaTecnicaVigente(const std::string& codigo, const std::string& versao, double id_mdfe);
+    bool notaTecnica2021001Vigente(double id_mdfe);
+    void identificacaoPerfilCategoria(double id_nota_fiscal, std::string& perfil);
+    void identificacaoPerfilCategoriaPDV(double categoria, std::string& perfil);
 
     // State of the window.
     bool FSemControle = false;

@@ -39,10 +39,6 @@ void TF_eDoc::enviarArquivoExpedicaoEmail(db::DataSet* notas) {
     if (notas) expedicao::enviarArquivoExpedicaoEmail(edoc_expedicao::AmbienteDa(*this), *notas);
 }
 
-void TF_eDoc::EnviarEmailTransportadora(db::DataSet* notas) {
-    if (notas) expedicao::EnviarEmailTransportadora(edoc_expedicao::AmbienteDa(*this), *notas);
-}
-
 std::string TF_eDoc::obterFormatoLayoutExpedicao(double id_layout) {
     return expedicao::obterFormatoLayoutExpedicao(id_layout);
 }
