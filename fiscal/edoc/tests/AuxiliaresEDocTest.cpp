@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
+#include "framework/ORVEX.h"
+#include "platform/core/DateTime.h"
 #include "platform/db/Query.h"
 #include "platform/ui/testing/ScriptedInteraction.h"
 
@@ -130,6 +132,53 @@ TEST_F(CertificadoEDoc, TheServiceInvoicesRequestEncodesTheCity) {
         if (p.path == "/ManagerAPIWeb/nfse/modo") consultas.push_back(p.query);
     EXPECT_EQ(consultas, (std::vector<std::string>{
                              "GETVENCIMENTOCERTIFICADO&nomecidade=Campo+Grande&Grupo=SERRADOURADA&CNPJ=47231085000182"}));
+}
+
+class ConsultasAuxiliares : public AmbienteEnvio {};
+
+TEST_F(ConsultasAuxiliares, AReturnOccurrenceOfTheNotesOrderIsFound) {
+    AbreRomaneio([&](TF_eDoc& j) {
+        EXPECT_FALSE(j.VerificaBO(7101));
+        Sql("INSERT INTO ORVEX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV,"
+            " SEQUENCIAL_PEDIDO) VALUES (7350, 7350, 7101)");
+        EXPECT_TRUE(j.VerificaBO(7101));
+        EXPECT_FALSE(j.VerificaBO(7103));
+    });
+}
+
+// Invoice 7101 has two titles: settled only when both are.
+TEST_F(ConsultasAuxiliares, TitlesAreSettledWhenNoneIsOpen) {
+    AbreRomaneio([&](TF_eDoc& j) {
+        LimpaClausulaIn(9);
+        InsereClausulaIn(9, core::Variant(7101.0));
+        EXPECT_FALSE(j.titulosReceberBaixados());
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_RECEBER = 7101");
+        EXPECT_FALSE(j.titulosReceberBaixados());
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_RECEBER = 7102");
+        EXPECT_TRUE(j.titulosReceberBaixados());
+    });
+}
+
+// An MDF-e's technical note by its company and model (58 when none) in the label's environment;
+// an unknown MDF-e takes 01/01/2021, which is not yet "in force".
+TEST_F(ConsultasAuxiliares, TheTechnicalNoteOfAnMDFe) {
+    Sql("INSERT INTO ORVEX_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA) VALUES (7350, 1)");
+    struct Caso {
+        const char* data;
+        bool vigente;
+    } casos[] = {{"2021-03-01", true}, {"2099-01-01", false}, {"2021-01-01", false}};
+    AbreRomaneio([&](TF_eDoc& j) {
+        ASSERT_EQ(j.lblAmbiente->Caption(), "Homologação");
+        for (const Caso& c : casos) {
+            Sql("DELETE FROM ORVEX_PDV.NOTA_TECNICA WHERE NOTA = '2021.001'");
+            Sql(std::string("INSERT INTO ORVEX_PDV.NOTA_TECNICA (CODIGO_EMPRESA, MODELO, AMBIENTE, NOTA, VERSAO, DATA_VIGENCIA)"
+                            " VALUES (1, '58', 2, '2021.001', '1.01', TO_DATE('") + c.data + "', 'YYYY-MM-DD'))");
+            EXPECT_EQ(j.notaTecnica2021001Vigente(7350), c.vigente) << c.data;
+        }
+        EXPECT_DOUBLE_EQ(j.dataVigenciaNotaTecnica("2021.001", "1.01", 7399).Value(),
+                         core::DateTime::FromDate(2021, 1, 1).Value());
+        EXPECT_FALSE(j.notaTecnica2021001Vigente(7399));
+    });
 }
 
 }  // namespace auxiliares_edoc_test
