@@ -174,8 +174,15 @@ std::string TF_eDoc::ConsultarStatusNFeParametros() {
     return resposta;
 }
 
+// A server that does not answer is not active either.
 bool TF_eDoc::verificarManagerAtivoNFCe() {
-    return !validaExceptionSemRetornarExcecao(Manager().Get("/ManagerAPIWeb/nfce/modo"));
+    try {
+        return !validaExceptionSemRetornarExcecao(Manager().Get("/ManagerAPIWeb/nfce/modo"));
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::string TF_eDoc::ConsultaFormaEmissaoNFCE() { return Manager().Get("/ManagerAPIWeb/nfce/modo", "GetConfig=1"); }

@@ -156,6 +156,8 @@ TEST_F(ModosPDV, StatusQueriesOfBothKindsReadTheServersReply) {
         EXPECT_EQ(j.ConsultaFormaEmissaoNFCE(), "Modo=FSDA\r\n");
         servidor.SetCertificadoVencido("15/12/2026");
         EXPECT_EQ(j.ConsultarStatusNFeParametros(), "CERTIFICADO VENCIDO EM 15/12/2026");
+        servidor.Stop();
+        EXPECT_FALSE(j.verificarManagerAtivoNFCe());
     });
 }
 
