@@ -121,6 +121,45 @@ void TF_eDoc::verificarComunicacaoManager() {
     }
 }
 
+void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipoDocumento) {
+    lblVerificaCertificado->SetCaption("");
+    try {
+        const auto valor = [this](const char* coluna) { return Q_Parametros->FieldByName(coluna).AsString(); };
+        const std::string diasAviso = valor("QTD_DIAS_NOTIFICACAO");
+        std::string consulta = "GETVENCIMENTOCERTIFICADO";
+        // values URL-encoded: a city of two words broke the request line
+        if (tipoDocumento == "nfse") consulta += "&nomecidade=" + EncodeURLText(valor("CIDADE"));
+        consulta += "&Grupo=" + EncodeURLText(valor("EDOC_GRUPO")) + "&CNPJ=" + EncodeURLText(valor("CNPJ"));
+        const std::string resposta = core::text::Trim(Manager().Get("/ManagerAPIWeb/" + tipoDocumento + "/modo", consulta));
+        validaException(resposta);
+        if (resposta.empty()) {
+            lblVerificaCertificado->SetCaption("Data de Validade do Certificado não encontrada!");
+            return;
+        }
+        // one label for both: the notice shows, the date stays in its hint
+        lblVerificaCertificado->SetHint(resposta);
+        const double dias = edoc_modos::Valor(
+            "SELECT TRUNC(TO_DATE(SUBSTR(:VALIDADE, 1, 10), 'dd/mm/yyyy')) - TRUNC(SYSDATE) DIAS FROM DUAL",
+            "VALIDADE", core::Variant(resposta)).AsFloat();
+        const double aviso = diasAviso.empty() ? 50 : core::text::StrToFloat(diasAviso);
+        std::string texto;
+        if (dias < 0)
+            texto = "O Certificado Digital expirou!";
+        else if (dias == 0)
+            texto = "O Certificado Digital Vence Hoje!";
+        else if (dias < aviso)
+            texto = "Faltam " + core::text::FormatFloat("0", dias) + " Dia(s) para vencer o Certificado Digital!";
+        lblVerificaCertificado->SetCaption(texto);
+        lblVerificaCertificado->GetFont().FontColor = texto.empty() ? ui::clMaroon : ui::clRed;
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ui::MessageDlg("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r\n" +
+                           std::string(e.what()),
+                       ui::MsgDlgType::mtError, ui::mbOK);
+    }
+}
+
 // ---- modes
 
 void TF_eDoc::carregarModosNFe() {
