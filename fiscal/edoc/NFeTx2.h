@@ -67,9 +67,11 @@ struct VigenciaNotaTecnica {
     bool vigente = false;
     bool vigenteDesde2021 = false;
 };
-// ambiente: the environment's text or letter ("P" production, "H" homologation).
+// ambiente: the environment's text or letter ("P" production, "H" homologation); banco: the
+// alias of the session asked (the point of sale's "DBXConnection" for its own documents).
 VigenciaNotaTecnica buscarDataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
-                                                  const std::string& ambiente, const std::string& versao, int empresa);
+                                                  const std::string& ambiente, const std::string& versao, int empresa,
+                                                  const std::string& banco = "Data_Base");
 // An item's quantity shared among n containers: each share cut to four decimals, the rest on
 // the first ("10" over 3: 3.3334, 3.3333, 3.3333).
 std::vector<std::string> dividirQuantidadeExportada(double quantidade, int partes);

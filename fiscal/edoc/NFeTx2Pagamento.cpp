@@ -164,9 +164,11 @@ DadosPagamentoNota lerDadosPagamentoNota(int idNota) {
 }
 
 VigenciaNotaTecnica buscarDataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
-                                                  const std::string& ambiente, const std::string& versao, int empresa) {
+                                                  const std::string& ambiente, const std::string& versao, int empresa,
+                                                  const std::string& banco) {
     db::Query q;
     Prepara(q, kVigencia);
+    q.SetDatabaseName(banco);
     q.ParamByName("EMPRESA").SetValue(core::Variant(static_cast<long long>(empresa)));
     q.ParamByName("MODELO").SetValue(core::Variant(modelo.empty() ? std::string("55") : modelo));
     // the technical notes are kept by the environment's number: 1 production, 2 homologation

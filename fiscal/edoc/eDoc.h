@@ -231,6 +231,12 @@ public:
     core::DateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao, double id_mdfe);
     bool notaTecnicaVigente(const std::string& codigo, const std::string& versao, double id_mdfe);
     bool notaTecnica2021001Vigente(double id_mdfe);
+    // A technical note's in-force date ("dd/mm/yyyy hh:mm:ss", empty when unknown) through the
+    // main connection, or through the point-of-sale connection for the coupons' texts.
+    std::string buscarDataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
+                                              const std::string& ambiente, const std::string& versao, double empresa);
+    std::string buscarDataVigenciaNotaTecnicaPDV(const std::string& codigo, const std::string& modelo,
+                                                 const std::string& ambiente, const std::string& versao, double empresa);
     void identificacaoPerfilCategoria(double id_nota_fiscal, std::string& perfil);
     void identificacaoPerfilCategoriaPDV(double categoria, std::string& perfil);
 

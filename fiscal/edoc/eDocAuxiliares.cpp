@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/Variant.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -300,4 +301,18 @@ void TF_eDoc::identificacaoPerfilCategoriaPDV(double categoria, std::string& per
                                       " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA",
                                       {{"CATEGORIA", core::Variant(categoria)}})
                  .AsString();
+}
+
+std::string TF_eDoc::buscarDataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
+                                                   const std::string& ambiente, const std::string& versao,
+                                                   double empresa) {
+    return edoc::buscarDataVigenciaNotaTecnica(codigo, modelo, ambiente, versao, static_cast<int>(empresa)).data;
+}
+
+std::string TF_eDoc::buscarDataVigenciaNotaTecnicaPDV(const std::string& codigo, const std::string& modelo,
+                                                      const std::string& ambiente, const std::string& versao,
+                                                      double empresa) {
+    return edoc::buscarDataVigenciaNotaTecnica(codigo, modelo, ambiente, versao, static_cast<int>(empresa),
+                                               ConexaoPDV().DatabaseName())
+        .data;
 }
