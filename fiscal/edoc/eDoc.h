@@ -239,6 +239,8 @@ public:
                                                  const std::string& ambiente, const std::string& versao, double empresa);
     void identificacaoPerfilCategoria(double id_nota_fiscal, std::string& perfil);
     void identificacaoPerfilCategoriaPDV(double categoria, std::string& perfil);
+    // The CT-e taker's billing e-mails as "emaildestinatario=" (three red lines for a party without one).
+    void adicionarEmailDestinatarioCTe(double id_cte, std::vector<std::string>& lista);
 
     // State of the window.
     bool FSemControle = false;

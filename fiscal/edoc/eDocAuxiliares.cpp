@@ -316,3 +316,38 @@ std::string TF_eDoc::buscarDataVigenciaNotaTecnicaPDV(const std::string& codigo,
                                                ConexaoPDV().DatabaseName())
         .data;
 }
+
+namespace edoc_auxiliares {
+
+// The party that takes the CT-e's service, with each of its billing ('FA') addresses.
+const char* const kEnvEmail =
+    "SELECT DECODE(C.TOMADOR_PAPEL, 4, 'Tomador', 0, 'Remetente', 3, 'Destinatario', 2, 'Recebedor', 1, 'Expedidor')"
+    " ENTIDADE, E.ID_ENTIDADE, E.NOME, M.EMAIL"
+    " FROM ORVEX_FIS.CTE C, ORVEX_VEN.ENTIDADE E, ORVEX_VEN.ENTIDADE_EMAIL M"
+    " WHERE C.ID_CTE = :ID_CTE AND E.ID_ENTIDADE = DECODE(C.TOMADOR_PAPEL, 4, C.ID_ENTIDADE_TOMADOR,"
+    " 0, C.ID_ENTIDADE_REMETENTE, 3, C.ID_ENTIDADE_DESTINATARIO, 2, C.ID_ENTIDADE_RECEBEDOR, 1, C.ID_ENTIDADE_EXPEDIDOR)"
+    " AND M.ID_ENTIDADE (+) = E.ID_ENTIDADE AND M.TIPO_MAIL (+) = 'FA' ORDER BY M.ID_ENTIDADE_EMAIL";
+
+}  // namespace edoc_auxiliares
+
+void TF_eDoc::adicionarEmailDestinatarioCTe(double id_cte, std::vector<std::string>& lista) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(edoc_auxiliares::kEnvEmail);
+    q.ParamByName("ID_CTE").SetValue(core::Variant(id_cte));
+    q.Open();
+    std::string emails;
+    for (; !q.Eof(); q.Next()) {
+        const std::string email = core::text::Trim(q.FieldByName("EMAIL").AsString());
+        if (!email.empty()) {
+            emails += (emails.empty() ? "" : ",") + email;
+            continue;
+        }
+        const std::string entidade = q.FieldByName("ENTIDADE").AsString();
+        exibirLog("Email não enviado ao " + entidade, TCorLogEDoc::Vermelho);
+        exibirLog("Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"", TCorLogEDoc::Vermelho);
+        exibirLog(entidade + ": " + q.FieldByName("ID_ENTIDADE").AsString() + " - " + q.FieldByName("NOME").AsString(),
+                  TCorLogEDoc::Vermelho);
+    }
+    lista.push_back("emaildestinatario=" + emails);
+}

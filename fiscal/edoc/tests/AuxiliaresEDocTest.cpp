@@ -181,4 +181,26 @@ TEST_F(ConsultasAuxiliares, TheTechnicalNoteOfAnMDFe) {
     });
 }
 
+// The taker's billing addresses joined by commas; a taker without one gets three red lines and an
+// empty line of recipients.
+TEST_F(ConsultasAuxiliares, TheRecipientsOfACTeAreItsTakersBillingAddresses) {
+    Sql("INSERT INTO ORVEX_FIS.CTE (ID_CTE, TOMADOR_PAPEL, ID_ENTIDADE_REMETENTE, ID_ENTIDADE_DESTINATARIO)"
+        " VALUES (7350, 3, 7113, 7111)");
+    Sql("INSERT INTO ORVEX_FIS.CTE (ID_CTE, TOMADOR_PAPEL, ID_ENTIDADE_REMETENTE, ID_ENTIDADE_DESTINATARIO)"
+        " VALUES (7351, 0, 7112, 7111)");
+    AbreRomaneio([&](TF_eDoc& j) {
+        std::vector<std::string> lista;
+        j.adicionarEmailDestinatarioCTe(7350, lista);
+        EXPECT_EQ(lista, (std::vector<std::string>{
+                             "emaildestinatario=nfe@pantanalcarnes.com.br,fiscal@pantanalcarnes.com.br"}));
+        j.RichProgresso->SetText("");
+        lista.clear();
+        j.adicionarEmailDestinatarioCTe(7351, lista);
+        EXPECT_EQ(lista, (std::vector<std::string>{"emaildestinatario="}));
+        EXPECT_EQ(j.RichProgresso->Text(),
+                  "Email não enviado ao Remetente\r\nInforme o email do tipo Faturamento no cadastro de Entidade - Aba "
+                  "\"Email\"\r\nRemetente: 7112 - Frigorifico del Plata SA");
+    });
+}
+
 }  // namespace auxiliares_edoc_test
