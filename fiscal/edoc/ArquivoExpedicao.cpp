@@ -392,28 +392,4 @@ void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas) {
         amb.LogVerde("Envio de email com o Layout da Expedição finalizado.");
 }
 
-void EnviarEmailTransportadora(const Ambiente& amb, db::DataSet& notas) {
-    PorNota(notas, [&](db::Query& nota) {
-        if (nota.FieldByName("SITUACAO").AsString() != "A") return;
-        const std::string numero = nota.FieldByName("NUMERO_DOCUMENTO").AsString();
-        std::string email;
-        if (!nota.FieldByName("ID_ENTIDADE_TRANSPORTADORA").IsNull()) {
-            auto emails = EmailsFA(nota.FieldByName("ID_ENTIDADE_TRANSPORTADORA").AsFloat());
-            for (emails->First(); !emails->Eof(); emails->Next())
-                email += (email.empty() ? "" : ";") + emails->Fields(0).AsString();
-        }
-        if (email.empty()) {
-            Vermelho(amb, "A transportadora da nota " + numero + " não possui email cadastrado!");
-            return;
-        }
-        const int empresa = static_cast<int>(nota.FieldByName("CODIGO_EMPRESA").AsInteger());
-        auto texto = AutoTexto("ID_AUTO_TEXTO_TRANSPORTADORA", empresa);
-        if (texto->IsEmpty()) return;
-        TNotificacoes n;
-        PreencheNotificacao(n, *texto, email, empresa, nota.FieldByName("ID_NOTA_FISCAL").AsFloat(), numero);
-        n.Entidade.adicionarTag(core::Variant(std::string("<CHAVE_ACESSO>")), nota.FieldByName("CHAVE_ACESSO").AsVariant());
-        notificar({&n});
-    });
-}
-
 }  // namespace expedicao

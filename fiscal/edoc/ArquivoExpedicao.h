@@ -77,7 +77,5 @@ bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo
 // whose layout is inactive or not an expedition one is told in red and its note skipped; a
 // green line ends a run whose last note produced a file, when the e-mail auto-text exists.
 void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas);
-// The selection's authorised notes: the carrier's e-mail from the company's auto-text.
-void EnviarEmailTransportadora(const Ambiente& amb, db::DataSet& notas);
 
 }  // namespace expedicao

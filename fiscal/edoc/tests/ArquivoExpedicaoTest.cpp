@@ -219,23 +219,4 @@ TEST_F(ArquivoExpedicao, SelecaoDoRomaneioDemo) {
     EXPECT_EQ(verdes, std::vector<std::string>{"Envio de email com o Layout da Expedição finalizado."});
 }
 
-TEST_F(ArquivoExpedicao, TransportadoraDasNotasAutorizadas) {
-    Sql("INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9103, 'TRANSPORTES PANTANEIRO')");
-    Sql("INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (9104, 9103, 'FA', 'cte@pantaneiro.com.br')");
-    Sql("INSERT INTO ORVEX_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (9101, 'TRANSPORTES PANTANEIRO', 9103)");
-    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 9101 WHERE ID_NOTA_FISCAL IN (9101, 9102)");
-    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 9102");
-    db::Query notas;
-    notas.SetDatabaseName("Data_Base");
-    notas.SQL().SetText("SELECT ID_NOTA_FISCAL FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (9101, 9102)");
-    notas.Open();
-    expedicao::EnviarEmailTransportadora(amb, notas);
-    auto n = Sql("SELECT CHAVE, DESTINATARIO, ASSUNTO FROM ORVEX.NOTIFICACAO");
-    ASSERT_EQ(n.rows.size(), 1u);
-    EXPECT_EQ(n.rows[0][0].AsString(), "9101");
-    EXPECT_EQ(n.rows[0][1].AsString(), "cte@pantaneiro.com.br");
-    EXPECT_NE(n.rows[0][2].AsString().find("91010"), std::string::npos);
-    EXPECT_TRUE(vermelhos.empty());
-}
-
 }  // namespace arquivo_expedicao_test
