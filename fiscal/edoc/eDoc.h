@@ -189,6 +189,56 @@ public:
     void btnCancelaFormularioClick(ui::Component* Sender);
     void btnComprovantePyClick(ui::Component* Sender);
 
+    // Actions across document kinds: one facade per button, the kind taken from the active tab
+    // (eDocAcoes.cpp, eDocAcoesImpressao.cpp).
+    void inutilizarFacade();
+    void exportarXmlFacade();
+    void reenviarEmailFacade();
+    void imprimeFacade();
+    void cancelarFacade();
+    void previewFacade();
+    bool emModoCTe();
+    void gerenciaReenvioEmailsCte(db::DataSet* Q);
+    void enviarEmailCTe(const std::string& Chave, const std::string& Nome, const std::string& Numero, double IdEntidade);
+    void previewNFe();
+    void previewNFSe();
+    void previewCTe();
+    void extrairXMLProcessado(const std::string& Text, std::string& Xml);
+    // The PDF the manager gives for a document: its address asked with the query, the file
+    // fetched into the temporary folder under the name; false (after a red line) when it fails.
+    bool baixarPdfManager(const std::string& caminho, const std::string& consulta, const std::string& nome,
+                          std::string& arquivo);
+    // The conference DANFE of the notes of IN-list key 5 with its three title lines, on the
+    // printer or on the screen; false when key 5 holds no note.
+    bool imprimirDanfeConferencia(const std::string& titulo1, const std::string& titulo2, const std::string& titulo3,
+                                  bool naTela);
+    // NF-e steps of export, e-mail and cancellation whose bodies come with the cancellation and
+    // XML-export work (eDocAcoesPendentes.cpp).
+    void verificaSelecaoExportaXml(db::DataSet* Q);
+    void gerenciaExportacao(db::DataSet* Q, const std::string& Pasta);
+    void verificaSelecaoReenviarEmail(db::DataSet* Q);
+    void gerenciaReenvioemails(db::DataSet* Q);
+    void verificaSelecaoCancelamento(db::DataSet* Q);
+    void gerenciaCancelamento(db::DataSet* Q);
+    void abrirInutilizacao(bool notaServico);
+    // Called by the facades, built by the NFS-e, modes and finance work (eDocAcoesChamadas.cpp
+    // until they land).
+    db::Query* selecionarNFSe();
+    void gerenciaReenvioemailsNFSe(db::DataSet* Q);
+    std::string impressoraSelecionadaEdoc();
+    void configurarUnidadeTributadaManager();
+    void enviarBoletosNotas(db::DataSet* Q, bool reenvio);
+
+    // Cancellation in the database (eDocCancelamentoBanco.cpp).
+    void cancelarNFeBanco(int IdNotaFiscal, double DataCancelamento);
+    void cancelarCTeBanco(int IdCTe, const std::string& DataCancelamento);
+
+    // Manager panel: tab switching and the romaneio's trip tab (eDocPainel.cpp).
+    void PageControl1Change(ui::Component* Sender);
+    void configurarAbaAtiva();
+    void habilitaEdoc_Nfe_Cte(int SequencialRomaneio);
+    double v_sequencial_romaneio_viagem = 0;
+
     // State of the window.
     bool FSemControle = false;
     bool utilizaSistemaMonitoramento = false;
