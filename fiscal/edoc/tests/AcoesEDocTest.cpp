@@ -278,6 +278,7 @@ private:
     db::Query selecao_;
 };
 
+
 struct CasoEmailCTe {
     int papel;
     std::vector<std::string> destinatarios;
@@ -321,5 +322,141 @@ INSTANTIATE_TEST_SUITE_P(Papeis, EmailCTe,
                                            CasoEmailCTe{0, {"nfe@pantanalcarnes.com.br", "fiscal@pantanalcarnes.com.br"},
                                                         "! CTe: 321 ! Destinatário :Casa de Carnes Pantanal Ltda"},
                                            CasoEmailCTe{9, {}, "Não existe email cadastrado para destinatário: , cte :321"}));
+
+
+// ---- CT-e print and preview, MDF-e void, NF-e export and e-mail
+
+// A transport half whose CT-e selection is the rows of a given SELECT, shown on the CTe tab;
+// its conference DACTE reports rows and records which ones it was asked for.
+class TransporteCTes : public TransporteUmCTe {
+public:
+    explicit TransporteCTes(std::string sql) : TransporteUmCTe(0), sql_(std::move(sql)) {}
+    db::Query* SelecionarCTe(TF_eDoc&) override {
+        selecao_.Close();
+        selecao_.SetDatabaseName("Data_Base");
+        selecao_.SQL().SetText(sql_);
+        selecao_.Open();
+        return &selecao_;
+    }
+    bool DacteConferencia(TF_eDoc& j, bool manual) override {
+        conferencias.push_back(manual ? "manual" : "automatico");
+        botoesDuranteConferencia = j.btnImprime->Enabled();
+        return true;
+    }
+    std::vector<std::string> conferencias;
+    bool botoesDuranteConferencia = true;
+
+private:
+    std::string sql_;
+    db::Query selecao_;
+};
+
+class AcoesTransporte : public AcoesEDoc {
+protected:
+    void TearDown() override {
+        edoc::RegistraTransporte(nullptr);
+        AcoesEDoc::TearDown();
+    }
+    // Three CT-e: 501 authorised, 502 typed in normal mode, 503 typed in FS-DA (mode 5).
+    static std::string TresCTe() {
+        auto linha = [](int n, const char* situacao, int modo, int manual) {
+            const std::string id = std::to_string(n);
+            return "SELECT " + id + " ID_CTE, '" + id + "' NUMERO_DOCUMENTO, '" + situacao + "' SITUACAO, " +
+                   std::to_string(modo) + " FORMA_EMISSAO, " + std::to_string(manual) +
+                   " DOCUMENTO_MANUAL, '5026124723108500018257001000000" + id + "10000000000' CHAVE_ACESSO FROM DUAL";
+        };
+        return linha(501, "A", 1, 0) + " UNION ALL " + linha(502, "D", 1, 1) + " UNION ALL " + linha(503, "D", 5, 0) +
+               " ORDER BY 1";
+    }
+    static std::string ChaveCTe(int n) { return "5026124723108500018257001000000" + std::to_string(n) + "10000000000"; }
+};
+
+TEST_F(AcoesTransporte, CTeInNormalModePastTypingGoesToTheDefaultPrinterTheRestIsNamed) {
+    TransporteCTes transporte(TresCTe());
+    edoc::RegistraTransporte(&transporte);
+    AbreRomaneio([&](TF_eDoc& j) {
+        j.TabSheetCTe->SetTabVisible(true);
+        pessoa.ExpectMessage("Os Documentos 502" + std::string(kNaoImpressos) +
+                             "\rOS outros Documentos Selecionados foram impressos!");
+        ui::Dispatch::Click(*j.btnImprime);
+        EXPECT_TRUE(j.btnImprime->Enabled());
+    });
+    std::vector<std::string> chaves;
+    for (const auto& i : servidor.Impressoes()) {
+        EXPECT_EQ(i.tipo, "cte");
+        EXPECT_FALSE(i.pdf);
+        EXPECT_EQ(i.impressora, "");
+        chaves.push_back(i.chave);
+    }
+    EXPECT_EQ(chaves, (std::vector<std::string>{ChaveCTe(501), ChaveCTe(503)}));
+}
+
+TEST_F(AcoesTransporte, ThePreviewFetchesAnFsdaCTeAndShowsBothConferencesWithTheButtonsBack) {
+    TransporteCTes transporte(TresCTe());
+    edoc::RegistraTransporte(&transporte);
+    AbreRomaneio([&](TF_eDoc& j) {
+        j.TabSheetCTe->SetTabVisible(true);
+        ui::Dispatch::Click(*j.btnPreview);
+        EXPECT_TRUE(j.btnPreview->Enabled());
+    });
+    EXPECT_EQ(servidor.PdfsServidos(), (std::vector<std::string>{ChaveCTe(501), ChaveCTe(503)}));
+    std::vector<std::string> abertos;
+    for (const auto& p : shell.requests)
+        if (p.kind == os::ShellRequest::Kind::Open) abertos.push_back(fs::path(p.file).filename().string());
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].rfind("Dactes", 0), 0u) << abertos[0];
+    EXPECT_EQ(transporte.conferencias, (std::vector<std::string>{"automatico", "manual"}));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 25 AND NUMERO = 502").AsInteger(), 1);
+}
+
+TEST_F(AcoesTransporte, VoidingOnTheMdfeTabIsNotThereYet) {
+    TransporteCTes transporte(TresCTe());
+    edoc::RegistraTransporte(&transporte);
+    AbreRomaneio([&](TF_eDoc& j) {
+        j.TabSheetMDFe->SetTabVisible(true);
+        j.PageControl1->SetActivePage(j.TabSheetMDFe);
+        pessoa.ExpectMessage("Falta Desenvolver!");
+        ui::Dispatch::Click(*j.btnInutiliza);
+    });
+}
+
+TEST_F(AcoesEDoc, TheExportAsksThenTakesAFolderAndSaysWhere) {
+    std::string log;
+    AbreMarcado([&](TF_eDoc& j) {
+        pessoa.ExpectMessage("Deseja realmente Exportar o XML?", ui::mrNo);
+        ui::Dispatch::Click(*j.btnExporta);
+        pessoa.ExpectMessage("Deseja realmente Exportar o XML?", ui::mrYes);
+        pessoa.ExpectFolder(std::string("/tmp/xml-exportados"));
+        ui::Dispatch::Click(*j.btnExporta);
+        log = Log(j);
+        EXPECT_TRUE(j.btnExporta->Enabled());
+    });
+    EXPECT_NE(log.find("Xml gerado com Sucesso no caminho: /tmp/xml-exportados"), std::string::npos) << log;
+}
+
+TEST_F(AcoesEDoc, TheEmailAgainAlsoOffersTheSlipsWhenTheCompanySendsThem) {
+    Sql("UPDATE ORVEX_NFE.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+    AbreMarcado([&](TF_eDoc& j) {
+        ASSERT_EQ(j.Q_Parametros->FieldByName("ENVIAR_EMAIL_BOLETO").AsInteger(), 1);
+        pessoa.ExpectMessage("Deseja reenviar o email da nota Fiscal eletrônica?", ui::mrNo);
+        pessoa.ExpectMessage("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", ui::mrNo);
+        ui::Dispatch::Click(*j.btnReenvia);
+        EXPECT_TRUE(j.btnReenvia->Enabled());
+    });
+}
+
+TEST_F(AcoesEDoc, APdfAddressOffTheManagersHostIsNotFetched) {
+    Situacoes("A", "D", "D", 1);
+    servidor.SetBaseEnderecoPdf("http://127.0.0.2:" + std::to_string(servidor.Port()));
+    std::string log;
+    AbreMarcado([&](TF_eDoc& j) {
+        pessoa.ExpectMessage("Os Documentos " + Numero(7103) + ", " + Numero(7101) + ", " + Numero(7102) + kNaoImpressos);
+        ui::Dispatch::Click(*j.btnImprime);
+        log = Log(j);
+    });
+    EXPECT_TRUE(servidor.PdfsServidos().empty());
+    EXPECT_TRUE(Impressos().empty());
+    EXPECT_NE(log.find("Endereço de arquivo fora do Manager eDoc"), std::string::npos) << log;
+}
 
 }  // namespace acoes_edoc_test
