@@ -112,6 +112,8 @@ ScriptedReply EDocFake::AnswerNFSe(const RecordedRequest& request) {
     const bool post = request.method == "POST";
     if (acao == "envia" && post) return EnviaNFSe(request);
     if (acao == "consulta" && request.method == "GET") return ConsultaNFSe(request);
+    if (acao == "modo" && request.method == "GET" && FormFields(request.query).count("GETVENCIMENTOCERTIFICADO"))
+        return edoc_fake_nfse::Texto(validadeCertificado_);
     auto campos = FormFields(request.body);
     auto porHandle = [&](const std::string& handle) -> RpsNFSe* {
         for (auto& r : rps_)

@@ -353,7 +353,8 @@ bool TF_eDoc::nfseEncontrada(const std::string& retorno) {
 }
 
 // The NFS-e consultation has no return code: the reply is read as the NF-e one with that field
-// empty, so that the reason, situation, dates and RPS land in their own fields.
+// empty, so that the reason, situation, dates and RPS land in their own fields. R.id_documento
+// on entry: the note asked about, kept when the reply carries no integration id.
 void TF_eDoc::lerRetornoNFSe(const std::string& retorno, TRetornoManager& R) {
     const std::string& d = Manager().delimitador;
     std::string linha = retorno;
@@ -362,7 +363,8 @@ void TF_eDoc::lerRetornoNFSe(const std::string& retorno, TRetornoManager& R) {
         const size_t segundo = primeiro == std::string::npos ? std::string::npos : linha.find(d, primeiro + d.size());
         if (segundo != std::string::npos) linha.insert(segundo + d.size(), d);
     }
-    lerRetornoManager(linha, R, 0);
+    // a reply without its integration id stays the note the caller asked about
+    lerRetornoManager(linha, R, R.id_documento);
     if (!R.chaveAcesso.empty()) R.id_documento = static_cast<double>(core::text::StrToInt(core::text::Trim(R.chaveAcesso)));
     const std::string palavra = edoc_nfse::Maiusculas(R.situacao);
     if (palavra == "REGISTRADA" || palavra == "PENDENTE") R.situacao = "D";
@@ -536,6 +538,7 @@ void TF_eDoc::resolverLoteNFSe(db::DataSet* Q) {
             if (nfseEncontrada(resposta)) {
                 exibirLog("Resolvendo NFSe...", TCorLogEDoc::Preto);
                 TRetornoManager retorno;
+                retorno.id_documento = id;
                 lerRetornoNFSe(resposta, retorno);
                 atualizarSituacaoNFSe(retorno);
                 exibirRetornoManager(retorno, "NFS-e");
