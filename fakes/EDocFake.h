@@ -75,6 +75,28 @@ public:
     std::vector<std::string> PdfsServidos() const;
     // A one-page PDF whose page reads the text (ASCII).
     static std::string PdfComTexto(const std::string& texto);
+    // ---- NFS-e: the paths under "/ManagerAPIWeb/nfse/" (EDocFakeNFSe.cpp). A posted batch
+    // registers each RPS under a handle of its own; the resolve after the key dialog gives it
+    // its outcome; consultations answer the fields asked, in their order.
+    struct RpsNFSe {
+        std::string handle, idIntegracao, numero, serie;
+        std::string situacao = "REGISTRADA";  // the server's word
+        std::string motivo, protocolo, dataAutorizacao, dataCancelamento, protocoloCancelamento;
+        std::string tx2;  // the record's lines as decoded, CR LF after each
+        bool descartado = false;
+    };
+    // The body the next batch posts get instead of one "handle|RPS n recebido" line per RPS
+    // (the RPS are still registered); nullopt goes back to that.
+    void SetRespostaLoteNFSe(std::optional<std::string> corpo);
+    // What a resolve makes of the RPS of that number (default AUTORIZADA with a protocol).
+    void SetDesfechoNFSe(const std::string& numero, std::string situacao, std::string motivo = "");
+    // An RPS the server holds from an earlier batch.
+    void AdicionaRpsNFSe(RpsNFSe rps);
+    // The e-mail path answers every request with an error of that message; "" clears.
+    void SetFalhaEmailNFSe(std::string mensagem);
+    std::vector<RpsNFSe> RpsNFSeRegistrados() const;
+    // The decoded "arquivo" values of every NFS-e batch posted, in order.
+    std::vector<std::string> LotesNFSe() const;
 
 protected:
     ScriptedReply Answer(const RecordedRequest& request) override;
@@ -113,6 +135,17 @@ private:
     std::vector<Impressao> impressoes_;
     std::vector<EmailEnviado> emails_;
     std::vector<std::string> pdfsServidos_;
+    // NFS-e
+    ScriptedReply AnswerNFSe(const RecordedRequest& request);
+    ScriptedReply EnviaNFSe(const RecordedRequest& request);
+    ScriptedReply ConsultaNFSe(const RecordedRequest& request);
+    void ResolveNFSe(RpsNFSe& rps);
+    std::vector<RpsNFSe> rps_;
+    std::vector<std::string> lotesNFSe_;
+    std::optional<std::string> respostaLoteNFSe_;
+    std::map<std::string, std::pair<std::string, std::string>> desfechosNFSe_;
+    std::string falhaEmailNFSe_;
+    int handles_ = 0;
 };
 
 }  // namespace fakes

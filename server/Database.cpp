@@ -144,7 +144,9 @@ fs::path BuildBeside(const fs::path& dir, Settings settings) {
             Install(server, settings);
             auto session = server.OpenSession(kOwnerUser.name, kOwnerUser.uid);
             CreateSchemaAndDemoData(*session, settings.hashIterations);
+            CreateEdocNFSeLogin(*session, settings);
         }
+        SaveSettings(work.string(), settings);
         SyncFolder(work);
     } catch (...) {
         std::error_code ec;

@@ -221,10 +221,8 @@ public:
     void verificaSelecaoCancelamento(db::DataSet* Q);
     void gerenciaCancelamento(db::DataSet* Q);
     void abrirInutilizacao(bool notaServico);
-    // Called by the facades, built by the NFS-e, modes and finance work (eDocAcoesChamadas.cpp
-    // until they land).
-    db::Query* selecionarNFSe();
-    void gerenciaReenvioemailsNFSe(db::DataSet* Q);
+    // Called by the facades, built by the modes and finance work (eDocAcoesPendentes.cpp until
+    // they land).
     std::string impressoraSelecionadaEdoc();
     void configurarUnidadeTributadaManager();
     void enviarBoletosNotas(db::DataSet* Q, bool reenvio);
@@ -238,6 +236,33 @@ public:
     void configurarAbaAtiva();
     void habilitaEdoc_Nfe_Cte(int SequencialRomaneio);
     double v_sequencial_romaneio_viagem = 0;
+    // Service invoices (NFS-e): the tab, the RPS text of either layout, batch, resolve, discard,
+    // consultations and e-mail (eDocNFSe.cpp).
+    void enviarNFSe(db::DataSet* Q);
+    void resolverNFSe(db::DataSet* Q);
+    void consultarStatusServicoNFSe();
+    db::Query* selecionarNFSe();
+    void carregarModosNFSe();
+    void gerarNFSe(TNFe& R);
+    void gravarTX2NotaFiscal(const TNFe& R);
+    void adicionarImpressoraTX2(TNFe& R);
+    void enviarLoteNFSe(db::DataSet* Q);
+    void lerRetornoNFSe(const std::string& retorno, TRetornoManager& R);
+    void atualizarSituacaoNFSe(TRetornoManager& R);
+    std::string obterHandleNFSe(double id);
+    std::string consultarNFSePorHandle(const std::string& handle);
+    std::string consultarNFSePorIntegracao(double id);
+    std::string consultarNFSePorRPS(const std::string& cnpj, const std::string& numero, const std::string& serie);
+    std::string consultarNFSeExistente(const std::string& linha);
+    void descartarNFSe(double id);
+    void resolverLoteNFSe(db::DataSet* Q);
+    bool nfseEncontrada(const std::string& retorno);
+    void enviarEmailNFSe(const std::string& chave, int idNota, double idEntidade, const std::string& numeroDocumento,
+                         const std::string& nomeDestinatario);
+    void gerenciaReenvioemailsNFSe(db::DataSet* Q);
+    void verificaSelecaoReenviarEmailNFSe(db::DataSet* Q);
+    void gerenciaEnvioemailsNFSe(db::DataSet* Q);
+    void Q_NFSeAfterOpen(db::DataSet& DataSet);
 
     // State of the window.
     bool FSemControle = false;

@@ -1,8 +1,7 @@
 // Steps the operation buttons call whose bodies come with other work: they pass through until
 // then. The NF-e export, e-mail, voiding and cancellation steps come with the cancellation and
-// XML-export windows; the NFS-e selection and e-mail with the service invoices; the printer
-// choice with the manager's print options; the taxed-unit set-up and the slips with the
-// documents after sending.
+// XML-export windows; the printer choice with the manager's print options; the taxed-unit
+// set-up and the slips with the documents after sending.
 #include "fiscal/edoc/eDoc.h"
 #include "platform/ui/Controls.h"
 
@@ -14,8 +13,6 @@ void TF_eDoc::verificaSelecaoCancelamento(db::DataSet*) {}
 void TF_eDoc::gerenciaCancelamento(db::DataSet*) {}
 void TF_eDoc::abrirInutilizacao(bool) {}
 
-db::Query* TF_eDoc::selecionarNFSe() { return selecionarNFe(); }
-void TF_eDoc::gerenciaReenvioemailsNFSe(db::DataSet*) {}
 // The first item is the manager's own default printer, which the requests leave blank.
 std::string TF_eDoc::impressoraSelecionadaEdoc() {
     return ComboBoxImpressoras->ItemIndex() <= 0 ? std::string() : ComboBoxImpressoras->Text();

@@ -3,7 +3,6 @@
 #include "fiscal/edoc/eDoc.h"
 
 void TF_eDoc::carregarPreferenciasImpressao() {}
-void TF_eDoc::gerenciarNFSe(int) {}
 void TF_eDoc::validarDataFaturamentoRomaneio() {}
 void TF_eDoc::validarPreAutorizacaoSupplierPay() {}
 void TF_eDoc::consultarPagamentoCartao() {}
