@@ -118,5 +118,8 @@ std::string HashCsrt(const std::string& csrt, const std::string& chave);
 // (ORVEX_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA,
 // ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA) and the title list's descriptions.
 void RegisterRoutinesNotaAvulsaTributos(db::engine::Catalog& catalog);
+// ORVEX_VEN.PKG_SUPPLIER_PAY: pre-authorisation, billing, slips and cancellation of a note's
+// Supplier Pay credit.
+void RegisterRoutinesSupplierPay(db::engine::Catalog& catalog);
 
 }  // namespace server

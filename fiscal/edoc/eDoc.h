@@ -20,6 +20,7 @@ class DataSet;
 class Query;
 }  // namespace db
 namespace ui {
+class ComboBox;
 class HandlerTable;
 class cxGridDBTableView;
 struct DrawItemState;
@@ -27,6 +28,9 @@ struct DrawItemState;
 namespace edoc {
 class ClienteManager;
 }  // namespace edoc
+namespace expedicao {
+struct Ambiente;
+}  // namespace expedicao
 
 class TF_eDoc : public TF_Single_Form5, public forms::eDocMembers {
 public:
@@ -221,11 +225,8 @@ public:
     void verificaSelecaoCancelamento(db::DataSet* Q);
     void gerenciaCancelamento(db::DataSet* Q);
     void abrirInutilizacao(bool notaServico);
-    // Called by the facades, built by the modes and finance work (eDocAcoesPendentes.cpp until
-    // they land).
+    // The printer chosen in the manager's print options, empty for its default printer.
     std::string impressoraSelecionadaEdoc();
-    void configurarUnidadeTributadaManager();
-    void enviarBoletosNotas(db::DataSet* Q, bool reenvio);
 
     // Cancellation in the database (eDocCancelamentoBanco.cpp).
     void cancelarNFeBanco(int IdNotaFiscal, double DataCancelamento);
@@ -263,6 +264,43 @@ public:
     void verificaSelecaoReenviarEmailNFSe(db::DataSet* Q);
     void gerenciaEnvioemailsNFSe(db::DataSet* Q);
     void Q_NFSeAfterOpen(db::DataSet& DataSet);
+    // ---- Money after a send, checks and helpers (eDocFinanceiro.cpp, eDocAuxilio.cpp)
+    void FormCreate(ui::Component* Sender);
+    // Slips of the sent notes: made and e-mailed here ("SM"), or registered with the service.
+    void processarDocumentosFinanceiros(db::DataSet* Q);
+    // Operacao: the slip window's TOperacaoBoleto (opEnviar, opReenviar).
+    void enviarBoletosNotas(db::DataSet* Q, int Operacao);
+    bool boletosHomologados();
+    void enviarArquivoExpedicaoClientes(db::DataSet* Q);
+    expedicao::Ambiente ambienteExpedicao();
+    std::string tipoRemessaContaCorrente();
+    void incluirBoletosPlugBoleto();
+    void reabrirNotasPlugBoleto();
+    void restaurarSQLPlugBoleto();
+    void fecharConsultasPlugBoleto();
+    void gerarNossoNumeroTitulo(double titulo);
+    void solicitarBoletosPlugBoleto();
+    void Visi(db::DataSet& DataSet);
+    void Q_NotasPlugBoletoBeforeOpen(db::DataSet& DataSet);
+    void Q_NotaSaidaPlugBoletoBeforeOpen(db::DataSet& DataSet);
+    void Q_SolicitaPlugBoletoBeforeOpen(db::DataSet& DataSet);
+    void Q_Obs_BancosBeforeOpen(db::DataSet& DataSet);
+    void supplierPayPreAutorizacao();
+    void supplierPayFaturamento();
+    void supplierPayBoletos();
+    void supplierPayCancelamento(double id_nota_fiscal);
+    // Aborts with the clerk's message unless the note may leave on the billing date.
+    void validarDataFaturamento(const std::string& dataFaturamento, const std::string& dataSaida, double codigo_empresa);
+    void atualizarControleICMSSTRetido(double sequencial_nota_saida);
+    void excluirControleICMSSTRetido(double sequencial_nota_saida);
+    void configurarUnidadeTributadaManager();
+    void desabilitarItemModo(ui::ComboBox* combo, int indice, bool desabilita);
+    void CopiarChaveAcesso1Click(ui::Component* Sender);
+    std::string FSQLPlugBoleto;
+    // The billing-date control of the outgoing billing: on (1) with its date and company.
+    int vParametroDataFaturamento = 0;
+    std::string vDataFaturamento;
+    double vCodigoEmpresa = 0;
 
     // State of the window.
     bool FSemControle = false;

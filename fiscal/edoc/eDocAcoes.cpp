@@ -3,6 +3,7 @@
 // confirms with the clerk and hands the work to that kind's routine.
 #include <string>
 
+#include "finance/slips/emissao/eDocImpressaoBoleto.h"
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DadosCancelamento.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
@@ -151,7 +152,7 @@ void TF_eDoc::reenviarEmailFacade() {
         Q_Parametros->FieldByName("ENVIAR_EMAIL_BOLETO").AsInteger() == 1 &&
         Confirma("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?")) {
         prepara();
-        enviarBoletosNotas(selecionarNFe(), true);
+        enviarBoletosNotas(selecionarNFe(), opReenviar);
     }
 }
 

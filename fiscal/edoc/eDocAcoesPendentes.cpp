@@ -1,7 +1,6 @@
 // Steps the operation buttons call whose bodies come with other work: they pass through until
 // then. The NF-e export, e-mail, voiding and cancellation steps come with the cancellation and
-// XML-export windows; the printer choice with the manager's print options; the taxed-unit
-// set-up and the slips with the documents after sending.
+// XML-export windows; the printer choice with the manager's print options.
 #include "fiscal/edoc/eDoc.h"
 #include "platform/ui/Controls.h"
 
@@ -17,5 +16,3 @@ void TF_eDoc::abrirInutilizacao(bool) {}
 std::string TF_eDoc::impressoraSelecionadaEdoc() {
     return ComboBoxImpressoras->ItemIndex() <= 0 ? std::string() : ComboBoxImpressoras->Text();
 }
-void TF_eDoc::configurarUnidadeTributadaManager() {}
-void TF_eDoc::enviarBoletosNotas(db::DataSet*, bool) {}
