@@ -241,6 +241,8 @@ ScriptedReply EDocFake::Answer(const RecordedRequest& request) {
     if (acao == "envia" && request.method == "POST") return Envia(request);
     if (acao == "consulta" && request.method == "GET") return Consulta(request);
     if (acao == "status" && request.method == "GET") return Status();
+    if (acao == "modo" && request.method == "GET" && request.query.find("ImprimirUnidadeTributada=") != std::string::npos)
+        return Configuracao(request);
     if (acao == "modo" && request.method == "GET") return ModoOuConfiguracao(request);
     if ((acao == "resolve" || acao == "descarta") && request.method == "POST") return PorChave(request, acao);
     if (acao == "xml" && request.method == "GET") return PorChave(request, acao);

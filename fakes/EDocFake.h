@@ -97,6 +97,11 @@ public:
     std::vector<RpsNFSe> RpsNFSeRegistrados() const;
     // The decoded "arquivo" values of every NFS-e batch posted, in order.
     std::vector<std::string> LotesNFSe() const;
+    // ---- the manager's settings (EDocFakeConfiguracao.cpp)
+    // The last ImprimirUnidadeTributada value set ("" before any); the reply to it carries an
+    // exception while SetFalhaConfiguracao holds a message.
+    std::string ImprimirUnidadeTributada() const;
+    void SetFalhaConfiguracao(std::string mensagem);
 
 protected:
     ScriptedReply Answer(const RecordedRequest& request) override;
@@ -146,6 +151,9 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> desfechosNFSe_;
     std::string falhaEmailNFSe_;
     int handles_ = 0;
+    // ---- the manager's settings
+    ScriptedReply Configuracao(const RecordedRequest& request);
+    std::string imprimirUnidadeTributada_, falhaConfiguracao_;
 };
 
 }  // namespace fakes

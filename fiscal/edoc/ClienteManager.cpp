@@ -405,7 +405,9 @@ std::string ClienteManager::alterarModo(const std::string& modo) { return Get("/
 
 std::string ClienteManager::xml(const std::string& chave) { return Get("/ManagerAPIWeb/nfe/xml", "ChaveNota=" + chave); }
 
+// Only the kinds the server numbers have a path: any other kind is answered empty, unasked.
 std::string ClienteManager::numeroAutomatico(const std::string& tipo) {
+    if (tipo != "NFCE" && tipo != "NFE" && tipo != "CTE" && tipo != "MDFE") return "";
     return lerNumeroAutomatico(Get("/ManagerAPIWeb/" + core::text::LowerCase(tipo) + "/modo", "GetConfig=1"));
 }
 

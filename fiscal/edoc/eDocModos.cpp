@@ -146,7 +146,7 @@ void TF_eDoc::carregarModosNFe() {
     for (const std::string& modo : edoc::modosNFe(svc)) comboModo->Items().Add(modo);
     comboModo->SetItemIndex(anterior >= 0 && anterior < comboModo->Items().Count() ? anterior : 0);
     comboModo->SetTag(comboModo->ItemIndex());
-    comboModo->SetItemEnabled(edoc_modos::kEntradaFSDA, vPermiteContigenciaFSDA);
+    desabilitarItemModo(comboModo, edoc_modos::kEntradaFSDA, true);
 }
 
 TFormaEmissao TF_eDoc::obterFormaEmissao() {
