@@ -7,6 +7,7 @@
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DadosCancelamento.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
+#include "fiscal/edoc/ReabilitaBotoes.h"
 #include "fiscal/edoc/eDoc.h"
 #include "framework/EstadoModulo.h"
 #include "framework/ORVEX.h"
@@ -26,12 +27,6 @@ bool Confirma(const std::string& pergunta) {
 }
 
 void LimpaLog(TF_eDoc& j) { j.RichProgresso->SetText(""); }
-
-// The buttons come back at the end of an action however it ends.
-struct Reabilita {
-    TF_eDoc& janela;
-    ~Reabilita() { janela.habilitaBotoes(true, false); }
-};
 
 // The sales parameters of the company of the active list.
 void reabrirParametrosVendas(TF_eDoc& j) {
@@ -82,7 +77,7 @@ void TF_eDoc::inutilizarFacade() {
 
 void TF_eDoc::exportarXmlFacade() {
     using namespace edoc_acoes;
-    Reabilita reabilita{*this};
+    edoc::ReabilitaBotoes reabilita{*this};
     try {
         const bool mdfe = emModoMDFe(), cte = !mdfe && emModoCTe();
         auto seleciona = [&]() -> db::DataSet* {
@@ -116,7 +111,7 @@ void TF_eDoc::exportarXmlFacade() {
 
 void TF_eDoc::reenviarEmailFacade() {
     using namespace edoc_acoes;
-    Reabilita reabilita{*this};
+    edoc::ReabilitaBotoes reabilita{*this};
     // the clerk's answer starts the run: log cleared, buttons off
     auto prepara = [this] {
         LimpaLog(*this);
@@ -227,7 +222,7 @@ void TF_eDoc::enviarEmailCTe(const std::string& Chave, const std::string& Nome, 
 
 void TF_eDoc::cancelarFacade() {
     using namespace edoc_acoes;
-    Reabilita reabilita{*this};
+    edoc::ReabilitaBotoes reabilita{*this};
     auto linhasVermelhas = [this](const std::exception& e) {
         exibirLog("", TCorLogEDoc::Vermelho);
         exibirLog(e.what(), TCorLogEDoc::Vermelho);

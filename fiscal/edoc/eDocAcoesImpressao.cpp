@@ -7,6 +7,7 @@
 
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
+#include "fiscal/edoc/ReabilitaBotoes.h"
 #include "fiscal/edoc/eDoc.h"
 #include "framework/EstadoModulo.h"
 #include "framework/ORVEX.h"
@@ -73,12 +74,6 @@ bool NomeSeguro(const std::string& nome) {
 std::string NomeUniao(const char* prefixo) {
     return prefixo + core::text::FormatDateTime("ddmmyyyyhhnnss", core::Clock::Now()) + ".pdf";
 }
-
-// The buttons come back at the end of an action however it ends.
-struct Reabilita {
-    TF_eDoc& janela;
-    ~Reabilita() { janela.habilitaBotoes(true, false); }
-};
 
 }  // namespace edoc_impressao
 
@@ -197,40 +192,46 @@ bool ConferenciaTemCanceladaTarjada() {
 
 }  // namespace edoc_impressao
 
+namespace edoc_impressao {
+
+// The print of the CT-e or MDF-e tab: each document on the manager's printer or named.
+void ImprimeTransporte(TF_eDoc& j, edoc::DocumentosTransporte& transporte, bool mdfe) {
+    j.habilitaBotoes(false, false);
+    db::Query* q = mdfe ? transporte.SelecionarMDFe(j) : transporte.SelecionarCTe(j);
+    if (!q || q->IsEmpty()) {
+        ui::MessageDlg(kNenhumSelecionado, ui::MsgDlgType::mtWarning, ui::mbOK);
+        throw core::Abort();
+    }
+    std::vector<std::string> naoImpressos;
+    bool algumImpresso = false;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string situacao = Texto(*q, mdfe ? "SITUACAO_MDFE" : "SITUACAO");
+        const bool normal = Numero(*q, "FORMA_EMISSAO") == 1;
+        const bool imprimivel = situacao == "A" || situacao == "C" || (mdfe && situacao == "E") || !normal;
+        if (!imprimivel) {
+            naoImpressos.push_back(Texto(*q, mdfe ? "NUMERO_MDFE" : "NUMERO_DOCUMENTO"));
+            continue;
+        }
+        const std::string chave = j.EncodeURLText(Texto(*q, "CHAVE_ACESSO"));
+        j.validaException(
+            mdfe ? j.Manager().Get("/ManagerAPIWeb/mdfe/imprime", "ChaveNota=" + chave + "&Impressora=" +
+                                                                      j.EncodeURLText(j.impressoraSelecionadaEdoc()) +
+                                                                      "&ModoImpressao=Impressora&quantidade=1&Url=0")
+                 : j.Manager().Get("/ManagerAPIWeb/cte/imprime",
+                                   "ChaveNota=" + chave + "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"));
+        algumImpresso = true;
+    }
+    MensagemFinal(naoImpressos, algumImpresso);
+}
+
+}  // namespace edoc_impressao
+
 void TF_eDoc::imprimeFacade() {
     using namespace edoc_impressao;
-    Reabilita reabilita{*this};
+    edoc::ReabilitaBotoes reabilita{*this};
     edoc::DocumentosTransporte* transporte = edoc::Transporte();
     if (transporte && (emModoMDFe() || emModoCTe())) {
-        const bool mdfe = emModoMDFe();
-        habilitaBotoes(false, false);
-        db::Query* q = mdfe ? transporte->SelecionarMDFe(*this) : transporte->SelecionarCTe(*this);
-        if (!q || q->IsEmpty()) {
-            ui::MessageDlg(kNenhumSelecionado, ui::MsgDlgType::mtWarning, ui::mbOK);
-            throw core::Abort();
-        }
-        std::vector<std::string> naoImpressos;
-        bool algumImpresso = false;
-        for (q->First(); !q->Eof(); q->Next()) {
-            const std::string situacao = Texto(*q, mdfe ? "SITUACAO_MDFE" : "SITUACAO");
-            const bool normal = Numero(*q, mdfe ? "FORMA_EMISSAO" : "FORMA_EMISSAO") == 1;
-            const bool imprimivel = mdfe ? (situacao == "E" || situacao == "A" || situacao == "C" || !normal)
-                                         : (situacao == "A" || situacao == "C" || !normal);
-            if (!imprimivel) {
-                naoImpressos.push_back(Texto(*q, mdfe ? "NUMERO_MDFE" : "NUMERO_DOCUMENTO"));
-                continue;
-            }
-            const std::string chave = EncodeURLText(Texto(*q, "CHAVE_ACESSO"));
-            const std::string resposta =
-                mdfe ? Manager().Get("/ManagerAPIWeb/mdfe/imprime", "ChaveNota=" + chave + "&Impressora=" +
-                                                                        EncodeURLText(impressoraSelecionadaEdoc()) +
-                                                                        "&ModoImpressao=Impressora&quantidade=1&Url=0")
-                     : Manager().Get("/ManagerAPIWeb/cte/imprime",
-                                     "ChaveNota=" + chave + "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1");
-            validaException(resposta);
-            algumImpresso = true;
-        }
-        MensagemFinal(naoImpressos, algumImpresso);
+        ImprimeTransporte(*this, *transporte, emModoMDFe());
         return;
     }
     try {
@@ -334,7 +335,7 @@ void TF_eDoc::previewNFe() {
         throw core::Abort();
     }
     habilitaBotoes(false, false);
-    Reabilita reabilita{*this};
+    edoc::ReabilitaBotoes reabilita{*this};
     if (cancelada) imprimirDanfeConferencia("Documento", " ", "Cancelado", true);
     else imprimirDanfeConferencia("Documento", "para", "Conferência", true);
 }
@@ -367,7 +368,7 @@ void TF_eDoc::previewNFSe() {
         throw core::Abort();
     }
     habilitaBotoes(false, false);
-    Reabilita reabilita{*this};
+    edoc::ReabilitaBotoes reabilita{*this};
     imprimirDanfeConferencia("", "", "", true);
 }
 
@@ -376,7 +377,7 @@ void TF_eDoc::previewCTe() {
     edoc::DocumentosTransporte* transporte = edoc::Transporte();
     habilitaBotoes(false, false);
     {
-        Reabilita reabilita{*this};
+        edoc::ReabilitaBotoes reabilita{*this};
         try {
             LimpaClausulaIn(kChaveConferencia);
             LimpaClausulaIn(kChaveConferenciaManual);
