@@ -459,4 +459,18 @@ TEST_F(AcoesEDoc, APdfAddressOffTheManagersHostIsNotFetched) {
     EXPECT_NE(log.find("Endereço de arquivo fora do Manager eDoc"), std::string::npos) << log;
 }
 
+
+TEST_F(AcoesEDoc, OnTheNfseTabTheEmailAgainIsTheServiceInvoicesOwn) {
+    Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, 7205)");
+    janela = ui::Create<TF_eDoc>(&ModuleApplication());
+    pessoa.OnModal("TF_eDoc", [&](ui::Form& f) {
+        pessoa.ExpectMessageContaining("Somente é permitido enviar e-mail de NFSes Autorizadas ou Canceladas!");
+        ui::Dispatch::Click(*dynamic_cast<TF_eDoc&>(f).btnReenvia);
+        ui::Dispatch::CloseWindow(f);
+    });
+    janela->gerenciarNFSe(10);
+    pessoa.Verify();
+    for (const auto& p : servidor.Requests()) EXPECT_NE(p.path, "/ManagerAPIWeb/nfse/email");
+}
+
 }  // namespace acoes_edoc_test
