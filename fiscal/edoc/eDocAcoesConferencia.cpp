@@ -8,6 +8,7 @@
 #include "framework/Preview.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/os/Os.h"
 #include "platform/print/Report.h"
@@ -75,6 +76,7 @@ bool TF_eDoc::imprimirDanfeConferencia(const std::string& titulo1, const std::st
     notas.SQL().Add(" ORDER BY NF.NUMERO_DOCUMENTO");
     notas.Open();
     if (notas.IsEmpty()) return false;
+    notas.FieldByName("VALOR_TOTAL").SetDisplayFormat("#,0.00");
     const std::string titulos[3] = {titulo1, titulo2, titulo3};
     std::unique_ptr<print::Report> relatorio = edoc_conferencia::MontaRelatorio(notas, titulos);
     if (naTela) {
