@@ -23,9 +23,12 @@ HostSession::HostSession(const std::string& dataDir, const std::string& user, co
     if (!rs.rows.empty() && !rs.rows[0][0].IsNull()) empresa_ = rs.rows[0][0].AsFloat();
     server::PrepareSession(*session_, settings_, empresa_);
 
-    // Supervisor logins of the modules reach the same server.
-    db::RegisterDriver([srv = server_.get()](const core::StringList& params) -> std::unique_ptr<db::Connection> {
-        return srv->Connect(params.Values("USER NAME"), params.Values("PASSWORD"));
+    // Supervisor logins of the modules reach the same server; a workstation data source (the
+    // outside e-document server's NFS-e table) logs in with the installation's own login for it.
+    db::RegisterDriver([this](const core::StringList& params) -> std::unique_ptr<db::Connection> {
+        const std::string fonte = params.Values("ODBC DSN");
+        if (fonte.empty()) return server_->Connect(params.Values("USER NAME"), params.Values("PASSWORD"));
+        return server::ConnectDataSource(*server_, settings_, fonte);
     });
 }
 

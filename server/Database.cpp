@@ -78,6 +78,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesNotaAvulsa(server.GetCatalog());
     RegisterRoutinesNotaAvulsaCancelamento(server.GetCatalog());
+    RegisterRoutinesCancelamentoCTe(server.GetCatalog());
     RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
     RegisterRoutinesItemNotaServico(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
@@ -146,7 +147,9 @@ fs::path BuildBeside(const fs::path& dir, Settings settings) {
             Install(server, settings);
             auto session = server.OpenSession(kOwnerUser.name, kOwnerUser.uid);
             CreateSchemaAndDemoData(*session, settings.hashIterations);
+            CreateEdocNFSeLogin(*session, settings);
         }
+        SaveSettings(work.string(), settings);
         SyncFolder(work);
     } catch (...) {
         std::error_code ec;

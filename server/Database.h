@@ -25,6 +25,15 @@ void Install(db::engine::Server& server, const Settings& settings = DefaultSetti
 // Runs the DDL of every schema, then the demo data, and creates the demo logins.
 void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations = 100000);
 
+// The "EdocNFSe" data source of the settings (edocNFSeDsn, ...): fills a fresh name, login and
+// random password when the settings have none, then makes the login, which may only read and
+// update the outside e-document server's NFS-e table. session: the schemas' owner.
+void CreateEdocNFSeLogin(db::engine::Session& session, Settings& settings);
+// A session of a workstation data source the settings name (case-insensitive); ORA-12154 for
+// another name, ORA-01017 when its login fails.
+std::unique_ptr<db::engine::Session> ConnectDataSource(db::engine::Server& server, const Settings& settings,
+                                                       const std::string& dataSource);
+
 // Creates a data folder with the schema and demo data (and its server.conf) and returns
 // the server installed on it. The folder may exist only when it is empty. On failure
 // nothing is left behind. core::Exception with a one-line message on refusal.

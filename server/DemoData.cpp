@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <cctype>
 #include <future>
 
+#include "platform/core/Errors.h"
 #include "platform/db/engine/Server.h"
 #include "server/Accounts.h"
 #include "server/Database.h"
 #include "server/Scripts.h"
+#include "server/Settings.h"
 
 namespace server {
 
@@ -55,6 +58,28 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
     // session package.
     session.Execute("GRANT SELECT ON ORVEX.USUARIO TO PUBLIC");
     session.Execute("GRANT EXECUTE ON ORVEX.PKG_ORVEX TO PUBLIC");
+}
+
+void CreateEdocNFSeLogin(db::engine::Session& session, Settings& settings) {
+    if (settings.edocNFSeDsn.empty()) settings.edocNFSeDsn = "EdocNFSe";
+    if (settings.edocNFSeUser.empty()) settings.edocNFSeUser = "EDOCNFSE";
+    if (settings.edocNFSePassword.empty()) settings.edocNFSePassword = NewRolePassword();
+    {
+        auto sys = session.GetServer().OpenSession("SYS", 0);
+        CreateUser(*sys, settings.edocNFSeUser, settings.edocNFSePassword, 103, settings.hashIterations);
+    }
+    session.Execute("GRANT SELECT, UPDATE ON ORVEX_NFE.\"TspdNFSe\" TO " + settings.edocNFSeUser);
+}
+
+std::unique_ptr<db::engine::Session> ConnectDataSource(db::engine::Server& server, const Settings& settings,
+                                                       const std::string& dataSource) {
+    auto upper = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    };
+    if (settings.edocNFSeDsn.empty() || upper(dataSource) != upper(settings.edocNFSeDsn))
+        throw core::DatabaseError(12154, "ORA-12154: TNS:could not resolve the connect identifier specified");
+    return server.Connect(settings.edocNFSeUser, settings.edocNFSePassword);
 }
 
 }  // namespace server

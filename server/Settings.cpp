@@ -72,6 +72,9 @@ Settings LoadSettings(const std::string& dataDir) {
         if (key == "engine") s.engine = value;
         if (key == "postgresql_connection") s.connection = value;
         if (key == "postgresql_password") s.connectionPassword = value;
+        if (key == "edoc_nfse_dsn") s.edocNFSeDsn = value;
+        if (key == "edoc_nfse_user") s.edocNFSeUser = value;
+        if (key == "edoc_nfse_password") s.edocNFSePassword = value;
         if (key.rfind("csrt.", 0) == 0 && !value.empty()) {
             const std::string empresa = key.substr(5);
             if (!empresa.empty() && empresa.find_first_not_of("0123456789") == std::string::npos && empresa.size() < 6)
@@ -90,7 +93,8 @@ Settings LoadSettings(const std::string& dataDir) {
 void SaveSettings(const std::string& dataDir, const Settings& settings) {
     CheckRolePassword(settings.rolePassword);
     // a line break would let the value write settings of its own
-    for (const std::string* v : {&settings.engine, &settings.connection, &settings.connectionPassword})
+    for (const std::string* v : {&settings.engine, &settings.connection, &settings.connectionPassword,
+                                 &settings.edocNFSeDsn, &settings.edocNFSeUser, &settings.edocNFSePassword})
         if (v->find_first_of("\r\n") != std::string::npos) throw core::Exception("the storage settings must be one line each");
     for (const auto& [empresa, csrt] : settings.csrt)
         if (csrt.find_first_of("\r\n") != std::string::npos) throw core::Exception("a CSRT must be one line");
@@ -111,6 +115,9 @@ void SaveSettings(const std::string& dataDir, const Settings& settings) {
         if (!settings.connectionPassword.empty()) text += "postgresql_password=" + settings.connectionPassword + "\n";
     }
     for (const auto& [empresa, csrt] : settings.csrt) text += "csrt." + std::to_string(empresa) + "=" + csrt + "\n";
+    if (!settings.edocNFSeDsn.empty())
+        text += "# The NFS-e table of the outside e-document server and its login.\nedoc_nfse_dsn=" + settings.edocNFSeDsn +
+                "\nedoc_nfse_user=" + settings.edocNFSeUser + "\nedoc_nfse_password=" + settings.edocNFSePassword + "\n";
     bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ok = ::close(fd) == 0 && ok;
     if (!ok) throw core::Exception("cannot write " + path.string());

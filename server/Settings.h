@@ -28,6 +28,13 @@ struct Settings {
     // responsible (csrt.<company>=...). Only the server reads it, to sign the notes' keys; never
     // shown or logged.
     std::map<int, std::string> csrt;
+    // The workstation data source of the outside e-document server's NFS-e table (edoc_nfse_dsn,
+    // "EdocNFSe" as init makes it) and the login it connects with (edoc_nfse_user,
+    // edoc_nfse_password): a session of its own that may only read and update that table. The
+    // password is never shown or logged.
+    std::string edocNFSeDsn;
+    std::string edocNFSeUser;
+    std::string edocNFSePassword;
 };
 
 // Settings of a server without a data folder (tests): a fresh random role password and key each time.

@@ -123,6 +123,7 @@ db::Query* TF_eDoc::queryAtiva() {
     if (transporte && transporte->AbaAtiva(*this)) return transporte->QueryAtiva(*this);
     if (edoc_janela::NaAba(*PageControl1, *TabSheetRomaneio)) return Q_Romaneio;
     if (edoc_janela::NaAba(*PageControl1, *TabSheetOrdemCompra)) return Q_OrdemCompra;
+    if (edoc_janela::NaAba(*PageControl1, *TabSheetNFSe)) return Q_NFSe;
     return Q_NFe;
 }
 
@@ -381,6 +382,12 @@ db::Query* TF_eDoc::selecionarNFe() {
     if (edoc_janela::NaAba(*PageControl1, *TabSheetNFe)) {
         if (Q_NFe->Active() && !Q_NFe->IsEmpty())
             InsereClausulaIn(edoc_janela::kChaveNotas, Q_NFe->FieldByName("ID_NOTA_FISCAL").AsFloat());
+    } else if (edoc_janela::NaAba(*PageControl1, *TabSheetNFSe)) {
+        if (Q_NFSe->Active() && !Q_NFSe->IsEmpty()) {
+            InsereClausulaIn(edoc_janela::kChaveNotas, Q_NFSe->FieldByName("ID_NOTA_FISCAL").AsFloat());
+            if (!Q_NFSe->FieldByName("SEQUENCIAL_TITULO_RECEBER").IsNull())
+                InsereClausulaIn(edoc_janela::kChaveTitulosNFSe, Q_NFSe->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
+        }
     } else if (ui::cxGridDBTableView* grid = gridAtiva()) {
         db::DataSet* dados = grid->DataSet();
         ui::cxGridDBColumn* sel = grid->GetColumnByFieldName("SEL");

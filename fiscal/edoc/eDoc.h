@@ -199,6 +199,77 @@ public:
     void btnCancelaFormularioClick(ui::Component* Sender);
     void btnComprovantePyClick(ui::Component* Sender);
 
+    // Actions across document kinds: one facade per button, the kind taken from the active tab
+    // (eDocAcoes.cpp, eDocAcoesImpressao.cpp).
+    void inutilizarFacade();
+    void exportarXmlFacade();
+    void reenviarEmailFacade();
+    void imprimeFacade();
+    void cancelarFacade();
+    void previewFacade();
+    bool emModoCTe();
+    void gerenciaReenvioEmailsCte(db::DataSet* Q);
+    void enviarEmailCTe(const std::string& Chave, const std::string& Nome, const std::string& Numero, double IdEntidade);
+    void previewNFe();
+    void previewNFSe();
+    void previewCTe();
+    void extrairXMLProcessado(const std::string& Text, std::string& Xml);
+    // The PDF the manager gives for a document: its address asked with the query, the file
+    // fetched into the temporary folder under the name; false (after a red line) when it fails.
+    bool baixarPdfManager(const std::string& caminho, const std::string& consulta, const std::string& nome,
+                          std::string& arquivo);
+    // The conference DANFE of the notes of IN-list key 5 with its three title lines, on the
+    // printer or on the screen; false when key 5 holds no note.
+    bool imprimirDanfeConferencia(const std::string& titulo1, const std::string& titulo2, const std::string& titulo3,
+                                  bool naTela);
+    // NF-e steps of export, e-mail and cancellation whose bodies come with the cancellation and
+    // XML-export work (eDocAcoesPendentes.cpp).
+    void verificaSelecaoExportaXml(db::DataSet* Q);
+    void gerenciaExportacao(db::DataSet* Q, const std::string& Pasta);
+    void verificaSelecaoReenviarEmail(db::DataSet* Q);
+    void gerenciaReenvioemails(db::DataSet* Q);
+    void verificaSelecaoCancelamento(db::DataSet* Q);
+    void gerenciaCancelamento(db::DataSet* Q);
+    void abrirInutilizacao(bool notaServico);
+    // The printer chosen in the manager's print options, empty for its default printer.
+    std::string impressoraSelecionadaEdoc();
+
+    // Cancellation in the database (eDocCancelamentoBanco.cpp).
+    void cancelarNFeBanco(int IdNotaFiscal, double DataCancelamento);
+    void cancelarCTeBanco(int IdCTe, const std::string& DataCancelamento);
+
+    // Manager panel: tab switching and the romaneio's trip tab (eDocPainel.cpp).
+    void PageControl1Change(ui::Component* Sender);
+    void configurarAbaAtiva();
+    void habilitaEdoc_Nfe_Cte(int SequencialRomaneio);
+    double v_sequencial_romaneio_viagem = 0;
+    // Service invoices (NFS-e): the tab, the RPS text of either layout, batch, resolve, discard,
+    // consultations and e-mail (eDocNFSe.cpp).
+    void enviarNFSe(db::DataSet* Q);
+    void resolverNFSe(db::DataSet* Q);
+    void consultarStatusServicoNFSe();
+    db::Query* selecionarNFSe();
+    void carregarModosNFSe();
+    void gerarNFSe(TNFe& R);
+    void gravarTX2NotaFiscal(const TNFe& R);
+    void adicionarImpressoraTX2(TNFe& R);
+    void enviarLoteNFSe(db::DataSet* Q);
+    void lerRetornoNFSe(const std::string& retorno, TRetornoManager& R);
+    void atualizarSituacaoNFSe(TRetornoManager& R);
+    std::string obterHandleNFSe(double id);
+    std::string consultarNFSePorHandle(const std::string& handle);
+    std::string consultarNFSePorIntegracao(double id);
+    std::string consultarNFSePorRPS(const std::string& cnpj, const std::string& numero, const std::string& serie);
+    std::string consultarNFSeExistente(const std::string& linha);
+    void descartarNFSe(double id);
+    void resolverLoteNFSe(db::DataSet* Q);
+    bool nfseEncontrada(const std::string& retorno);
+    void enviarEmailNFSe(const std::string& chave, int idNota, double idEntidade, const std::string& numeroDocumento,
+                         const std::string& nomeDestinatario);
+    void gerenciaReenvioemailsNFSe(db::DataSet* Q);
+    void verificaSelecaoReenviarEmailNFSe(db::DataSet* Q);
+    void gerenciaEnvioemailsNFSe(db::DataSet* Q);
+    void Q_NFSeAfterOpen(db::DataSet& DataSet);
     // ---- Money after a send, checks and helpers (eDocFinanceiro.cpp, eDocAuxilio.cpp)
     void FormCreate(ui::Component* Sender);
     // Slips of the sent notes: made and e-mailed here ("SM"), or registered with the service.

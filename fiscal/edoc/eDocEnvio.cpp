@@ -170,16 +170,19 @@ edoc::DocumentosTransporte* TransporteAtivo(TF_eDoc& janela) {
 
 void TF_eDoc::enviarFacade() {
     if (auto* transporte = edoc_envio::TransporteAtivo(*this)) return transporte->Enviar(*this);
+    if (emModoNFSe()) return enviarNFSe(selecionarNFSe());
     enviarNFe(selecionarNFe());
 }
 
 void TF_eDoc::resolverFacade() {
     if (auto* transporte = edoc_envio::TransporteAtivo(*this)) return transporte->Resolver(*this);
+    if (emModoNFSe()) return resolverNFSe(selecionarNFSe());
     resolverNFeFacade(selecionarNFe());
 }
 
 void TF_eDoc::atualizarStatusFacade() {
     if (auto* transporte = edoc_envio::TransporteAtivo(*this)) return transporte->AtualizarStatus(*this);
+    if (emModoNFSe()) return consultarStatusServicoNFSe();
     if (RetornaConfig("CODIGO_PAIS_EMPRESA").AsString() != "5860") consultarStatusServicoNFe();
 }
 

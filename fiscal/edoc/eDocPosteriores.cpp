@@ -3,16 +3,9 @@
 #include "fiscal/edoc/eDoc.h"
 
 void TF_eDoc::carregarPreferenciasImpressao() {}
-void TF_eDoc::gerenciarNFSe(int) {}
 void TF_eDoc::consultarPagamentoCartao() {}
 void TF_eDoc::atualizarTransacaoCartao() {}
 void TF_eDoc::obterModeloCupom(double, std::string& modelo) { modelo.clear(); }
-void TF_eDoc::btnCancelaClick(ui::Component*) {}
-void TF_eDoc::btnImprimeClick(ui::Component*) {}
-void TF_eDoc::btnPreviewClick(ui::Component*) {}
-void TF_eDoc::btnReenviaClick(ui::Component*) {}
-void TF_eDoc::btnExportaClick(ui::Component*) {}
-void TF_eDoc::btnInutilizaClick(ui::Component*) {}
 void TF_eDoc::btnDocumentosClick(ui::Component*) {}
 void TF_eDoc::BtnCertificadosClick(ui::Component*) {}
 void TF_eDoc::btnComprovanteClick(ui::Component*) {}
