@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "finance/slips/emissao/PlugBoleto.h"
+#include "fiscal/edoc/ArquivoExpedicao.h"
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DocumentoModelo.h"
 #include "fiscal/edoc/eDoc.h"
@@ -63,6 +64,7 @@ void TF_eDoc::FormCreate(ui::Component* Sender) {
     // the slip data's criterion is chosen by the tab when it opens (Visi)
     Q_ParametrosPlugBoleto->SQL().SetText(boleto::SqlParametrosPlugBoleto("1 = 0"));
     FSQLPlugBoleto = Q_ParametrosPlugBoleto->SQL().Text();
+    Q_LayoutArquivoCampos->SQL().SetText(expedicao::SqlLayoutArquivoCampos());
     FSemControle = false;
     vParametroDataFaturamento = 0;
     vDataFaturamento.clear();
