@@ -231,6 +231,16 @@ public:
     std::string vDataFaturamento;
     double vCodigoEmpresa = 0;
 
+    // ---- Undo of billing and the CT-e's category (eDocAuxilio.cpp, eDocLotesRomaneio.cpp)
+    // NVL(documento_emitido_fora_sistema, 0) of the CT-e's category; 0 for a CT-e without one.
+    int documentoEmitidoForaSistema(double id_cte);
+    // The romaneio's billing reclassification ("FAT") posted to the webhook service, when an
+    // order of it ships batches and the resource is on; raises "Erro ao comunicar com o WebHooks \r" + why.
+    void enviarReclassificacaoWebhook(double id, const std::string& operacao);
+    // An order of the romaneio has an item with batches that entered stock as a material the
+    // fiscal books follow (an EFD item type).
+    bool pedidoRomaneioPossuiLotes(double sequencial_romaneio);
+
     // State of the window.
     bool FSemControle = false;
     bool utilizaSistemaMonitoramento = false;

@@ -13,6 +13,7 @@
 #include "fiscal/edoc/eDoc.h"
 #include "framework/ORVEX.h"
 #include "integrations/SafeTrace.h"
+#include "integrations/WebhooksAPIReclassificacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -236,3 +237,34 @@ ImpressaoDocumentoModelo* ImpressaoDocumento() { return costuras_documento_model
 void RegistraImpressaoDocumento(ImpressaoDocumentoModelo* impressao) { costuras_documento_modelo::registrada = impressao; }
 
 }  // namespace edoc
+
+// ---- the CT-e's category
+
+int TF_eDoc::documentoEmitidoForaSistema(double id_cte) {
+    auto q = edoc_auxilio::Consulta(
+        "SELECT NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) FROM ORVEX_FIS.CTE C, ORVEX_FIS.CATEGORIA_CTE CC"
+        " WHERE C.ID_CTE = :ID_CTE AND CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE");
+    q->ParamByName("ID_CTE").SetAsFloat(id_cte);
+    q->Open();
+    return q->IsEmpty() ? 0 : static_cast<int>(q->Fields(0).AsInteger());
+}
+
+// ---- reclassification webhook of an undone billing
+
+void TF_eDoc::enviarReclassificacaoWebhook(double id, const std::string& operacao) {
+    try {
+        if (!pedidoRomaneioPossuiLotes(id) || !RecursoIntegracaoHabilitado("TervaliaWebhooks", "Reclassificacao")) return;
+        auto* modulo = ui::Create<TReclassificacao>(nullptr);
+        std::string resposta;
+        try {
+            resposta = modulo->Post_Reclassificacao(core::text::FloatToStr(id), operacao, "FAT", "N");
+        } catch (...) {
+            modulo->Free();
+            throw;
+        }
+        modulo->Free();
+        if (resposta != "OK") throw core::Exception(resposta);
+    } catch (const std::exception& e) {
+        throw core::Exception(std::string("Erro ao comunicar com o WebHooks \r") + e.what());
+    }
+}
