@@ -227,6 +227,7 @@ void EDocFake::Aplica(Documento& d, bool ignorarModo) {
 }
 
 ScriptedReply EDocFake::Answer(const RecordedRequest& request) {
+    if (ScriptedReply modos; AnswerModos(request, modos)) return modos;
     if (request.path.rfind(edoc_fake::kRaiz, 0) != 0 || request.path == edoc_fake::kRaiz + "conscad")
         return CadastroFake::Answer(request);
     const std::string acao = request.path.substr(edoc_fake::kRaiz.size());

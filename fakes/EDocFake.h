@@ -47,6 +47,15 @@ public:
     // The certificate's expiry "dd/mm/yyyy hh:mm:ss" the mode path gives (GETVENCIMENTOCERTIFICADO).
     void SetValidadeCertificado(std::string data);
 
+    // ---- modes and status of NF-C-e, MDF-e and the certificate of the other kinds
+    // (EDocFakeModos.cpp): "/ManagerAPIWeb/nfce/" status and modo (modo=, GetConfig=1, a bare
+    // probe), "/ManagerAPIWeb/mdfe/" status and modo (Modo=), and GETVENCIMENTOCERTIFICADO on
+    // the modo path of cte, nfse and mdfe.
+    void SetModoNFCe(std::string modo);
+    void SetModoMDFe(std::string modo);
+    std::string ModoNFCe() const;
+    std::string ModoMDFe() const;
+
     std::string Modo() const;
     std::vector<Documento> Documentos() const;
     std::optional<Documento> DocumentoPorChave(const std::string& chave) const;
@@ -70,6 +79,11 @@ private:
     ScriptedReply ModoOuConfiguracao(const RecordedRequest& request);
     ScriptedReply Status();
     std::string Erro(const std::string& classe, const std::string& mensagem) const;
+    bool LoginValido(const RecordedRequest& request) const;
+    // Answers the paths of EDocFakeModos.cpp; false for any other path.
+    bool AnswerModos(const RecordedRequest& request, ScriptedReply& reply);
+    std::string modoNFCe_ = "Normal";
+    std::string modoMDFe_ = "Normal";
     void Aplica(Documento& d, bool ignorarModo);
     Documento* Acha(const std::string& chave);
 

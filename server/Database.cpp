@@ -86,6 +86,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNotaSaidaExportacao(server.GetCatalog());
     RegisterRoutinesAdiantamento(server.GetCatalog());
     RegisterRoutinesEDoc(server.GetCatalog(), settings);
+    RegisterRoutinesPDV(server.GetCatalog());
     RegisterRoutinesNotaAvulsaTributos(server.GetCatalog());
     // e-document manager: Supplier Pay
     RegisterRoutinesSupplierPay(server.GetCatalog());

@@ -109,6 +109,9 @@ std::string StripErrorPrefixes(std::string_view text, std::vector<int>* codes = 
 // The e-document manager's routines (ORVEX_NFE.PKG_NOTA_FISCAL, ORVEX_NFE.DESCRICAO_SITUACAO,
 // ORVEX_PDV.DATAVIGENCIANOTATECNICA, ORVEX_NFE.HASH_CSRT over the installation's CSRTs).
 void RegisterRoutinesEDoc(db::engine::Catalog& catalog, const Settings& settings);
+// The point of sale's ORVEX_PDV.FORMAT_DATE_PDV: the terminals' contingency date and time,
+// written "dd/mm/yyyy hh24:mi:ss", as a date (null for null or blank text).
+void RegisterRoutinesPDV(db::engine::Catalog& catalog);
 // Base64 of the SHA-1 of the CSRT followed by the note's access key.
 std::string HashCsrt(const std::string& csrt, const std::string& chave);
 

@@ -1,5 +1,7 @@
 #include "fiscal/edoc/ModoEmissao.h"
 
+#include <algorithm>
+
 #include "platform/core/Text.h"
 
 namespace edoc {
@@ -79,6 +81,74 @@ std::vector<std::string> motivosContingencia(const std::string& texto) {
     for (const auto& parte : core::text::Split(texto, ';'))
         if (auto m = core::text::Trim(parte); !m.empty()) motivos.push_back(m);
     return motivos;
+}
+
+}  // namespace edoc
+
+namespace edoc {
+
+namespace modo_pdv {
+
+// Advances n characters (not bytes) of UTF-8 text from byte offset at.
+size_t AvancaCaracteres(const std::string& t, size_t at, size_t n) {
+    while (n > 0 && at < t.size()) {
+        ++at;
+        while (at < t.size() && (static_cast<unsigned char>(t[at]) & 0xC0) == 0x80) ++at;
+        --n;
+    }
+    return at;
+}
+
+// Drops the text before the marker and then `salto` characters from its start, never fewer
+// than the marker itself (a 4-character skip would leave "L=" of "NORMAL="); the text stays
+// as it is when the marker is missing.
+void DescartaAte(std::string& t, const std::string& marca, size_t salto) {
+    const auto p = t.find(marca);
+    if (p == std::string::npos) return;
+    t.erase(0, AvancaCaracteres(t, p, std::max(salto, marca.size())));
+}
+
+int CodigoModo(const std::string& palavra, bool nfce) {
+    if (palavra == "Normal") return 0;
+    if (palavra == "FSDA" || palavra == "FS") return 1;
+    if (palavra == "DPEC") return 2;
+    if (palavra == "SCAN") return 3;
+    if (nfce) return 0;
+    if (palavra == "SVCAN" || palavra == "EPEC") return 4;
+    if (palavra == "SVCRS") return 5;
+    return 0;
+}
+
+}  // namespace modo_pdv
+
+TStatusNFCe lerStatusNFCe(const std::string& resposta, bool nfce) {
+    using namespace modo_emissao;
+    using namespace modo_pdv;
+    std::string t = core::text::Trim(core::text::StringReplaceAll(resposta, "\r\n", " "));
+    TStatusNFCe s;
+    DescartaAte(t, "AMBIENTE=", 9);
+    s.Ambiente = Antes(t, "MODOATUAL");
+    DescartaAte(t, "MODOATUAL=", 10);
+    s.Modo = CodigoModo(Antes(t, nfce ? "NORMAL=" : "SCAN="), nfce);
+    // the NF-e reply has a label after each marker: 14 characters from the marker's start
+    DescartaAte(t, "SCAN=", nfce ? 5 : 14);
+    s.SitScan = Antes(t, "NORMAL=");
+    DescartaAte(t, "NORMAL=", nfce ? 5 : 14);
+    s.SitSefaz = Antes(t, "[Estatística]");
+    return s;
+}
+
+std::string modoManagerNFCe(const std::string& codigo) {
+    if (codigo == "1") return "1";
+    if (codigo == "5") return "FSDA";
+    if (codigo == "9") return "10";
+    return {};
+}
+
+std::string mensagemModoAlterado(const std::string& nome) {
+    if (core::text::UpperCase(nome) != "NORMAL")
+        return "Modo de Emissão alterado com sucesso para Contingência " + nome + "\r";
+    return "Modo de Emissão alterado com sucesso para " + nome;
 }
 
 }  // namespace edoc

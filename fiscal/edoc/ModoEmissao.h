@@ -30,4 +30,12 @@ std::string traduzirModo(const std::string& modo);
 // The reasons of a ";"-separated text: trimmed, blanks left out.
 std::vector<std::string> motivosContingencia(const std::string& texto);
 
+// ---- point of sale and parameter readers
+// The status reply read as the NFC-e (nfce true) or the NF-e parameters reader reads it.
+TStatusNFCe lerStatusNFCe(const std::string& resposta, bool nfce);
+// The mode value the NFC-e server takes for a mode code: "1", "FSDA" (5), "10" (9), else "".
+std::string modoManagerNFCe(const std::string& codigo);
+// The success box text of an NF-e mode change by name.
+std::string mensagemModoAlterado(const std::string& nome);
+
 }  // namespace edoc

@@ -318,24 +318,6 @@ const char* const kAutorizaXML =
     "SELECT CASE WHEN LENGTH(A.CPF_CNPJ) = 14 THEN A.CPF_CNPJ END CNPJ_GA02,"
     " CASE WHEN LENGTH(A.CPF_CNPJ) < 14 THEN A.CPF_CNPJ END CPF_GA03, A.ID_NOTA_FISCAL CHAVE"
     " FROM ORVEX_NFE.NOTA_FISCAL_AUTORIZA_XML A WHERE A.ID_NOTA_FISCAL = :id_nota ORDER BY A.CPF_CNPJ";
-// Card payments (credit 03, debit 04) carry the card's data and the change.
-const char* const kPagamento =
-    "SELECT G.FORMA_PAGAMENTO TPAG_YA02, G.DESCRICAO XPAG_YA02A, " TX2_DUAS("G.VALOR") " VPAG_YA03,"
-    " G.TIPO_INTEGRACAO TPINTEGRA_YA04A, G.CNPJ_CREDENCIADORA CNPJ_YA05,"
-    " CASE WHEN G.FORMA_PAGAMENTO IN ('03', '04') THEN G.BANDEIRA END TBAND_YA06,"
-    " CASE WHEN G.FORMA_PAGAMENTO IN ('03', '04') THEN G.AUTORIZACAO END CAUT_YA07,"
-    " CASE WHEN G.FORMA_PAGAMENTO IN ('03', '04') THEN " TX2_DUAS("G.TROCO") " END VTROCO_YA09, G.SEQUENCIA CHAVE"
-    " FROM ORVEX_NFE.NOTA_FISCAL_PAGAMENTO G WHERE G.ID_NOTA_FISCAL = :id_nota ORDER BY G.SEQUENCIA";
-const char* const kIntermediador =
-    "SELECT N.CNPJ_INTERMEDIADOR CNPJ_YB02, N.ID_CAD_INT_TRAN IDCADINTTRAN_YB03, N.ID_NOTA_FISCAL CHAVE"
-    " FROM ORVEX_NFE.NOTA_FISCAL N WHERE N.ID_NOTA_FISCAL = :id_nota AND N.UTILIZA_INTERMEDIADOR = 1"
-    " AND N.CNPJ_INTERMEDIADOR IS NOT NULL";
-const char* const kPagamentoNaoVigente =
-    "SELECT G.FORMA_PAGAMENTO, TO_CHAR(V.DATA_VIGENCIA, 'DD/MM/YYYY') VIGENCIA"
-    " FROM ORVEX_NFE.NOTA_FISCAL_PAGAMENTO G, ORVEX_NFE.FORMA_PAGAMENTO_VIGENCIA V"
-    " WHERE G.ID_NOTA_FISCAL = :id_nota AND V.FORMA_PAGAMENTO = G.FORMA_PAGAMENTO AND V.DATA_VIGENCIA > TRUNC(SYSDATE)"
-    " ORDER BY G.SEQUENCIA";
-const char* const kVoltaDigitada = "UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota";
 const char* const kEmailsNota =
     "SELECT N.NUMERO_DOCUMENTO, M.EMAIL, CASE WHEN M.ID_ENTIDADE = N.ID_ENTIDADE_DEST THEN 'D' ELSE 'T' END QUEM"
     " FROM ORVEX_NFE.NOTA_FISCAL N, ORVEX_VEN.TRANSPORTADORA T, ORVEX_VEN.ENTIDADE_EMAIL M"
@@ -437,20 +419,17 @@ public:
         Prepara(refCupom, nfe_tx2_sql::kRefCupom);
         Prepara(refNotasProdutor, nfe_tx2_sql::kRefNotasProdutor);
         Prepara(refDevolucaoExportIndireta, nfe_tx2_sql::kRefDevolucaoExportIndireta);
-        Prepara(intermediador, nfe_tx2_sql::kIntermediador);
-        Prepara(pagamentoNaoVigente, nfe_tx2_sql::kPagamentoNaoVigente);
         Prepara(fatura, nfe_tx2_sql::kFatura);
         Prepara(duplicatas, nfe_tx2_sql::kDuplicatas);
         Prepara(exportacao, nfe_tx2_sql::kExportacao);
         Prepara(obsCont, nfe_tx2_sql::kObsCont);
         Prepara(autorizaXML, nfe_tx2_sql::kAutorizaXML);
-        Prepara(pagamento, nfe_tx2_sql::kPagamento);
         Prepara(emails, nfe_tx2_sql::kEmailsNota);
         Prepara(numeroNota, nfe_tx2_sql::kNumeroNota);
         Prepara(categoria, nfe_tx2_sql::kCategoriaEntrada);
     }
     db::Query tagsNFe, existeCST900, existeCST51, parametrosVendas, fatura, duplicatas, exportacao, obsCont,
-        autorizaXML, pagamento, intermediador, pagamentoNaoVigente, emails, numeroNota, categoria;
+        autorizaXML, emails, numeroNota, categoria;
     // the referenced documents, in the order the document lists them
     db::Query refComplementoEntrada, refExportacaoIndireta, refDevolucao, refEntradaDocumentos, refSaidaDocumentos,
         refECF, refCupom, refNotasProdutor, refDevolucaoExportIndireta;
@@ -586,6 +565,7 @@ void GeradorTX2NFe::gerarTX2NFe(TNFe& nota) {
             itens.ambiente = janela_.identificacaoAmbienteNFe();
             itens.modelo = tags.FieldByName("MOD_B06").AsString();
             itens.entrada = tags.FieldByName("TPNF_B11").AsString() == "0";
+            itens.versaoXml = janela_.versaoXml();
             tags.Next();
         }
     }
@@ -645,39 +625,6 @@ void GeradorTX2NFe::gerarTX2AutorizadosXml(std::vector<std::string>& lista, int 
         gerarTX2Registro(lista, q);
         lista.push_back("SALVARPARTE=AUTXML");
     }
-}
-
-void GeradorTX2NFe::gerarTX2PagamentoNFe(std::vector<std::string>& lista, int idNota) {
-    recusarPagamentoNaoVigente(idNota);
-    for (auto [q, grupo] : {std::pair{&q_->pagamento, "YA"}, std::pair{&q_->intermediador, "YB"}}) {
-        Abre(*q, idNota);
-        Fecha f{*q};
-        for (q->First(); !q->Eof(); q->Next()) {
-            lista.push_back(std::string("INCLUIRPARTE=") + grupo);
-            gerarTX2Registro(lista, *q);
-            lista.push_back(std::string("SALVARPARTE=") + grupo);
-        }
-    }
-}
-
-// A code the authority does not take yet would be refused at the server: the note goes back to
-// typed so that its payment can be corrected first.
-void GeradorTX2NFe::recusarPagamentoNaoVigente(int idNota) {
-    db::Query& q = q_->pagamentoNaoVigente;
-    Abre(q, idNota);
-    std::string codigo, vigencia;
-    {
-        Fecha f{q};
-        if (q.IsEmpty()) return;
-        codigo = q.FieldByName("FORMA_PAGAMENTO").AsString();
-        vigencia = q.FieldByName("VIGENCIA").AsString();
-    }
-    db::Query volta;
-    Prepara(volta, nfe_tx2_sql::kVoltaDigitada);
-    volta.ParamByName("id_nota").SetValue(core::Variant(static_cast<long long>(idNota)));
-    volta.ExecSQL();
-    throw core::Exception("Atenção! A forma de pagamento " + codigo + " da NFe só é válida a partir de " + vigencia +
-                          ". A nota voltou para digitada.");
 }
 
 EmailsNota GeradorTX2NFe::obterEmailsNota(int idNota) {

@@ -33,6 +33,8 @@ public:
     virtual int identificacaoAmbienteNFe() const = 0;
     // The environment label the server's status reply filled (empty before any reply).
     virtual std::string rotuloAmbiente() const { return {}; }
+    // The environment the server's NFC-e status names, asked when the label is empty.
+    virtual std::string ambienteDoServidor() { return {}; }
     virtual void log(const std::string& texto, TCorLogEDoc cor) = 0;
 };
 
@@ -44,6 +46,38 @@ std::string letraAmbiente(const std::string& rotulo);
 int geracaoLayout(const std::string& versaoXml);
 // Raises for a natural-person emitter whose series is outside 920 to 969.
 void validarSeriePessoaFisica(const std::string& serie, bool pessoaFisica);
+
+// ---- payment and export pieces
+// The card-brand code of a brand name ("ELO" -> "06"); "99" for a name outside the table.
+std::string codigoBandeiraCartao(const std::string& nome);
+// What the payment groups read of a note: company, model ("55" when none), direction and the
+// intermediary's CNPJ and the seller's profile of its category.
+struct DadosPagamentoNota {
+    int empresa = 0;
+    std::string modelo = "55";
+    bool saida = false;
+    std::string cnpjIntermediador;
+    std::string perfil;
+};
+DadosPagamentoNota lerDadosPagamentoNota(int idNota);
+// A technical note's in-force date ("dd/mm/yyyy hh:mm:ss", empty when unknown), whether today
+// is on or after it, and whether it lies after 01/01/2021 and not after the server's date.
+struct VigenciaNotaTecnica {
+    std::string data;
+    bool vigente = false;
+    bool vigenteDesde2021 = false;
+};
+// ambiente: the environment's text or letter ("P" production, "H" homologation); banco: the
+// alias of the session asked (the point of sale's "DBXConnection" for its own documents).
+VigenciaNotaTecnica buscarDataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
+                                                  const std::string& ambiente, const std::string& versao, int empresa,
+                                                  const std::string& banco = "Data_Base");
+// An item's quantity shared among n containers: each share cut to four decimals, the rest on
+// the first ("10" over 3: 3.3334, 3.3333, 3.3333).
+std::vector<std::string> dividirQuantidadeExportada(double quantidade, int partes);
+// The indirect-export groups of an item: its export registrations, then the indirect-export
+// containers of its order (an outgoing note of an 'EXP' category), each with the drawback.
+void gerarTX2ExportacaoIndireta(std::vector<std::string>& lista, double idItemNota, const std::string& versaoXml);
 
 // The recipients of a note's e-mail: 'FA' addresses of its recipient and of its carrier.
 struct EmailsNota {
@@ -74,7 +108,8 @@ public:
     void validarCategoriaNotaEntrada(int idNota);
 
 private:
-    void recusarPagamentoNaoVigente(int idNota);
+    void recusarPagamentoNaoVigente(int idNota, const std::string& codigo, const VigenciaNotaTecnica& d,
+                                    const std::string& ambiente);
     class Consultas;
     void escreverReferencias(std::vector<std::string>& lista, int idNota, const std::string& layout);
     void escreverCobranca(std::vector<std::string>& lista, int idNota);

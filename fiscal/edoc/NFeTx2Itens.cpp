@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "fiscal/edoc/NFeTx2.h"
 #include "fiscal/edoc/TX2.h"
 #include "platform/db/Query.h"
 
@@ -268,16 +269,6 @@ SELECT I.NUMERO_DRAWBACK nDraw_I51, I.EXP_NUMERO_RE nRE_I53, I.EXP_CHAVE_NFE chN
  WHERE I.ID_ITEM_NOTA = :id_item_nota
    AND (I.EXP_NUMERO_RE IS NOT NULL OR I.EXP_CHAVE_NFE IS NOT NULL OR I.EXP_QUANTIDADE IS NOT NULL))";
 
-// The registrations of the item; the drawback number is the item's.
-const char* const kTagsNFeItemDetExport = R"(
-SELECT R.NUMERO_RE nRE_I53, R.CHAVE_NFE chNFe_I54,
-       TO_CHAR(R.QUANTIDADE_EXPORTADA, 'FM999999999990.0000') qExport_I55, R.ID_ITEM_NOTA
-  FROM ORVEX_NFE.ITEM_NOTA_EXPORTACAO R
- WHERE R.ID_ITEM_NOTA = :id_item_nota
- ORDER BY R.ID_ITEM_NOTA_EXPORTACAO)";
-
-const char* const kDrawbackItem = "SELECT I.NUMERO_DRAWBACK FROM ORVEX_NFE.ITEM_NOTA I WHERE I.ID_ITEM_NOTA = :id_item_nota";
-
 void Preparar(db::Query& q, const char* nome, const std::string& sql) {
     q.SetName(nome);
     q.SetDatabaseName("Data_Base");
@@ -328,28 +319,7 @@ void gerarTX2ExportacaoItemNFe(std::vector<std::string>& lista, double idItemNot
 }
 
 void gerarTX2DetExportNFe(std::vector<std::string>& lista, double idItemNota) {
-    using namespace tx2_itens;
-    std::string drawback;
-    {
-        QueryItem item("Q_DrawbackItem", kDrawbackItem, idItemNota);
-        if (!item.q.IsEmpty()) drawback = item.q.Fields(0).AsString();
-    }
-    QueryItem registros("Q_TagsNFeItemDetExport", kTagsNFeItemDetExport, idItemNota);
-    if (registros.q.IsEmpty()) {
-        if (drawback.empty()) return;
-        Parte(lista, "detExport", true);
-        lista.push_back("nDraw_I51=" + drawback);
-        Parte(lista, "detExport", false);
-        return;
-    }
-    for (; !registros.q.Eof(); registros.q.Next()) {
-        Parte(lista, "detExport", true);
-        if (!drawback.empty()) lista.push_back("nDraw_I51=" + drawback);
-        Parte(lista, "ExportInd", true);
-        gerarTX2Registro(lista, registros.q);
-        Parte(lista, "ExportInd", false);
-        Parte(lista, "detExport", false);
-    }
+    gerarTX2ExportacaoIndireta(lista, idItemNota, std::string());
 }
 
 void gerarTX2ItensNFe(std::vector<std::string>& lista, int idNota, const ContextoItensNFe& contexto) {
@@ -376,7 +346,7 @@ void gerarTX2ItensNFe(std::vector<std::string>& lista, int idNota, const Context
         const double idItem = itens.FieldByName("ID_ITEM_NOTA").AsFloat();
         if (contexto.entrada) gerarTX2DINFe(lista, idItem);
         gerarTX2ExportacaoItemNFe(lista, idItem);
-        gerarTX2DetExportNFe(lista, idItem);
+        gerarTX2ExportacaoIndireta(lista, idItem, contexto.versaoXml);
         lista.push_back("SALVARITEM");
     }
 }

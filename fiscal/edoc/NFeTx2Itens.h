@@ -18,6 +18,7 @@ struct ContextoItensNFe {
     int ambiente = 2;              // 1 production, 2 homologation
     std::string modelo = "55";
     bool entrada = false;          // tpNF 0: only incoming items carry a DI
+    std::string versaoXml;         // the company's layout version ("2..." writes no indirect export)
 };
 
 // Appends every item of the note to the TX2 lines, ordered by nItem_H02.

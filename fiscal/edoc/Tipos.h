@@ -54,3 +54,13 @@ enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
 
 // Colours of the progress log: steps, success, errors.
 enum class TCorLogEDoc { Preto, Verde, Vermelho };
+
+// ---- emission modes of the point of sale
+// What the server's NF-e or NFC-e status reply says: Modo 0 Normal, 1 FS-DA, 2 DPEC, 3 SCAN,
+// 4 SVC-AN or EPEC, 5 SVC-RS (the NFC-e reader knows 0 to 3).
+struct TStatusNFCe {
+    std::string Ambiente;
+    std::string SitScan;
+    std::string SitSefaz;
+    int Modo = 0;
+};

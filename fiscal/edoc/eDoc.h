@@ -13,10 +13,12 @@
 #include "framework/Form5.h"
 
 namespace core {
+class DateTime;
 class Variant;
 }  // namespace core
 namespace db {
 class DataSet;
+class Database;
 class Query;
 }  // namespace db
 namespace ui {
@@ -31,6 +33,10 @@ class ClienteManager;
 namespace expedicao {
 struct Ambiente;
 }  // namespace expedicao
+namespace ui {
+class ComboBox;
+class RichEdit;
+}  // namespace ui
 
 class TF_eDoc : public TF_Single_Form5, public forms::eDocMembers {
 public:
@@ -240,6 +246,52 @@ public:
     // An order of the romaneio has an item with batches that entered stock as a material the
     // fiscal books follow (an EFD item type).
     bool pedidoRomaneioPossuiLotes(double sequencial_romaneio);
+    // ---- modes, status and the terminals of the point of sale
+    // The point-of-sale connection: a second session on the database under the alias
+    // "DBXConnection", kept by the window and shared by the NFC-e and CF-e code (its own
+    // transactions, e.g. the CF-e cancellation's), opened on first use.
+    db::Database& ConexaoPDV();
+    void alterarModoEmissaoMDFe(const std::string& modo);
+    TStatusNFCe ValidarStatusNFCe(const std::string& retorno);
+    TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno);
+    TStatusNFCe ConsultarStatusNFCe(ui::RichEdit* log);
+    TStatusNFCe ConsultarStatusNFe(ui::RichEdit* log);
+    std::string ConsultarStatusNFeParametros();
+    bool verificarManagerAtivoNFCe();
+    std::string ConsultaFormaEmissaoNFCE();
+    std::string ConsultaFormaEmissaoNFE();
+    void SetarModoManagerNFCe(const std::string& codigo);
+    void AlterarModoNFeParametros(const std::string& nome);
+    void AtualizarTipoEmissaoPDVs(const std::string& tipoEmissao, TTipoConexao conexao, double dataHoraContingencia,
+                                  const std::string& motivo, double codigo_empresa);
+    void InserirLogTipoEmissao(const std::string& motivo, const std::string& usuario, TTipoConexao conexao,
+                               const std::string& formaContingencia, double codigo_empresa, double id_usuario,
+                               const std::string& tipoEmissao, double sequencial_pdv);
+    void CarregarMotivosContingenciaNFCe(ui::ComboBox* combo);
+    void consultarStatusServicoMDFe();
+    // ---- auxiliary checks and lookups (eDocAuxiliares.cpp)
+    // The note's order has a return occurrence.
+    bool VerificaBO(int id_nota_fiscal);
+    // No receivable title of the invoices under IN-list key 9 is still open.
+    bool titulosReceberBaixados();
+    // The MDF-e's company and model ("58" when none); false for an unknown MDF-e.
+    bool empresaModeloMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
+    std::string cnpjIntermediadorNFe(double id_nota_fiscal);
+    // The in-force date of a technical note for the MDF-e's company and model (01/01/2021 for an
+    // unknown MDF-e), and whether it lies after 01/01/2021 and not after the server's date.
+    core::DateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao, double id_mdfe);
+    bool notaTecnicaVigente(const std::string& codigo, const std::string& versao, double id_mdfe);
+    bool notaTecnica2021001Vigente(double id_mdfe);
+    // A technical note's in-force date ("dd/mm/yyyy hh:mm:ss", empty when unknown) through the
+    // main connection, or through the point-of-sale connection for the coupons' texts.
+    std::string buscarDataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
+                                              const std::string& ambiente, const std::string& versao, double empresa);
+    std::string buscarDataVigenciaNotaTecnicaPDV(const std::string& codigo, const std::string& modelo,
+                                                 const std::string& ambiente, const std::string& versao, double empresa);
+    void identificacaoPerfilCategoria(double id_nota_fiscal, std::string& perfil);
+    void identificacaoPerfilCategoriaPDV(double categoria, std::string& perfil);
+    // The CT-e taker's billing e-mails as "emaildestinatario=" (three red lines for a party without one).
+    void adicionarEmailDestinatarioCTe(double id_cte, std::vector<std::string>& lista);
 
     // State of the window.
     bool FSemControle = false;
@@ -265,6 +317,10 @@ private:
     void esconderAbas();
 
     std::unique_ptr<edoc::ClienteManager> manager_;
+    struct FechaConexaoPDV {
+        void operator()(db::Database* d) const;
+    };
+    std::unique_ptr<db::Database, FechaConexaoPDV> conexaoPDV_;
     std::string diretorioTemp_;
 };
 

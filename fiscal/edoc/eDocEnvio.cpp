@@ -646,6 +646,9 @@ public:
         return static_cast<int>(janela_.Q_Parametros->FieldByName("IDENTIFICACAO_AMBIENTE_NFE").AsInteger());
     }
     std::string rotuloAmbiente() const override { return janela_.lblAmbiente->Caption(); }
+    std::string ambienteDoServidor() override {
+        return janela_.ValidarStatusNFeParametros(janela_.Manager().Get("/ManagerAPIWeb/nfce/status")).Ambiente;
+    }
     void log(const std::string& texto, TCorLogEDoc cor) override { janela_.exibirLog(texto, cor); }
 
 private:

@@ -46,10 +46,6 @@ void TF_eDoc::enviarArquivoExpedicaoClientes(db::DataSet* Q) {
 
 expedicao::Ambiente TF_eDoc::ambienteExpedicao() { return edoc_expedicao::AmbienteDa(*this); }
 
-void TF_eDoc::EnviarEmailTransportadora(db::DataSet* notas) {
-    if (notas) expedicao::EnviarEmailTransportadora(edoc_expedicao::AmbienteDa(*this), *notas);
-}
-
 std::string TF_eDoc::obterFormatoLayoutExpedicao(double id_layout) {
     return expedicao::obterFormatoLayoutExpedicao(id_layout);
 }

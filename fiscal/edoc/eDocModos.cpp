@@ -127,8 +127,9 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipoDocumento) {
         const auto valor = [this](const char* coluna) { return Q_Parametros->FieldByName(coluna).AsString(); };
         const std::string diasAviso = valor("QTD_DIAS_NOTIFICACAO");
         std::string consulta = "GETVENCIMENTOCERTIFICADO";
-        if (tipoDocumento == "nfse") consulta += "&nomecidade=" + valor("CIDADE");
-        consulta += "&Grupo=" + valor("EDOC_GRUPO") + "&CNPJ=" + valor("CNPJ");
+        // values URL-encoded: a city of two words broke the request line
+        if (tipoDocumento == "nfse") consulta += "&nomecidade=" + EncodeURLText(valor("CIDADE"));
+        consulta += "&Grupo=" + EncodeURLText(valor("EDOC_GRUPO")) + "&CNPJ=" + EncodeURLText(valor("CNPJ"));
         const std::string resposta = core::text::Trim(Manager().Get("/ManagerAPIWeb/" + tipoDocumento + "/modo", consulta));
         validaException(resposta);
         if (resposta.empty()) {

@@ -147,7 +147,8 @@ TEST_F(ModosNFe, TheCertificateNoticeTellsTheDaysLeft) {
         int dias;
         std::string aviso;
     };
-    for (const Caso& c : {Caso{10, "Faltam 10 Dia(s) para vencer o Certificado Digital!"},
+    for (const Caso& c : {Caso{1, "Faltam 1 Dia(s) para vencer o Certificado Digital!"}, Caso{50, ""},
+                          Caso{10, "Faltam 10 Dia(s) para vencer o Certificado Digital!"},
                           Caso{0, "O Certificado Digital Vence Hoje!"}, Caso{-3, "O Certificado Digital expirou!"},
                           Caso{80, ""}}) {
         servidor.SetValidadeCertificado(

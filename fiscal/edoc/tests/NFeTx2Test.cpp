@@ -26,11 +26,13 @@ public:
     int codigoEmpresa() const override { return 1; }
     std::string versaoXml() const override { return versao; }
     int identificacaoAmbienteNFe() const override { return 2; }
+    std::string rotuloAmbiente() const override { return rotulo; }
     void log(const std::string& texto, TCorLogEDoc cor) override { linhas.emplace_back(texto, cor); }
 
     bool padrao = true;
     edoc::PreferenciaImpressaoEDoc preferencia;
     std::string versao = "4.00";
+    std::string rotulo;
     std::vector<std::pair<std::string, TCorLogEDoc>> linhas;
 };
 
@@ -399,8 +401,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, NFeTx2Referencias, testing::ValuesIn(kCasosRefer
 TEST_F(NFeTx2, AnIntermediatedSaleWritesItsIntermediary) {
     const std::vector<std::string> yb{"INCLUIRPARTE=YB", "CNPJ_YB02=33444555000166", "IDCADINTTRAN_YB03=LOJA7101",
                                       "SALVARPARTE=YB"};
-    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET CNPJ_INTERMEDIADOR = '33444555000166', ID_CAD_INT_TRAN = 'LOJA7101'"
-        " WHERE ID_NOTA_FISCAL = 7101");
+    // the intermediary and the seller's profile with it are the sales category's
+    Sql("INSERT INTO ORVEX_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, CNPJ_INTERMEDIADOR,"
+        " IDENTIFICACAO_PERFIL) VALUES (7340, 'Venda pela loja virtual', '33444555000166', 'LOJA7101')");
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 7340 WHERE SEQUENCIAL_NOTA_SAIDA = 7101");
     EXPECT_FALSE(TemPrefixo(Gera(7101).NFe, "INCLUIRPARTE=YB"));  // not reported as intermediated
 
     Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET UTILIZA_INTERMEDIADOR = 1 WHERE ID_NOTA_FISCAL = 7101");
@@ -410,19 +414,23 @@ TEST_F(NFeTx2, AnIntermediatedSaleWritesItsIntermediary) {
     EXPECT_EQ(*(at - 1), "SALVARPARTE=YA");
 }
 
+// Codes 16 to 19 before the technical note's date: a red line, the note back in typing, no text.
 TEST_F(NFeTx2, APaymentCodeNotYetValidPutsTheNoteBackToTyped) {
-    Sql("INSERT INTO ORVEX_NFE.FORMA_PAGAMENTO_VIGENCIA (FORMA_PAGAMENTO, DATA_VIGENCIA)"
-        " VALUES ('15', TO_DATE('2099-01-01', 'YYYY-MM-DD'))");
-    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 7101");
-    try {
-        Gera(7101);
-        ADD_FAILURE() << "the note was built";
-    } catch (const core::Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("15"), std::string::npos) << e.what();
-    }
+    Sql("UPDATE ORVEX_PDV.NOTA_TECNICA SET DATA_VIGENCIA = TO_DATE('2099-01-01', 'YYYY-MM-DD')"
+        " WHERE CODIGO_EMPRESA = 1 AND NOTA = '2020.006' AND VERSAO = '1.00'");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_PGTO_SEFAZ = '17' WHERE ID_NOTA_FISCAL = 7101");
+    janela.rotulo = "Homologação";
+    EXPECT_THROW(Gera(7101), core::Abort);
     EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7101").AsString(), "D");
+    EXPECT_TRUE(Valor("SELECT ARQUIVO_TX2 FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7101").IsNull());
+    ASSERT_FALSE(janela.linhas.empty());
+    EXPECT_EQ(janela.linhas.back().first,
+              "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
+              "01/01/2099 00:00:00 para o ambiente de Homologação.");
+    EXPECT_EQ(janela.linhas.back().second, TCorLogEDoc::Vermelho);
 
-    Sql("UPDATE ORVEX_NFE.FORMA_PAGAMENTO_VIGENCIA SET DATA_VIGENCIA = TO_DATE('2020-01-01', 'YYYY-MM-DD')");
+    Sql("UPDATE ORVEX_PDV.NOTA_TECNICA SET DATA_VIGENCIA = TO_DATE('2021-04-05', 'YYYY-MM-DD')"
+        " WHERE CODIGO_EMPRESA = 1 AND NOTA = '2020.006' AND VERSAO = '1.00'");
     EXPECT_EQ(Gera(7101).NFe.back(), "SALVAR");
 }
 

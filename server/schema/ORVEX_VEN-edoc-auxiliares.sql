@@ -1,0 +1,15 @@
+-- A carrier told by e-mail which notes travel in its loading lists (ENVIAR_EMAIL_TRANSPORTADORA
+-- 1), with the auto-text of that message; the company's sender address of billing e-mails.
+ALTER TABLE ORVEX_VEN.TRANSPORTADORA ADD (
+  ENVIAR_EMAIL_TRANSPORTADORA  NUMBER(1) DEFAULT 0,
+  ID_AUTO_TEXTO                NUMBER(10)
+);
+ALTER TABLE ORVEX_VEN.PARAMETROS ADD MAIL_FATURAMENTO_SAIDA VARCHAR2(200);
+-- The order items a return-occurrence bulletin names: a note of such an order is not cancelled.
+CREATE TABLE ORVEX_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (
+  ID_BOLETIM_OCORRENCIA_DEV_ITEM  NUMBER(10) NOT NULL,
+  ID_BOLETIM_OCORRENCIA_DEV       NUMBER(10) NOT NULL,
+  SEQUENCIAL_PEDIDO               NUMBER(10) NOT NULL,
+  SEQUENCIAL_ITEM_PEDIDO          NUMBER(10),
+  CONSTRAINT PK_BOLETIM_OCORRENCIA_DEV_ITEM PRIMARY KEY (ID_BOLETIM_OCORRENCIA_DEV_ITEM)
+);
