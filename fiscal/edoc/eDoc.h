@@ -246,6 +246,9 @@ public:
     // An order of the romaneio has an item with batches that entered stock as a material the
     // fiscal books follow (an EFD item type).
     bool pedidoRomaneioPossuiLotes(double sequencial_romaneio);
+    // The coupon back to not transmitted ('B') over the point-of-sale connection, committed; a
+    // failure raises "Problemas ao setar a situação da NFCe para Não Transmitido\r" + why.
+    void marcarNFCeNaoTransmitida(double id_cupom);
     // ---- modes, status and the terminals of the point of sale
     // The point-of-sale connection: a second session on the database under the alias
     // "DBXConnection", kept by the window and shared by the NFC-e and CF-e code (its own

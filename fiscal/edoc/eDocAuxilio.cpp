@@ -268,3 +268,24 @@ void TF_eDoc::enviarReclassificacaoWebhook(double id, const std::string& operaca
         throw core::Exception(std::string("Erro ao comunicar com o WebHooks \r") + e.what());
     }
 }
+
+// ---- a coupon to send again
+
+void TF_eDoc::marcarNFCeNaoTransmitida(double id_cupom) {
+    db::Database* pdv = nullptr;
+    bool propria = false;
+    try {
+        pdv = &ConexaoPDV();
+        db::Query q;
+        q.SetDatabaseName(pdv->DatabaseName());
+        q.SQL().SetText("UPDATE ORVEX_PDV.CUPOM SET SITUACAO = 'B' WHERE ID_CUPOM = :ID_CUPOM");
+        q.ParamByName("ID_CUPOM").SetAsFloat(id_cupom);
+        propria = !pdv->InTransaction();
+        if (propria) pdv->StartTransaction();
+        q.ExecSQL();
+        pdv->Commit();
+    } catch (const std::exception& e) {
+        if (propria && pdv && pdv->InTransaction()) pdv->Rollback();
+        throw core::Exception(std::string("Problemas ao setar a situação da NFCe para Não Transmitido\r") + e.what());
+    }
+}

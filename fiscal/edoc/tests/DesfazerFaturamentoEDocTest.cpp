@@ -1,5 +1,6 @@
-// What the undo of a billing and the CT-e cancellation ask of the manager: the reclassification
-// webhook of a romaneio that ships booked batches, and whether a CT-e was issued outside.
+// What the undo of a billing, the CT-e cancellation and the NFC-e resend ask of the manager: the
+// reclassification webhook of a romaneio that ships booked batches, whether a CT-e was issued
+// outside, a coupon set back to not transmitted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "fiscal/edoc/eDoc.h"
 #include "integrations/tests/AmbienteIntegracao.h"
 #include "platform/core/Errors.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 
 namespace desfazer_faturamento_edoc_test {
@@ -101,6 +104,34 @@ TEST_F(CategoriaCTe, IssuedOutsideTheSystemReadsItsCategoryNullAsZero) {
     for (const Caso& c : {Caso{9411, 1}, Caso{9412, 0}, Caso{9413, 0}, Caso{9414, 0}, Caso{9499, 0}}) {
         SCOPED_TRACE(c.cte);
         EXPECT_EQ(janela->documentoEmitidoForaSistema(c.cte), c.esperado);
+    }
+}
+
+// A coupon to send again is set back over the point-of-sale session and committed there.
+class CupomNaoTransmitido : public ManagerSemTela {};
+
+TEST_F(CupomNaoTransmitido, TheCouponIsMarkedAndCommittedAlone) {
+    Sql("INSERT INTO ORVEX_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA) VALUES (9401, 1)");
+    for (const char* id : {"9401", "9402"})
+        Sql(std::string("INSERT INTO ORVEX_PDV.CUPOM (ID_CUPOM, CODIGO_EMPRESA, SEQUENCIAL_PDV, SITUACAO) VALUES (") + id +
+            ", 1, 9401, 'R')");
+    janela->marcarNFCeNaoTransmitida(9401);
+    EXPECT_FALSE(janela->ConexaoPDV().InTransaction());
+    EXPECT_EQ(Outra("SELECT SITUACAO FROM ORVEX_PDV.CUPOM WHERE ID_CUPOM = 9401").rows.at(0)[0].AsString(), "B");
+    EXPECT_EQ(Outra("SELECT SITUACAO FROM ORVEX_PDV.CUPOM WHERE ID_CUPOM = 9402").rows.at(0)[0].AsString(), "R");
+}
+
+TEST_F(CupomNaoTransmitido, AConnectionThatCannotOpenIsRaisedWithItsReason) {
+    db::RegisterDriver([](const core::StringList&) -> std::unique_ptr<db::Connection> {
+        throw core::Exception("servidor do PDV fora do ar");
+    });
+    try {
+        janela->marcarNFCeNaoTransmitida(9401);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const core::Exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Problemas ao setar a situação da NFCe para Não Transmitido\r", 0), 0u)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("servidor do PDV fora do ar"), std::string::npos) << e.what();
     }
 }
 
