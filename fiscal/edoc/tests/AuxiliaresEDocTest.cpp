@@ -13,7 +13,7 @@ namespace auxiliares_edoc_test {
 
 class EmailTransportadora : public AmbienteEnvio {
 protected:
-    // Loading list 7350 of company 1 with n authorised notes (7351...), carried by 7350, which has
+    // Loading list 7350 of company 1 with n authorised notes (9351..., clear of the demo lists), carried by 7350, which has
     // two addresses and is told by e-mail with the demo's text.
     void Romaneio(int n) {
         Sql("INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (7350, '7350', 'Trans Pampa', 1)");
@@ -26,7 +26,7 @@ protected:
         Sql("INSERT INTO ORVEX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO, SEQUENCIAL_TRANSPORTADORA)"
             " VALUES (7350, 1, 'QAZ1B23', 7350)");
         for (int i = 1; i <= n; ++i) {
-            const std::string id = std::to_string(7350 + i), numero = std::to_string(900 + i);
+            const std::string id = std::to_string(9350 + i), numero = std::to_string(900 + i);
             Sql("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO,"
                 " SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO, DATA_EMISSAO, PESO_BRUTO, VALOR_TOTAL) VALUES (" + id + ", 1, 'A', " +
                 numero + ", " + id + ", 'CHAVE" + id + "', TO_DATE('2026-12-20', 'YYYY-MM-DD'), 500, 1500)");
@@ -59,7 +59,7 @@ protected:
 TEST_F(EmailTransportadora, TwentyThreeNotesMakeThreeMessagesPerAddress) {
     Romaneio(23);
     std::string log;
-    Envia("7355", [&](TF_eDoc& j) { log = j.RichProgresso->Text(); });
+    Envia("9355", [&](TF_eDoc& j) { log = j.RichProgresso->Text(); });
     auto rs = Sql("SELECT DESTINATARIO, REMETENTE, ASSUNTO, MENSAGEM, CHAVE, CODIGO_EMPRESA, TIPO, ENVIADO, ID_PROCESSO_NOTIFICACAO"
                   " FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_NFE.NOTA_FISCAL' ORDER BY ID_NOTIFICACAO");
     ASSERT_EQ(rs.rows.size(), 6u);
@@ -68,9 +68,9 @@ TEST_F(EmailTransportadora, TwentyThreeNotesMakeThreeMessagesPerAddress) {
         const char* chave;
         int notas;
         bool continua;
-    } esperadas[] = {{"frota@transpampa.com.br", "7351", 10, true},     {"logistica@transpampa.com.br", "7351", 10, true},
-                     {"frota@transpampa.com.br", "7361", 10, true},     {"logistica@transpampa.com.br", "7361", 10, true},
-                     {"frota@transpampa.com.br", "7371", 3, false},     {"logistica@transpampa.com.br", "7371", 3, false}};
+    } esperadas[] = {{"frota@transpampa.com.br", "9351", 10, true},     {"logistica@transpampa.com.br", "9351", 10, true},
+                     {"frota@transpampa.com.br", "9361", 10, true},     {"logistica@transpampa.com.br", "9361", 10, true},
+                     {"frota@transpampa.com.br", "9371", 3, false},     {"logistica@transpampa.com.br", "9371", 3, false}};
     for (size_t i = 0; i < rs.rows.size(); ++i) {
         const auto& r = rs.rows[i];
         const Mensagem& m = esperadas[i];
@@ -88,7 +88,7 @@ TEST_F(EmailTransportadora, TwentyThreeNotesMakeThreeMessagesPerAddress) {
         EXPECT_EQ(r[8].AsInteger(), 1);
     }
     const std::string primeira = rs.rows[0][3].AsString();
-    EXPECT_NE(primeira.find("     Pedido: 7101\r\n     Nota: 901\r\n     Data: 20/12/2026\r\n     Chave de Acesso: CHAVE7351\r\n"
+    EXPECT_NE(primeira.find("     Pedido: 7101\r\n     Nota: 901\r\n     Data: 20/12/2026\r\n     Chave de Acesso: CHAVE9351\r\n"
                             "     Peso Bruto: 500 Kg \r\n     Valor Total: R$ 1500\r\n\r\n"),
               std::string::npos)
         << primeira;
@@ -99,9 +99,9 @@ TEST_F(EmailTransportadora, TwentyThreeNotesMakeThreeMessagesPerAddress) {
 
 TEST_F(EmailTransportadora, ASelectionWithoutAuthorisedNotesQueuesNothing) {
     Romaneio(2);
-    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL IN (7351, 7352)");
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL IN (9351, 9352)");
     std::string log = "?";
-    Envia("7351, 7352", [&](TF_eDoc& j) { log = j.RichProgresso->Text(); });
+    Envia("9351, 9352", [&](TF_eDoc& j) { log = j.RichProgresso->Text(); });
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_NFE.NOTA_FISCAL'").AsInteger(), 0);
     EXPECT_EQ(log, "");
 }
@@ -111,13 +111,13 @@ TEST_F(EmailTransportadora, MissingTextOrAddressesAreReportedPerGroup) {
     Romaneio(1);
     Sql("UPDATE ORVEX_VEN.TRANSPORTADORA SET ID_AUTO_TEXTO = NULL WHERE SEQUENCIAL_TRANSPORTADORA = 7350");
     std::string log;
-    Envia("7351", [&](TF_eDoc& j) { log = j.RichProgresso->Text(); });
+    Envia("9351", [&](TF_eDoc& j) { log = j.RichProgresso->Text(); });
     EXPECT_NE(log.find("Texto de E-mail da Transportadora (Trans Pampa Ltda) não configurado!"), std::string::npos) << log;
     Sql("UPDATE ORVEX_VEN.TRANSPORTADORA SET ID_AUTO_TEXTO = 7345 WHERE SEQUENCIAL_TRANSPORTADORA = 7350");
     Sql("DELETE FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 7350");
     delete janela;
     janela = nullptr;
-    Envia("7351", [&](TF_eDoc& j) { log = j.RichProgresso->Text(); });
+    Envia("9351", [&](TF_eDoc& j) { log = j.RichProgresso->Text(); });
     EXPECT_NE(log.find("Nenhum e-mail da Transportadora (Trans Pampa Ltda) configurado!"), std::string::npos) << log;
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_NFE.NOTA_FISCAL'").AsInteger(), 0);
 }
