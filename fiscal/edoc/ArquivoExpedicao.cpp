@@ -105,10 +105,11 @@ std::vector<ColunaLayout> ColunasLayout(db::DataSet& campos, db::DataSet& dados,
     for (campos.First(); !campos.Eof(); campos.Next()) {
         ++posicao;
         ColunaLayout c;
-        c.nome = campos.FieldByName("DESCRICAO").AsString();
-        c.rotulo = rotulo = std::to_string(posicao) + " - " + c.nome;
         const std::string campo = tx::Trim(campos.FieldByName("CAMPO").AsString());
-        for (int i = 0; i < dados.FieldCount() && !c.campo; ++i)
+        const bool catalogado = !campos.FieldByName("DESCRICAO").IsNull();
+        c.nome = catalogado ? campos.FieldByName("DESCRICAO").AsString() : campo;
+        c.rotulo = rotulo = std::to_string(posicao) + " - " + c.nome;
+        for (int i = 0; i < dados.FieldCount() && catalogado && !c.campo; ++i)
             if (tx::SameText(dados.Fields(i).FieldName(), campo)) c.campo = &dados.Fields(i);
         if (!c.campo) throw core::Exception("O campo " + campo + " não existe nos dados da Expedição.");
         c.formato = formatoCampoLayout(idLayout, posicao);
@@ -208,14 +209,22 @@ std::string obterFormatoLayoutExpedicao(double idLayout) {
     return q->IsEmpty() ? "" : tx::Trim(q->Fields(0).AsString());
 }
 
+// A field the catalogue lacks comes with no description, so that the file refuses it.
+const char* SqlLayoutArquivoCampos() {
+    return "SELECT A.CAMPO, D.DESCRICAO, A.FORMATO, A.ORDEM"
+           "  FROM ORVEX_VEN.V_ARQUIVO_EXPEDICAO A, ORVEX_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP D"
+           " WHERE A.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT_ARQUIVO_EXP_REC AND D.CAMPO (+) = A.CAMPO"
+           " ORDER BY A.ORDEM";
+}
+
 void AbreCamposLayout(db::DataSet& campos, double idLayout) {
     auto& q = dynamic_cast<db::Query&>(campos);
     q.Close();
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(
-        "SELECT CAMPO, DESCRICAO FROM ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC_CAMPO WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT"
-        " ORDER BY POSICAO");
-    q.ParamByName("ID_LAYOUT").SetAsFloat(idLayout);
+    if (q.SQL().Text().empty()) {
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(SqlLayoutArquivoCampos());
+    }
+    q.ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC").SetAsFloat(idLayout);
     q.Open();
 }
 
@@ -379,7 +388,8 @@ void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas) {
             Preto(amb, "Carregando parâmetros...");
             configurando = true;
         }
-        db::Query campos;
+        db::Query proprios;
+        db::DataSet& campos = amb.camposLayout ? *amb.camposLayout : proprios;
         AbreCamposLayout(campos, layout);
         if (campos.IsEmpty()) return;
         empresa = static_cast<int>(nota.FieldByName("CODIGO_EMPRESA").AsInteger());

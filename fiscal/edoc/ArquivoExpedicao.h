@@ -58,6 +58,7 @@ struct Ambiente {
     std::function<void(const std::string&)> LogVerde;
     std::string DiretorioTemp;  // ends with a separator
     int* controlaExibicaoMSG = nullptr;
+    db::DataSet* camposLayout = nullptr;  // the window's field list, else one of the run's own
 };
 
 std::string obterFormatoLayoutExpedicao(double idLayout);
@@ -65,10 +66,13 @@ std::string formatoLayoutExpedicao(double idLayout);
 // The 'T', 'P' or 'F' file of the data query in the layout.
 void gerarArquivoLayoutTexto(db::DataSet& dados, char formato, double idLayout, const std::string& arquivo);
 // The file in the layout, queued to each 'FA' address of the entity and deleted. The fields are
-// the layout's rows (CAMPO, DESCRICAO) in order.
+// the layout's rows (CAMPO, DESCRICAO) in order; a field the catalogue or the data lack raises.
 void gerarArquivoExpedicao(const Ambiente& amb, db::DataSet& campos, const std::string& numeroNota, int empresa,
                            const std::string& nomeDestinatario, double idLayout, double idNota, double idEntidade);
-// The layout's fields in file order (CAMPO, DESCRICAO).
+// The layout's fields in file order (CAMPO, DESCRICAO from the catalogue, FORMATO, ORDEM),
+// parameter ID_LAYOUT_ARQUIVO_EXP_REC.
+const char* SqlLayoutArquivoCampos();
+// Opens that list for the layout (a query without text gets it).
 void AbreCamposLayout(db::DataSet& campos, double idLayout);
 // True when the message with the file was queued.
 bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo, const std::string& email, int empresa,

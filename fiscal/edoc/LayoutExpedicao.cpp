@@ -140,9 +140,10 @@ std::string formatoCampoLayout(double idLayout, int posicao) {
     db::Query q;
     q.SetDatabaseName("Data_Base");
     q.SQL().SetText(
-        "SELECT FORMATO FROM (SELECT C.FORMATO, ROW_NUMBER() OVER (ORDER BY C.POSICAO) ORDEM"
-        " FROM ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC_CAMPO C WHERE C.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT) X"
-        " WHERE X.ORDEM = :VALOR");
+        "SELECT X.FORMATO FROM (SELECT C.FORMATO, ROW_NUMBER() OVER (ORDER BY C.ORDEM) POSICAO"
+        " FROM ORVEX_VEN.LAYOUT_EXP_REC_CAMPOS C, ORVEX_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP D"
+        " WHERE C.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT AND D.CAMPO = C.CAMPO) X"
+        " WHERE X.POSICAO = :VALOR");
     q.ParamByName("ID_LAYOUT").SetAsFloat(idLayout);
     q.ParamByName("VALOR").SetAsInteger(posicao);
     q.Open();

@@ -307,6 +307,19 @@ public:
     int vParametroDataFaturamento = 0;
     std::string vDataFaturamento;
     double vCodigoEmpresa = 0;
+
+    // ---- Undo of billing and the CT-e's category (eDocAuxilio.cpp, eDocLotesRomaneio.cpp)
+    // NVL(documento_emitido_fora_sistema, 0) of the CT-e's category; 0 for a CT-e without one.
+    int documentoEmitidoForaSistema(double id_cte);
+    // The romaneio's billing reclassification ("FAT") posted to the webhook service, when an
+    // order of it ships batches and the resource is on; raises "Erro ao comunicar com o WebHooks \r" + why.
+    void enviarReclassificacaoWebhook(double id, const std::string& operacao);
+    // An order of the romaneio has an item with batches that entered stock as a material the
+    // fiscal books follow (an EFD item type).
+    bool pedidoRomaneioPossuiLotes(double sequencial_romaneio);
+    // The coupon back to not transmitted ('B') over the point-of-sale connection, committed; a
+    // failure raises "Problemas ao setar a situação da NFCe para Não Transmitido\r" + why.
+    void marcarNFCeNaoTransmitida(double id_cupom);
     // ---- modes, status and the terminals of the point of sale
     // The point-of-sale connection: a second session on the database under the alias
     // "DBXConnection", kept by the window and shared by the NFC-e and CF-e code (its own

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "finance/slips/emissao/PlugBoleto.h"
+#include "fiscal/edoc/ArquivoExpedicao.h"
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DocumentoModelo.h"
 #include "fiscal/edoc/eDoc.h"
 #include "framework/ORVEX.h"
 #include "integrations/SafeTrace.h"
+#include "integrations/WebhooksAPIReclassificacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -63,6 +65,7 @@ void TF_eDoc::FormCreate(ui::Component* Sender) {
     // the slip data's criterion is chosen by the tab when it opens (Visi)
     Q_ParametrosPlugBoleto->SQL().SetText(boleto::SqlParametrosPlugBoleto("1 = 0"));
     FSQLPlugBoleto = Q_ParametrosPlugBoleto->SQL().Text();
+    Q_LayoutArquivoCampos->SQL().SetText(expedicao::SqlLayoutArquivoCampos());
     FSemControle = false;
     vParametroDataFaturamento = 0;
     vDataFaturamento.clear();
@@ -234,3 +237,55 @@ ImpressaoDocumentoModelo* ImpressaoDocumento() { return costuras_documento_model
 void RegistraImpressaoDocumento(ImpressaoDocumentoModelo* impressao) { costuras_documento_modelo::registrada = impressao; }
 
 }  // namespace edoc
+
+// ---- the CT-e's category
+
+int TF_eDoc::documentoEmitidoForaSistema(double id_cte) {
+    auto q = edoc_auxilio::Consulta(
+        "SELECT NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) FROM ORVEX_FIS.CTE C, ORVEX_FIS.CATEGORIA_CTE CC"
+        " WHERE C.ID_CTE = :ID_CTE AND CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE");
+    q->ParamByName("ID_CTE").SetAsFloat(id_cte);
+    q->Open();
+    return q->IsEmpty() ? 0 : static_cast<int>(q->Fields(0).AsInteger());
+}
+
+// ---- reclassification webhook of an undone billing
+
+void TF_eDoc::enviarReclassificacaoWebhook(double id, const std::string& operacao) {
+    try {
+        if (!pedidoRomaneioPossuiLotes(id) || !RecursoIntegracaoHabilitado("TervaliaWebhooks", "Reclassificacao")) return;
+        auto* modulo = ui::Create<TReclassificacao>(nullptr);
+        std::string resposta;
+        try {
+            resposta = modulo->Post_Reclassificacao(core::text::FloatToStr(id), operacao, "FAT", "N");
+        } catch (...) {
+            modulo->Free();
+            throw;
+        }
+        modulo->Free();
+        if (resposta != "OK") throw core::Exception(resposta);
+    } catch (const std::exception& e) {
+        throw core::Exception(std::string("Erro ao comunicar com o WebHooks \r") + e.what());
+    }
+}
+
+// ---- a coupon to send again
+
+void TF_eDoc::marcarNFCeNaoTransmitida(double id_cupom) {
+    db::Database* pdv = nullptr;
+    bool propria = false;
+    try {
+        pdv = &ConexaoPDV();
+        db::Query q;
+        q.SetDatabaseName(pdv->DatabaseName());
+        q.SQL().SetText("UPDATE ORVEX_PDV.CUPOM SET SITUACAO = 'B' WHERE ID_CUPOM = :ID_CUPOM");
+        q.ParamByName("ID_CUPOM").SetAsFloat(id_cupom);
+        propria = !pdv->InTransaction();
+        if (propria) pdv->StartTransaction();
+        q.ExecSQL();
+        pdv->Commit();
+    } catch (const std::exception& e) {
+        if (propria && pdv && pdv->InTransaction()) pdv->Rollback();
+        throw core::Exception(std::string("Problemas ao setar a situação da NFCe para Não Transmitido\r") + e.what());
+    }
+}

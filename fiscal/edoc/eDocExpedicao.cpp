@@ -4,6 +4,7 @@
 #include "fiscal/edoc/eDoc.h"
 #include "platform/core/Variant.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 
 namespace edoc_expedicao {
 
@@ -14,6 +15,7 @@ expedicao::Ambiente AmbienteDa(TF_eDoc& janela) {
     a.LogVerde = [&janela](const std::string& texto) { janela.exibirLog(texto, TCorLogEDoc::Verde); };
     a.DiretorioTemp = janela.GetNomeDiretorioTemp();
     a.controlaExibicaoMSG = &janela.FcontrolaExibicaoMSGExpedicao;
+    a.camposLayout = janela.Q_LayoutArquivoCampos;
     return a;
 }
 

@@ -47,16 +47,16 @@ protected:
         fs::remove_all(pasta);
         ModuloCarregadoTest::TearDown();
     }
-    void Layout(int id, const char* formato, const std::vector<std::array<const char*, 3>>& campos) {
+    // The layout's fields (CAMPO, FORMATO) in order; each is written under its catalogue name.
+    void Layout(int id, const char* formato, const std::vector<std::array<const char*, 2>>& campos) {
         Sql("INSERT INTO ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, FORMATO) VALUES (" +
             std::to_string(id) + ", 'teste', '" + formato + "')");
-        int pos = 0;
+        int ordem = 0;
         for (const auto& c : campos) {
-            ++pos;
-            Sql("INSERT INTO ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC_CAMPO (ID_LAYOUT_ARQUIVO_EXP_REC_CAMPO, ID_LAYOUT_ARQUIVO_EXP_REC,"
-                " POSICAO, CAMPO, DESCRICAO, FORMATO) VALUES (" + std::to_string(id * 10 + pos) + ", " + std::to_string(id) +
-                ", " + std::to_string(pos) + ", '" + c[0] + "', '" + c[1] + "', " +
-                (c[2] ? "'" + std::string(c[2]) + "'" : std::string("NULL")) + ")");
+            ordem += 5;
+            Sql("INSERT INTO ORVEX_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM) VALUES (" +
+                std::to_string(id) + ", '" + c[0] + "', " + (c[1] ? "'" + std::string(c[1]) + "'" : std::string("NULL")) +
+                ", " + std::to_string(ordem) + ")");
         }
     }
     // The file as the notification queue holds it, after generating for the note.
@@ -82,15 +82,15 @@ protected:
 };
 
 TEST_F(ArquivoExpedicao, JsonNumaLinhaParaCadaEnderecoFA) {
-    Layout(91, "J", {{"CODIGO_PRODUTO", "produto", nullptr},
-                     {"PESO_LIQUIDO", "peso", nullptr},
-                     {"DATA_EXPEDICAO", "Data", "yyyymmdd"},
-                     {"LOTE", "Texto Fixo origem", "ORVEX"}});
+    Layout(91, "J", {{"CODIGO_PRODUTO", nullptr},
+                     {"PESO_LIQUIDO", nullptr},
+                     {"DATA_EXPEDICAO", "yyyymmdd"},
+                     {"TEXTO_FIXO_1", "ORVEX"}});
     const auto anexos = Gera(91);
     ASSERT_EQ(anexos.size(), 2u);
     const std::string json =
-        R"([{"produto":"P1","peso":12.75,"Data":"20260203","Texto Fixo origem":"ORVEX"},)"
-        R"({"produto":"P2","peso":7,"Data":"20260203","Texto Fixo origem":"ORVEX"}])";
+        R"([{"Produto":"P1","Peso Líquido":12.75,"Data Expedição":"20260203","Texto Fixo 1":"ORVEX"},)"
+        R"({"Produto":"P2","Peso Líquido":7,"Data Expedição":"20260203","Texto Fixo 1":"ORVEX"}])";
     EXPECT_EQ(anexos[0], "EXPEDICAO_NF91010.json nf@boigordo.com.br\n" + json);
     EXPECT_EQ(anexos[1], "EXPEDICAO_NF91010.json compras@boigordo.com.br\n" + json);
     EXPECT_TRUE(vermelhos.empty());
@@ -103,26 +103,27 @@ TEST_F(ArquivoExpedicao, JsonNumaLinhaParaCadaEnderecoFA) {
 }
 
 TEST_F(ArquivoExpedicao, CsvComCabecalhoESemSeparadorFinal) {
-    Layout(92, "E", {{"NUMERO_NOTA", "NOTA", "000000000"},
-                     {"CODIGO_PRODUTO", "PRODUTO", "XXXXX"},
-                     {"PESO_LIQUIDO", "PESO", "99990,000"},
-                     {"HORA_EXPEDICAO", "Hora", "HH24:MI"},
-                     {"QUANTIDADE_CAIXAS", "CAIXAS", "000"}});
+    Layout(92, "E", {{"NUMERO_NOTA", "000000000"},
+                     {"CODIGO_PRODUTO", "XXXXX"},
+                     {"PESO_LIQUIDO", "99990,000"},
+                     {"HORA_EXPEDICAO", "HH24:MI"},
+                     {"QUANTIDADE_CAIXAS", "000"}});
     const auto anexos = Gera(92);
     ASSERT_EQ(anexos.size(), 2u);
     EXPECT_EQ(anexos[0],
-              "EXPEDICAO_NF91010.csv nf@boigordo.com.br\n"
-              "NOTA;PRODUTO;PESO;Hora;CAIXAS\r\n"
-              "000091010;P1;12,750;08:01;002\r\n"
-              "000091010;P2;7,000;09:00;001\r\n");
+              "EXPEDICAO_NF91010.csv nf@boigordo.com.br\n" +
+                  core::text::ToAnsi("Nota;Produto;Peso Líquido;Hora Expedição;Caixas\r\n"
+                                     "000091010;P1;12,750;08:01;002\r\n"
+                                     "000091010;P2;7,000;09:00;001\r\n"));
 }
 
+// A field the catalogue does not offer is refused, and nothing of it reaches a statement.
 TEST_F(ArquivoExpedicao, CampoForaDaVisaoNaoGeraArquivo) {
-    Layout(93, "E", {{"CODIGO_PRODUTO", "PRODUTO", nullptr}, {"1) UNION SELECT USER --", "Ruim", nullptr}});
+    Layout(93, "E", {{"CODIGO_PRODUTO", nullptr}, {"1) UNION SELECT USER --", nullptr}});
     EXPECT_TRUE(Gera(93).empty());
     ASSERT_EQ(vermelhos.size(), 1u);
     EXPECT_EQ(vermelhos[0].rfind("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout "
-                                 "configurado possui o campo 2 - Ruim com problema de formato. Por favor, verifique o "
+                                 "configurado possui o campo 2 - 1) UNION SELECT USER -- com problema de formato. Por favor, verifique o "
                                  "Cadastro de Layout de Arquivo Expedição/Recepção! ", 0),
               0u);
     EXPECT_EQ(controla, 0);
@@ -130,15 +131,15 @@ TEST_F(ArquivoExpedicao, CampoForaDaVisaoNaoGeraArquivo) {
 }
 
 TEST_F(ArquivoExpedicao, MascaraRecusadaNomeiaSuaColuna) {
-    Layout(96, "E", {{"CODIGO_PRODUTO", "PRODUTO", nullptr}, {"PESO_LIQUIDO", "Peso", "99QQ"}, {"LOTE", "LOTE", nullptr}});
+    Layout(96, "E", {{"CODIGO_PRODUTO", nullptr}, {"PESO_LIQUIDO", "99QQ"}, {"LOTE", nullptr}});
     EXPECT_TRUE(Gera(96).empty());
     ASSERT_EQ(vermelhos.size(), 1u);
-    EXPECT_NE(vermelhos[0].find("possui o campo 2 - Peso com problema de formato."), std::string::npos) << vermelhos[0];
+    EXPECT_NE(vermelhos[0].find("possui o campo 2 - Peso Líquido com problema de formato."), std::string::npos) << vermelhos[0];
     EXPECT_TRUE(fs::is_empty(pasta));
 }
 
 TEST_F(ArquivoExpedicao, LinhasVermelhasSemDadosOuSemEmail) {
-    Layout(94, "J", {{"CODIGO_PRODUTO", "produto", nullptr}});
+    Layout(94, "J", {{"CODIGO_PRODUTO", nullptr}});
     EXPECT_TRUE(Gera(94, 9102, 9101).empty());
     ASSERT_EQ(vermelhos.size(), 1u);
     EXPECT_EQ(vermelhos[0], "Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora "
@@ -175,16 +176,17 @@ TEST_F(ArquivoExpedicao, FormatosDeTexto) {
         const char* conteudo;
     };
     const Caso casos[] = {
-        {"T", "P1,12.75,L1\r\nP2,7.00,L2\r\n"},
-        {"P", "P1;12,75;L1\r\nP2;7,00;L2\r\n"},
-        {"F", "P1  12,75L1 \r\nP2  7,00L2 \r\n"},
+        {"T", "P1,12.75,L1,000,A;B\r\nP2,7.00,L2,000,A;B\r\n"},
+        {"P", "P1;12,75;L1;000;A B\r\nP2;7,00;L2;000;A B\r\n"},
+        {"F", "P1  12,75L1 000A;B\r\nP2  7,00L2 000A;B\r\n"},
     };
     int layout = 95;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.letra);
         Sql("DELETE FROM ORVEX.NOTIFICACAO_ANEXO");
         Sql("DELETE FROM ORVEX.NOTIFICACAO");
-        Layout(layout, c.letra, {{"CODIGO_PRODUTO", "produto", "XXXX"}, {"PESO_LIQUIDO", "peso", "990,00"}, {"LOTE", "lote", "XXX"}});
+        Layout(layout, c.letra,
+               {{"CODIGO_PRODUTO", "XXXX"}, {"PESO_LIQUIDO", "990,00"}, {"LOTE", "XXX"}, {"ZEROS_1", "000"}, {"TEXTO_FIXO_2", "A;B"}});
         const auto anexos = Gera(layout++);
         ASSERT_EQ(anexos.size(), 2u);
         EXPECT_EQ(anexos[0], "EXPEDICAO_NF91010.txt nf@boigordo.com.br\n" + std::string(c.conteudo));
@@ -208,12 +210,12 @@ TEST_F(ArquivoExpedicao, SelecaoDoRomaneioDemo) {
     EXPECT_EQ(n.rows[0][0].AsString(), "7101");
     EXPECT_EQ(n.rows[0][2].AsString(), "EXPEDICAO_NF7101.json");
     EXPECT_EQ(texto(0),
-              R"([{"nota":"7101","produto":"71011","caixas":2,"pesoLiquido":37.55,"Data Expedição":"2026-06-12","lote":"L0612"},)"
-              R"({"nota":"7101","produto":"71012","caixas":1,"pesoLiquido":22,"Data Expedição":"2026-06-12","lote":"L0613"}])");
+              R"([{"Nota":"7101","Produto":"71011","Caixas":2,"Peso Líquido":37.55,"Data Expedição":"2026-06-12","Lote":"L0612"},)"
+              R"({"Nota":"7101","Produto":"71012","Caixas":1,"Peso Líquido":22,"Data Expedição":"2026-06-12","Lote":"L0613"}])");
     EXPECT_NE(n.rows[0][1].AsString(), n.rows[1][1].AsString());
     EXPECT_EQ(n.rows[2][0].AsString(), "7103");
     EXPECT_EQ(n.rows[2][2].AsString(), "EXPEDICAO_NF7103.csv");
-    EXPECT_EQ(texto(2), core::text::ToAnsi("NOTA;PRODUTO;PESO;HORA;Texto Fixo Origem\r\n"
+    EXPECT_EQ(texto(2), core::text::ToAnsi("Nota;Descrição Produto;Peso Líquido;Hora Expedição;Texto Fixo 1\r\n"
                                            "000007103;CONTRA FILE BOVINO RESFRIADO;42,250;08:12;ORVEX\r\n"));
     EXPECT_TRUE(vermelhos.empty());
     EXPECT_EQ(verdes, std::vector<std::string>{"Envio de email com o Layout da Expedição finalizado."});

@@ -260,7 +260,16 @@ protected:
 
 // Note 7362's customer takes its boxes in fixed width: product, net weight, day, batch.
 TEST_F(ExpedicaoClientes, TheFixedWidthCustomerReceivesItsBoxesAfterTheSend) {
-    NaLista([](TF_eDoc& j) { j.enviarArquivoExpedicaoClientes(j.Q_NFeSelecionada); });
+    std::vector<std::string> campos;
+    NaLista([&](TF_eDoc& j) {
+        j.enviarArquivoExpedicaoClientes(j.Q_NFeSelecionada);
+        // the window's own field list, each field under its catalogue name
+        for (j.Q_LayoutArquivoCampos->First(); !j.Q_LayoutArquivoCampos->Eof(); j.Q_LayoutArquivoCampos->Next())
+            campos.push_back(j.Q_LayoutArquivoCampos->FieldByName("CAMPO").AsString() + "=" +
+                             j.Q_LayoutArquivoCampos->FieldByName("DESCRICAO").AsString());
+    });
+    EXPECT_EQ(campos, (std::vector<std::string>{"CODIGO_PRODUTO=Produto", "PESO_LIQUIDO=Peso Líquido",
+                                                 "DATA_EXPEDICAO=Data Expedição", "LOTE=Lote"}));
     EXPECT_EQ(Anexos(), std::vector<std::string>{"7362 EXPEDICAO_NF7362.txt\n"
                                                  "71011   0000036,15021122026L1221 \r\n"
                                                  "71012   0000021,40021122026L1222 \r\n"});

@@ -129,9 +129,8 @@ TEST_F(LayoutExpedicao, GoldenFilesOfTheThreeModes) {
                                                             {"Hora Leitura", "HH24:MI"},   {"Zeros Filler", "0000"}};
     Sql("INSERT INTO ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, FORMATO) VALUES (97, 'golden', 'F')");
     for (size_t i = 0; i < campos.size(); ++i)
-        Sql("INSERT INTO ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC_CAMPO (ID_LAYOUT_ARQUIVO_EXP_REC_CAMPO, ID_LAYOUT_ARQUIVO_EXP_REC,"
-            " POSICAO, CAMPO, DESCRICAO, FORMATO) VALUES (" + std::to_string(970 + i) + ", 97, " + std::to_string(10 * (i + 1)) +
-            ", 'LOTE', '" + campos[i][0] + "', '" + campos[i][1] + "')");
+        Sql("INSERT INTO ORVEX_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM) VALUES (97, 'LOTE', '" +
+            std::string(campos[i][1]) + "', " + std::to_string(10 * (i + 1)) + ")");
     Monta({{"Produto", FieldType::String, ""},
            {"Peso", FieldType::Float, ""},
            {"Data Embarque", FieldType::String, ""},

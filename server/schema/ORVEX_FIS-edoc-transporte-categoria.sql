@@ -1,0 +1,12 @@
+-- The category of a CT-e: a manual document (DOCUMENTO_MANUAL 1), or one issued outside the
+-- system (DOCUMENTO_EMITIDO_FORA_SISTEMA 1), which is cancelled in the database only.
+CREATE TABLE ORVEX_FIS.CATEGORIA_CTE (
+  ID_CATEGORIA_CTE                NUMBER(10) NOT NULL,
+  DESCRICAO                       VARCHAR2(100),
+  DOCUMENTO_MANUAL                NUMBER(1),
+  DOCUMENTO_EMITIDO_FORA_SISTEMA  NUMBER(1),
+  CONSTRAINT PK_CATEGORIA_CTE PRIMARY KEY (ID_CATEGORIA_CTE)
+);
+ALTER TABLE ORVEX_FIS.CTE ADD (
+  ID_CATEGORIA_CTE  NUMBER(10)
+);
