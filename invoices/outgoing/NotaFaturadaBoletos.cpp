@@ -57,7 +57,7 @@ bool FrigOuSoap(const std::string& ramo) { return ramo == "FRIG" || ramo == "SOA
 
 namespace nfb = notas_faturadas_boletos;
 
-namespace notas_faturadas {
+namespace faturadas {
 
 const ui::HandlerTable& TF_Nota_Faturada_Detalhe_Impressao::Handlers() {
     return forms::NotaFaturadaBoletosHandlers<TF_Nota_Faturada_Detalhe_Impressao>(nullptr);
@@ -476,14 +476,14 @@ void TF_Nota_Faturada_Detalhe_Impressao::PreencheInstrucoes(TgbTitulo& titulo) {
     boleto::MontaInstrucoes(titulo, d, v, achados);
 }
 
-}  // namespace notas_faturadas
+}  // namespace faturadas
 
 // ---- openers
 
 namespace notas_faturadas_boletos {
 
 // Shows the window modally and releases it, also when the run fails.
-void Exibe(notas_faturadas::TF_Nota_Faturada_Detalhe_Impressao* janela) {
+void Exibe(faturadas::TF_Nota_Faturada_Detalhe_Impressao* janela) {
     struct Libera {
         ui::Form* j;
         ~Libera() { j->Free(); }
@@ -494,7 +494,7 @@ void Exibe(notas_faturadas::TF_Nota_Faturada_Detalhe_Impressao* janela) {
 }  // namespace notas_faturadas_boletos
 
 void ImprimeBoletosRomaneio(ui::Component* dono, double empresa, double romaneio, bool comMarchant) {
-    auto* janela = ui::Create<notas_faturadas::TF_Nota_Faturada_Detalhe_Impressao>(dono);
+    auto* janela = ui::Create<faturadas::TF_Nota_Faturada_Detalhe_Impressao>(dono);
     janela->Empresa = empresa;
     janela->AbreNotas(comMarchant ? janela->Q_NotaMarchant->SQL().Text() : std::string(), "romaneio", romaneio);
     janela->AbreIndice(romaneio, "F", 0);
@@ -502,7 +502,7 @@ void ImprimeBoletosRomaneio(ui::Component* dono, double empresa, double romaneio
 }
 
 void ImprimeBoletosNotaAvulsa(ui::Component* dono, double empresa, double notaSaida) {
-    auto* janela = ui::Create<notas_faturadas::TF_Nota_Faturada_Detalhe_Impressao>(dono);
+    auto* janela = ui::Create<faturadas::TF_Nota_Faturada_Detalhe_Impressao>(dono);
     janela->Empresa = empresa;
     janela->NotaAvulsa = true;
     janela->AbreNotas(janela->Q_Nota_Avulsa->SQL().Text(), "sequencial_nota_saida", notaSaida);

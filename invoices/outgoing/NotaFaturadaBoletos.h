@@ -24,7 +24,7 @@ namespace ui {
 class HandlerTable;
 }  // namespace ui
 
-namespace notas_faturadas {
+namespace faturadas {
 
 class TF_Nota_Faturada_Detalhe_Impressao : public ::TF_Nota_Faturada_Detalhe_Impressao,
                                            public forms::NotaFaturadaBoletosMembers {
@@ -89,7 +89,7 @@ private:
     std::set<double> bancosMarcados_;
 };
 
-}  // namespace notas_faturadas
+}  // namespace faturadas
 
 // Opens the slip window modally on the invoices of a romaneio (comMarchant: the romaneio has a
 // merchant or a distribution) of the given company, and releases it.

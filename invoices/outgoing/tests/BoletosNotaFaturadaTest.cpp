@@ -19,7 +19,7 @@
 
 namespace boletos_nota_faturada_test {
 
-using Janela = notas_faturadas::TF_Nota_Faturada_Detalhe_Impressao;
+using Janela = faturadas::TF_Nota_Faturada_Detalhe_Impressao;
 
 // What the engine got of one title.
 struct Impresso {

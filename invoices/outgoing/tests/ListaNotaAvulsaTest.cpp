@@ -248,7 +248,7 @@ TEST_F(ListaManual, TheSlipOperationOpensTheSlipWindowOnTheCurrentInvoice) {
     NaNota(7202);
     double nota = 0, empresa = 0;
     pessoa.OnModal("TF_Nota_Faturada_Detalhe_Impressao", [&](ui::Form& f) {
-        auto& janela = dynamic_cast<notas_faturadas::TF_Nota_Faturada_Detalhe_Impressao&>(f);
+        auto& janela = dynamic_cast<faturadas::TF_Nota_Faturada_Detalhe_Impressao&>(f);
         nota = janela.Q_Nota->ParamByName("sequencial_nota_saida").AsFloat();
         empresa = janela.Empresa;
         f.Close();
