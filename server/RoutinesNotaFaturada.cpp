@@ -1,5 +1,5 @@
-// Server routines of the billed outgoing invoice: its weights, tax lines, receivable titles and
-// nature of operation, and its cancellation for the lines of business that bill through the
+// Server routines of the billed outgoing invoice: its weights, tax lines and receivable titles,
+// and its cancellation for the lines of business that bill through the
 // order package. None commits: callers commit (the detail window in the same block).
 #include <cmath>
 #include <string>
@@ -43,15 +43,17 @@ Routine FaturadaProcedimento(const char* nome, std::vector<const char*> params,
 
 [[noreturn]] void FaturadaRecusa(const std::string& texto) { throw core::DatabaseError(20001, "ORA-20001: " + texto); }
 
-// An item's value as the detail window lists it: weighed items by what their weighings
-// weigh when sold by the kilogram, the others by quantity (or weight for a weight item
-// without its own unit).
+// An item's value as the detail window lists it: an item without weighings by its quantity, or
+// its weight when sold by weight without a unit of its own; a weighed item by what its
+// weighings weigh when sold by the product's kilogram, by the product's gross weight when its
+// own unit is the kilogram, else by its quantity.
 const char* const kValorItens =
     "SELECT NVL(SUM(ROUND(CASE"
     "   WHEN L.PESO_LOTES IS NULL THEN"
-    "     CASE WHEN NVL(I.TIPO_UNIDADE_MEDIDA, 'P') = 'U' OR I.CODIGO_UNIDADE_MEDIDA IS NOT NULL"
-    "          THEN I.QUANTIDADE ELSE I.PESO END"
+    "     CASE WHEN NVL(I.TIPO_UNIDADE_MEDIDA, 'P') <> 'U' AND I.CODIGO_UNIDADE_MEDIDA IS NULL"
+    "          THEN I.PESO ELSE I.QUANTIDADE END"
     "   WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL AND P.CODIGO_UNIDADE_MEDIDA = 'KG' THEN L.PESO_LOTES"
+    "   WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN P.PESO_BRUTO"
     "   ELSE I.QUANTIDADE END"
     "   * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2)), 0)"
     "  FROM ORVEX_VEN.ITEM_SAIDA_PRODUTO I, ORVEX_VEN.PRODUTO P,"
@@ -108,18 +110,6 @@ void Tributacao(CallContext& ctx) {
             " :N, 1, :T, :C, :B, :A, :I)",
             linha);
     }
-}
-
-// CODIGO_NATUREZA / DESCRICAO_NATUREZA(nota): the nature of operation of the invoice's first item.
-const char* const kNaturezaNota =
-    "SELECT I.CODIGO_NATUREZA_OPERACAO, N.DESCRICAO FROM ORVEX_VEN.ITEM_SAIDA_PRODUTO I, ORVEX_MAT.NATUREZA_OPERACAO N"
-    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :N AND I.CODIGO_NATUREZA_OPERACAO IS NOT NULL"
-    "   AND N.CODIGO_NATUREZA_OPERACAO (+) = I.CODIGO_NATUREZA_OPERACAO ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
-
-core::Variant NaturezaNota(CallContext& ctx, size_t coluna) {
-    db::BindList n{{"N", ctx.args[0]}};
-    auto rs = ctx.session.Execute(kNaturezaNota, n);
-    return rs.rows.empty() ? core::Variant() : rs.rows[0][coluna];
 }
 
 // PKG_NOTA_SAIDA.GERA_TITULO(nota, agente, especie, condicao): one receivable title per parcel
@@ -209,11 +199,6 @@ void RegisterRoutinesNotaFaturada(db::engine::Catalog& catalog) {
     catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_NOTA_SAIDA.TRIBUTACAO", {"P_NOTA"}, Tributacao));
     catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_NOTA_SAIDA.GERA_TITULO",
                                           {"P_NOTA", "P_AGENTE", "P_ESPECIE", "P_CONDICAO"}, GeraTitulo));
-    // The detail window shows these beside the tax lines.
-    catalog.Register(FuncaoServidor("ORVEX_VEN.CODIGO_NATUREZA", {ParametroEntrada("P_NOTA")},
-                                    [](CallContext& ctx) { return NaturezaNota(ctx, 0); }));
-    catalog.Register(FuncaoServidor("ORVEX_VEN.DESCRICAO_NATUREZA", {ParametroEntrada("P_NOTA")},
-                                    [](CallContext& ctx) { return NaturezaNota(ctx, 1); }));
     // The cancellation dialog relies on the invoice leaving the order's active invoices; it
     // runs inside the dialog's transaction.
     catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA",

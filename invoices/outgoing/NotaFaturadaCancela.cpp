@@ -1,6 +1,7 @@
 #include "invoices/outgoing/NotaFaturadaCancela.h"
 
 #include "framework/ORVEX.h"
+#include "invoices/outgoing/ListaNotaFaturada.h"
 #include "invoices/outgoing/NotaFaturadaCancela.form.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
@@ -137,4 +138,23 @@ void TF_Nota_Fiscal_Cancela::CancelaPedido(int reimprimir) {
     Q_Executa->ParamByName("REIMPRIMIR_NOTA").SetAsInteger(reimprimir);
     Q_Executa->ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(alvo.pedido);
     Q_Executa->ExecSQL();
+}
+
+// The list's current invoice and romaneio; the list is read again when the dialog closes,
+// whatever the answer.
+void AbreCancelamentoNotaFaturada(ListaNotaFaturada& lista) {
+    auto* dialogo = ui::Create<TF_Nota_Fiscal_Cancela>(&lista.Janela());
+    ui::Owned<TF_Nota_Fiscal_Cancela> libera(dialogo);
+    db::Query& notas = lista.NotasFiscais();
+    auto numero = [&notas](const char* campo) {
+        const db::Field& f = notas.FieldByName(campo);
+        return f.IsNull() ? 0.0 : f.AsFloat();
+    };
+    dialogo->alvo.nota = numero("SEQUENCIAL_NOTA_SAIDA");
+    dialogo->alvo.pedido = numero("SEQUENCIAL_PEDIDO");
+    dialogo->alvo.empresa = numero("CODIGO_EMPRESA");
+    dialogo->alvo.situacao = notas.FieldByName("SITUACAO").AsString();
+    dialogo->alvo.distribuicao = lista.Romaneio().ComMarchantOuDistribuicao();
+    dialogo->AoFechar = [&lista] { lista.Ativa_Query(lista.Romaneio().sequencial_romaneio); };
+    dialogo->ShowModal();
 }

@@ -54,7 +54,5 @@ private:
 // under the METODO_B billing.
 bool LinhaDoPacote(const std::string& ramo, const std::string& calculoFaturamento);
 
-// The dialog as the list's "&Cancela" opens it: owned by the list, shown modally and released.
-void AbreCancelamentoNotaFaturada(ui::Component* lista);
 
 extern TF_Nota_Fiscal_Cancela* F_Nota_Fiscal_Cancela;
