@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "bankfiles/returns/windows/NotaFaturada.h"
 #include "fiscal/edoc/eDoc.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/ProcedimentosImpressao.h"
 #include "invoices/outgoing/NotaAvulsa.form.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
+#include "invoices/outgoing/NotaFaturada.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -132,7 +132,7 @@ void TF_Nota_Avulsa::FormCreate(ui::Component* Sender) {
     // Billing runs this handler alone: the company's parameters must be known without the show.
     LeParametrosEmpresa(RetornaEmpresa().IsNull() ? 0 : RetornaEmpresa().AsFloat());
     editor = CriaEditorNotaAvulsa(*this);
-    notaFaturada = ui::Create<TF_Nota_Faturada>(this);
+    notaFaturada = ui::Create<faturadas::TF_Nota_Faturada>(this);
     // The paper invoice of the print procedure: 72 lines of 170 columns at 20 cpi, six a inch.
     RDprint.SetPortaComunicacao("LPT1");
     RDprint.SetTamanhoQteLinhas(72);
@@ -445,7 +445,7 @@ void TF_Nota_Avulsa::b_imprime_boletoClick(ui::Component*) {
 }
 
 void TF_Nota_Avulsa::b_imprime_duplicataClick(ui::Component*) {
-    TF_Nota_Faturada& faturada = *notaFaturada;
+    ::TF_Nota_Faturada& faturada = *notaFaturada;
     faturada.clausula_in.clear();
     LimpaClausulaIn(0);
     if (!faturada.Q_Impressao_Duplicata.SQL().Text().empty())

@@ -2,7 +2,7 @@
 // delete, the e-document button and the reprint release.
 #include <algorithm>
 
-#include "bankfiles/returns/windows/NotaFaturada.h"
+#include "invoices/outgoing/NotaFaturada.h"
 #include "fiscal/edoc/eDoc.h"
 #include "invoices/outgoing/tests/AmbienteListaNotaAvulsa.h"
 #include "platform/ui/Controls.h"
