@@ -87,6 +87,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesAdiantamento(server.GetCatalog());
     RegisterRoutinesEDoc(server.GetCatalog(), settings);
     RegisterRoutinesNotaAvulsaTributos(server.GetCatalog());
+    // Billed outgoing invoices.
+    RegisterRoutinesNotaFaturada(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);
