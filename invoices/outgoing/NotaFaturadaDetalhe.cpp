@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/EntryGrid2.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
@@ -372,7 +373,9 @@ void TF_Faturamento_Nota_Saida::B_ExcluiClick(ui::Component*) {
     CalculaPesoB();
 }
 
-void TF_Faturamento_Nota_Saida::DBGrid1TitleClick(ui::Component*) {}
+void TF_Faturamento_Nota_Saida::DBGrid1TitleClick(ui::Component*, ui::Column* Column) {
+    OrdenaGridPorColuna(DBGrid1, Column);
+}
 
 void TF_Faturamento_Nota_Saida::Adiciona1Click(ui::Component*) {
     if (B_Adiciona->Enabled()) B_AdicionaClick(B_Adiciona);

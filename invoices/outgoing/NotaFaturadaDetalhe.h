@@ -9,8 +9,9 @@
 #include "invoices/outgoing/NotaFaturadaEmEdicao.h"
 
 namespace ui {
+class Column;
 class HandlerTable;
-}
+}  // namespace ui
 class ListaNotaFaturada;
 class TF_Faturamento_Nota_Saida_Item;
 
@@ -52,7 +53,7 @@ public:
     void B_AdicionaClick(ui::Component* Sender);
     void B_ModificaClick(ui::Component* Sender);
     void B_ExcluiClick(ui::Component* Sender);
-    void DBGrid1TitleClick(ui::Component* Sender);
+    void DBGrid1TitleClick(ui::Component* Sender, ui::Column* Column);
     void Adiciona1Click(ui::Component* Sender);
     void Modifica1Click(ui::Component* Sender);
     void Exclui1Click(ui::Component* Sender);

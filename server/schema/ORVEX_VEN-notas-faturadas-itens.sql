@@ -21,7 +21,3 @@ ALTER TABLE ORVEX_VEN.ITEM_SAIDA_PRODUTO_LOTE ADD (
 CREATE SEQUENCE ORVEX_VEN.SQ_ITEM_SAIDA_PRODUTO_LOTE START WITH 10001;
 -- An order cancelled with its invoice asks for a new invoice to be printed when REIMPRIMIR_NOTA is 1.
 ALTER TABLE ORVEX_VEN.PEDIDO ADD REIMPRIMIR_NOTA NUMBER(1) DEFAULT 0;
--- A product's gross weight per unit: an item sold by the kilogram without weighings is worth it.
-ALTER TABLE ORVEX_VEN.PRODUTO ADD PESO_BRUTO NUMBER(15,3);
--- FRETE_VALOR_FIXO 1: the plant's invoices of the category add their freight to the total.
-ALTER TABLE ORVEX_VEN.CATEGORIA_PEDIDO ADD FRETE_VALOR_FIXO NUMBER(1) DEFAULT 0;
