@@ -16,6 +16,7 @@
 #include "invoices/outgoing/NotaFaturadaBoletos.h"
 #include "invoices/outgoing/NotaFaturadaDocumento.h"
 #include "invoices/outgoing/NotaFaturadaImprime.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/print/Document.h"
@@ -76,6 +77,13 @@ protected:
         for (int n : {7451, 7452}) Marca(l, n);
         return l;
     }
+    // A button's handler as the dispatcher runs it (the list itself is never shown).
+    static void Clica(faturadas::TF_Nota_Faturada& l, void (faturadas::TF_Nota_Faturada::*botao)(ui::Component*)) {
+        try {
+            (l.*botao)(nullptr);
+        } catch (const core::Abort&) {
+        }
+    }
     void Marca(faturadas::TF_Nota_Faturada& l, int nota) {
         ASSERT_TRUE(l.Q_Nota_Fiscal.Locate("SEQUENCIAL_NOTA_SAIDA", core::Variant(static_cast<int64_t>(nota))));
         l.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
@@ -115,7 +123,7 @@ TEST_P(RoteiroImpressaoNota, TheSwitchesChooseWriterEntryAndPreview) {
     RegistraNota();
     auto& l = Lista(c.nfe, c.ambiente, c.formulario);
     Marca(l, 7453);  // cancelled: never printed
-    ui::Dispatch::Click(*l.b_imprime_nota);
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_notaClick);
     std::vector<int> geradas;
     for (const auto& g : geracoes) {
         geradas = g.notas;
@@ -155,7 +163,7 @@ TEST_F(ImpressaoNotasFaturadas, NumberedFormsStartAtTheNumberTypedOnceConfirmed)
     });
     pessoa.ExpectMessage("A última Nota de Saída impressa foi a 121\rConfirma a Impressão da Nota de número: 500?",
                          ui::mrYes);
-    ui::Dispatch::Click(*l.b_imprime_nota);
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_notaClick);
     EXPECT_EQ(oferecido, 121);
     ASSERT_EQ(geracoes.size(), 1u);
     EXPECT_EQ(geracoes[0].numeroInicial, 500);
@@ -170,7 +178,7 @@ TEST_F(ImpressaoNotasFaturadas, ARefusedNumberPrintsNothing) {
         ui::Dispatch::Click(*dynamic_cast<ui::SpeedButton*>(f.FindComponent("B_OK")));
     });
     pessoa.ExpectMessageContaining("Confirma a Impressão da Nota de número: 500?", ui::mrNo);
-    ui::Dispatch::Click(*l.b_imprime_nota);
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_notaClick);
     EXPECT_TRUE(geracoes.empty());
     EXPECT_TRUE(chamadas.empty());
 }
@@ -180,9 +188,10 @@ TEST_F(ImpressaoNotasFaturadas, WithoutEntriesEachButtonSaysSo) {
     auto& l = Lista(1, 2, 0);
     pessoa.ExpectMessage("Não foi possível executar a impressão da(s) nota(s)!");
     pessoa.ExpectMessage("Não foi possível executar a impressão da(s) duplicata(s)!");
-    ui::Dispatch::Click(*l.b_imprime_nota);
-    ui::Dispatch::Click(*l.b_imprime_duplicata);
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_notaClick);
     EXPECT_EQ(geracoes.size(), 1u);  // the NF-e file is written all the same
+    Marca(l, 7451);                  // the list was read again: nothing is marked any more
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_duplicataClick);
 }
 
 TEST_F(ImpressaoNotasFaturadas, NothingMarkedIsRefused) {
@@ -190,8 +199,8 @@ TEST_F(ImpressaoNotasFaturadas, NothingMarkedIsRefused) {
     l.DBGrid1->SelectedRows().Clear();
     pessoa.ExpectMessage("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
     pessoa.ExpectMessage("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !");
-    ui::Dispatch::Click(*l.b_imprime_nota);
-    ui::Dispatch::Click(*l.b_imprime_duplicata);
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_notaClick);
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_duplicataClick);
     EXPECT_TRUE(geracoes.empty());
 }
 
@@ -208,7 +217,7 @@ TEST_F(ImpressaoNotasFaturadas, TheDuplicataEntryGetsEveryMarkedInvoice) {
     });
     auto& l = Lista(1, 2, 0);
     l.VerificouCondEspeciais = true;
-    ui::Dispatch::Click(*l.b_imprime_duplicata);
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_duplicataClick);
     EXPECT_EQ(clausula, "7451,7452");
     EXPECT_EQ(chave1, (std::vector<double>{7451, 7452}));
     EXPECT_FALSE(verificou);
@@ -223,7 +232,7 @@ TEST_F(ImpressaoNotasFaturadas, TheSlipButtonOpensTheRomaneiosSlips) {
         empresa = j.Empresa;
         f.Close();
     });
-    ui::Dispatch::Click(*l.b_imprime_boleto);
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_boletoClick);
     EXPECT_EQ(romaneio, 7450);
     EXPECT_EQ(empresa, 1);
 }
