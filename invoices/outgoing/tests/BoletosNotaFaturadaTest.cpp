@@ -16,6 +16,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 
 namespace boletos_nota_faturada_test {
 
@@ -94,6 +96,15 @@ TEST_F(BoletosNotaFaturada, ShowingSelectsEveryInvoiceAndOffersTheLaserPrintOnly
         EXPECT_FALSE(j.boleto_1->Enabled());
         EXPECT_EQ(j.Q_Nota->FieldByName("SITUACAO_TITULO").AsString(), "Gerado");
     });
+}
+
+TEST_F(BoletosNotaFaturada, TheWindowLaysOutWithoutFaults) {
+    std::vector<std::string> faltas{"not shown"};
+    Abre([&](Janela& j) {
+        ui::LayOut(j);
+        faltas = ui::LintLayout(j);
+    });
+    EXPECT_TRUE(faltas.empty()) << ::testing::PrintToString(faltas);
 }
 
 TEST_F(BoletosNotaFaturada, TheLaserPrintNumbersEveryTitleAndHandsItToTheEngine) {
