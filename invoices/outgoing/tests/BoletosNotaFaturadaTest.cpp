@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "fakes/AutomacaoFake.h"
+#include "finance/slips/emissao/CobreBemX.h"
 #include "finance/slips/gbCobranca.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "invoices/outgoing/NotaFaturadaBoletos.h"
@@ -164,6 +166,31 @@ TEST_F(BoletosNotaFaturada, EachTitleStartsFromTheSlipsDesignValues) {
     EXPECT_EQ(impressos[0].especie, edDuplicataMercantil);
     EXPECT_EQ(impressos[1].especie, edRecibo);
     EXPECT_EQ(impressos[1].carteira, "110");
+}
+
+TEST_F(BoletosNotaFaturada, TheOutsideComponentPrintsCaixasOwnNumberWithoutItsFirstDigit) {
+    Sql("INSERT INTO ORVEX_FIN.BANCO (CODIGO_BANCO, NOME, TIPO_NUMERACAO_BOLETO, NUMERO_BOLETO)"
+        " SELECT 104, 'CAIXA ECONOMICA FEDERAL', 'B', 12344 FROM DUAL"
+        " WHERE NOT EXISTS (SELECT 1 FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 104)");
+    Sql("UPDATE ORVEX_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'B', NUMERO_BOLETO = 12344 WHERE CODIGO_BANCO = 104");
+    Sql("INSERT INTO ORVEX_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, NUMERO_CONTA, DIGITO_CONTA,"
+        " CODIGO_EMPRESA, CODIGO_AGENCIA, NOME_CONTA, UTILIZA_COBREBEMX) VALUES (7457, 104, '777', '1', 1, '0001',"
+        " 'COBRANÇA CAIXA', 1)");
+    Sql("INSERT INTO ORVEX_FIN.HOMOLOGACAO_BOLETO (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, HOMOLOGADO) VALUES (7457, 3301, 1)");
+    Sql("UPDATE ORVEX_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\CobreBemX' WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_BANCO = 104, SEQUENCIAL_CONTA_CORRENTE = 7457"
+        " WHERE SEQUENCIAL_TITULO_RECEBER = 7451");
+    boleto::DefineConfiguracaoComponente({"smtp.local", "u", "s", "http://imagens.local"});
+    fakes::AutomacaoGravada componente("CobreBemX.ContaCorrente", "Conta");
+    Abre([](Janela& j) {
+        j.CurrencyEdit1->SetValue(104);
+        ui::Dispatch::Click(*j.B_ImpressaoLaser);
+    });
+    EXPECT_EQ(NossoNumero(7451), "12345");
+    EXPECT_TRUE(impressos.empty());  // not the slip engine
+    const auto& r = componente.Registro();
+    EXPECT_NE(std::find(r.begin(), r.end(), "Conta.DocumentosCobranca.Add[1].NossoNumero = \"2345\""), r.end());
+    EXPECT_NE(std::find(r.begin(), r.end(), "Conta.ImprimeBoletosSemPreview()"), r.end());
 }
 
 struct CasoFaixa {

@@ -16,6 +16,7 @@
 #include "invoices/outgoing/NotaFaturadaBoletos.h"
 #include "invoices/outgoing/NotaFaturadaDocumento.h"
 #include "invoices/outgoing/NotaFaturadaImprime.h"
+#include "invoices/outgoing/NotaFaturadaMensagem.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -236,5 +237,74 @@ TEST_F(ImpressaoNotasFaturadas, TheSlipButtonOpensTheRomaneiosSlips) {
     EXPECT_EQ(romaneio, 7450);
     EXPECT_EQ(empresa, 1);
 }
+
+TEST_F(ImpressaoNotasFaturadas, MoreThanTwoHundredInvoicesAreRefused) {
+    // 199 more generated invoices: 201 with 7451 and 7452
+    for (int n = 7460; n < 7659; ++n)
+        Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+            " SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, DATA_EMISSAO) VALUES (" +
+            std::to_string(n) + ", " + std::to_string(n) + ", 1, 3301, 7450, 7455, 'G', TRUNC(SYSDATE))");
+    auto& l = Lista(1, 2, 0);
+    for (l.Q_Nota_Fiscal.First(); !l.Q_Nota_Fiscal.Eof(); l.Q_Nota_Fiscal.Next())
+        if (l.Q_Nota_Fiscal.FieldByName("SITUACAO").AsString() == "G") l.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+    ASSERT_EQ(l.DBGrid1->SelectedRows().Count(), 201);
+    pessoa.ExpectMessage("ATENÇÃO: Selecione no máximo 200 notas!");
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_notaClick);
+    EXPECT_TRUE(geracoes.empty());
+}
+
+// A plant's order whose titles do not sum to its active invoices.
+struct CasoConferencia {
+    const char* nome;
+    int travado;                // TRAVAR_FAT_VALOR_DIVERGENTE
+    double titulos;             // the order's titles
+    bool mesmoPedido;           // 7452 belongs to the same order as 7451
+    const char* botao;          // pressed in the message window; nullptr: it must not show
+    std::string segundaLinha;
+    bool imprime;
+};
+class ConferenciaValorPedido : public ImpressaoNotasFaturadas, public ::testing::WithParamInterface<CasoConferencia> {};
+
+TEST_P(ConferenciaValorPedido, APlantsOrderIsCheckedAgainstItsTitles) {
+    const CasoConferencia& c = GetParam();
+    Sql("UPDATE ORVEX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG' WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET TRAVAR_FAT_VALOR_DIVERGENTE = " + std::to_string(c.travado) +
+        " WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 7451 WHERE SEQUENCIAL_NOTA_SAIDA = 7451");
+    Sql(std::string("UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = ") + (c.mesmoPedido ? "7451" : "7452") +
+        " WHERE SEQUENCIAL_NOTA_SAIDA = 7452");
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+        " SEQUENCIAL_PEDIDO, VALOR) VALUES (7451, '451-1', 1, 3301, 7451, " + core::text::FloatToStr(c.titulos) + ")");
+    Sql("INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA,"
+        " SEQUENCIAL_PEDIDO) VALUES (7451, 7451, 7451)");
+    RegistraNota();
+    auto& l = Lista(0, 0, 0);
+    l.Q_Parametros->Close();
+    l.Q_Parametros->ParamByName("codigo_empresa").SetAsFloat(1);
+    l.Q_Parametros->Open();
+    int mostrado = 0;
+    if (c.botao)
+        pessoa.OnModal("TF_Faturamento_Mensagem", [&](ui::Form& f) {
+            auto& m = dynamic_cast<TF_Faturamento_Mensagem&>(f);
+            ++mostrado;
+            EXPECT_EQ(m.Label1->Caption(), "O Valor do Pedido 7451 (R$ 100,00) não confere ");
+            EXPECT_EQ(m.Label2->Caption(), c.segundaLinha);
+            EXPECT_EQ(m.BitBtn3->Visible(), c.travado == 0);
+            ui::Dispatch::Click(*dynamic_cast<ui::BitBtn*>(f.FindComponent(c.botao)));
+        });
+    Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_notaClick);
+    EXPECT_EQ(mostrado, c.botao ? 1 : 0);
+    EXPECT_EQ(chamadas.size(), c.imprime ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConferenciaValorPedido,
+    ::testing::Values(
+        CasoConferencia{"Continued", 0, 90, false, "BitBtn3", "com o valor do Título (R$ 90,00)! Deseja continuar?", true},
+        CasoConferencia{"Declined", 0, 90, false, "BitBtn2", "com o valor do Título (R$ 90,00)! Deseja continuar?", false},
+        CasoConferencia{"Locked", 1, 90, false, "BitBtn2", "com o valor do Título (R$ 90,00)!", false},
+        // both invoices of the order are compared with its titles, not the first one alone
+        CasoConferencia{"TwoInvoicesOfTheOrder", 0, 200, true, nullptr, "", true}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace impressao_nota_faturada_test
