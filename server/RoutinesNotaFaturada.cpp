@@ -114,8 +114,9 @@ void Tributacao(CallContext& ctx) {
 
 // PKG_NOTA_SAIDA.GERA_TITULO(nota, agente, especie, condicao): one receivable title per parcel
 // of the payment condition, the invoice total split in cents with the remainder on the last,
-// due the parcel's days after the invoice's issue, numbered "<invoice>-<parcel>" and tied to
-// the invoice and its order. A condition without parcels gives one title due at issue.
+// due the parcel's days after the invoice's issue, numbered "<invoice>-<parcel>", with the
+// charge species' commitment and title species, generated (SITUACAO "G") and tied to the
+// invoice and its order. A condition without parcels gives one title due at issue.
 void GeraTitulo(CallContext& ctx) {
     db::BindList n{{"N", ctx.args[0]}};
     auto nota = ctx.session.Execute(
@@ -133,6 +134,12 @@ void GeraTitulo(CallContext& ctx) {
     std::vector<double> prazos;
     for (const auto& d : dias.rows) prazos.push_back(FaturadaNumero(d[0]));
     if (prazos.empty()) prazos.push_back(0);
+    db::BindList especie{{"E", ctx.args[2]}};
+    auto cobranca = ctx.session.Execute(
+        "SELECT CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO FROM ORVEX_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :E",
+        especie);
+    const core::Variant empenho = cobranca.rows.empty() ? core::Variant() : cobranca.rows[0][0];
+    const core::Variant especieTitulo = cobranca.rows.empty() ? core::Variant() : cobranca.rows[0][1];
     const double total = FaturadaNumero(r[0]);
     const double parcela = std::floor(total * 100 / prazos.size() + 1e-6) / 100;
     for (size_t i = 0; i < prazos.size(); ++i) {
@@ -149,14 +156,16 @@ void GeraTitulo(CallContext& ctx) {
                        {"N", ctx.args[0]},
                        {"EMI", r[1]},
                        {"DIAS", core::Variant(prazos[i])},
-                       {"V", core::Variant(valor)}};
+                       {"V", core::Variant(valor)},
+                       {"EMP2", empenho},
+                       {"ET", especieTitulo}};
         ctx.session.Execute(
             "INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, ID_ESPECIE_COBRANCA,"
             " CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_PEDIDO,"
             " SEQUENCIAL_NOTA_SAIDA, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, VALOR_RECEBIDO,"
-            " ORIGEM, SITUACAO, DATA_CRIACAO, USUARIO_CRIACAO)"
+            " ORIGEM, SITUACAO, DATA_CRIACAO, USUARIO_CRIACAO, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO)"
             " VALUES (:T, :NUM, :ESP, :EMP, :CLI, :REP, :PED, :N, :EMI, :EMI + :DIAS, :EMI + :DIAS, :V, 0,"
-            " 'F', 'A', SYSDATE, USER)",
+            " 'F', 'G', SYSDATE, USER, :EMP2, :ET)",
             t);
         ctx.session.Execute(
             "INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"

@@ -235,8 +235,11 @@ void TF_Faturamento_Nota_Saida::FormShow(ui::Component* Sender) {
         db::Query& distribuido = Lista().Distribuido();
         const double quantidade =
             distribuido.Active() && !distribuido.IsEmpty() ? Numero(distribuido.FieldByName("quantidade")) : 0;
+        // Free batches open the items and discounts too; the titles keep their own rule.
         if (quantidade <= 0) {
             HabilitaControles(this, true);
+            for (ui::Control* c : std::initializer_list<ui::Control*>{Panel4, Panel5, DBGrid3}) c->SetEnabled(true);
+            HabilitaTitulos();
         } else {
             HabilitaControles(this, false);
             B_Sair->SetEnabled(true);
@@ -426,7 +429,7 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(db::DataSet& d) {
         d.FieldByName("VALOR_UNITARIO_PAUTA")
             .SetAsFloat(Numero(Consulta(
                 "SELECT PRECO FROM (SELECT I.PRECO FROM ORVEX_VEN.ITEM_PRECO I, ORVEX.CONFIG_ORVEX C"
-                " WHERE I.SEQUENCIAL_PRODUTO = :PRODUTO AND I.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND I.PRECO > 0"
+                " WHERE I.SEQUENCIAL_PRODUTO = :PRODUTO AND I.CODIGO_TABELA_PRECO = C.TABELA_PAUTA AND I.PRECO > 0"
                 " ORDER BY I.PRECO) WHERE ROWNUM = 1",
                 {{"PRODUTO", d.FieldByName("SEQUENCIAL_PRODUTO").Value()}})));
     if (!d.FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull() && !d.FieldByName("ALIQUOTA_ICMS").IsNull() &&
@@ -814,6 +817,11 @@ void TF_Faturamento_Nota_Saida::Q_TitulosAfterOpen(db::DataSet& d) {
         Label24->SetCaption(d.FieldByName("DESCRICAO_ESPECIE_COBRANCA").AsString());
         Label25->SetCaption(d.FieldByName("RAZAO_SOCIAL_REPRESENTANTE").AsString());
     }
+    HabilitaTitulos();
+}
+
+void TF_Faturamento_Nota_Saida::HabilitaTitulos() {
+    const bool tem = Q_Titulos->Active() && !Q_Titulos->IsEmpty();
     for (ui::Control* c : std::initializer_list<ui::Control*>{b_GerarTitulo, Edit1, Edit2, Edit3, b_agente,
                                                               b_especie_cobranca, b_condicao})
         c->SetEnabled(!tem);

@@ -97,6 +97,8 @@ private:
     void LigaCampos();
     void ReabreDetalhes();
     void MostraCondicao();
+    // The title fields and button, off once the invoice has titles.
+    void HabilitaTitulos();
     void SeloFiscal();
     void GravaSeEditando();
     void Auditoria(const std::string& texto, const std::string& acao);

@@ -21,7 +21,7 @@ namespace nota_faturada_cancela_test {
 const char* const kConfirma = "Confirma o cancelamento da Nota de Saida!";
 const char* const kConcluido = "Cancelamento Concluído!";
 
-// Order 7461 of company 1 billed by invoice 7461 (printed, "I") with item 7461, whose two
+// Order 7461 of company 1 billed by invoice 7461 (printed, "I") with item 7471, whose two
 // batches a distribution tied to it, and a title 7461 of 300.00 still open; invoice 7462
 // (generated, "G") is a second invoice of the same order.
 class CancelaFaturada {
@@ -38,10 +38,10 @@ public:
             Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO,"
                 " SEQUENCIAL_PEDIDO) VALUES (7462, 1, 1462, 'G', 7461)");
         Sql("INSERT INTO ORVEX_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, ID_ITEM_SAIDA_PRODUTO,"
-            " SEQUENCIAL_NOTA_SAIDA, QUANTIDADE) VALUES (7461, 7461, 7461, 2)");
+            " SEQUENCIAL_NOTA_SAIDA, QUANTIDADE) VALUES (7471, 7471, 7461, 2)");
         for (const char* lote : {"7461", "7462"})
             Sql(std::string("INSERT INTO ORVEX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, DISTRIBUIDO,"
-                            " ID_ITEM_SAIDA_PRODUTO) VALUES (") + lote + ", 1, 7461)");
+                            " ID_ITEM_SAIDA_PRODUTO) VALUES (") + lote + ", 1, 7471)");
         Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, VALOR,"
             " VALOR_RECEBIDO, DATA_EMISSAO, DATA_VENCIMENTO, SITUACAO) VALUES (7461, '1461-1', 1, 300, 0,"
             " TRUNC(SYSDATE), TRUNC(SYSDATE) + 30, 'A')");
@@ -95,7 +95,7 @@ public:
         return Texto("SELECT SITUACAO FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7461");
     }
     std::string LotesLigados() {
-        return Texto("SELECT COUNT(*) FROM ORVEX_VEN.ITEM_PEDIDO_LOTE WHERE DISTRIBUIDO = 1 AND ID_ITEM_SAIDA_PRODUTO = 7461");
+        return Texto("SELECT COUNT(*) FROM ORVEX_VEN.ITEM_PEDIDO_LOTE WHERE DISTRIBUIDO = 1 AND ID_ITEM_SAIDA_PRODUTO = 7471");
     }
     std::string Motivo() {
         return Texto("SELECT NVL(OBSERVACOES_LIVROS_FISCAIS, '-') FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7461");
