@@ -73,12 +73,13 @@ void Seleciona(Lista& l, const char* mensagem) {
 // The invoice key of the current row into IN-list key 0 (FRIG and SOAP) or clausula_in.
 void Reune(Lista& l) {
     const db::Query& q = l.Q_Nota_Fiscal;
-    const core::Variant nota = q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant();
+    // the print entries splice clausula_in into their statements: numbers formatted here only
+    const double nota = Numero(q, "SEQUENCIAL_NOTA_SAIDA");
     if (FrigOuSoap(Numero(q, "CODIGO_EMPRESA"))) {
-        InsereClausulaIn(0, nota);
+        InsereClausulaIn(0, core::Variant(nota));
     } else {
         if (!l.clausula_in.empty()) l.clausula_in += ",";
-        l.clausula_in += nota.AsString();
+        l.clausula_in += core::text::FloatToStr(nota);
     }
 }
 
