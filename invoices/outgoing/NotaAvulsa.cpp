@@ -9,6 +9,7 @@
 #include "invoices/outgoing/NotaAvulsa.form.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
 #include "invoices/outgoing/NotaFaturada.h"
+#include "invoices/outgoing/NotaFaturadaBoletos.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Menus.h"
 
 TF_Nota_Avulsa* F_Nota_Avulsa = nullptr;
-std::function<void(TF_Nota_Avulsa&, double notaSaida)> ImpressaoBoletoNotaAvulsa;
 
 namespace nota_avulsa_lista {
 
@@ -440,8 +440,7 @@ void TF_Nota_Avulsa::b_cancelaClick(ui::Component*) {
 
 void TF_Nota_Avulsa::b_imprime_boletoClick(ui::Component*) {
     if (Q_Nota_Saida->IsEmpty()) return;
-    if (!ImpressaoBoletoNotaAvulsa) throw core::Exception("A impressão de boletos de notas avulsas não está disponível.");
-    ImpressaoBoletoNotaAvulsa(*this, Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+    ImprimeBoletosNotaAvulsa(this, Empresa(), Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
 }
 
 void TF_Nota_Avulsa::b_imprime_duplicataClick(ui::Component*) {

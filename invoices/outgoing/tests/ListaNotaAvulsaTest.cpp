@@ -4,6 +4,7 @@
 
 #include "invoices/outgoing/NotaFaturada.h"
 #include "fiscal/edoc/eDoc.h"
+#include "invoices/outgoing/NotaFaturadaBoletos.h"
 #include "invoices/outgoing/tests/AmbienteListaNotaAvulsa.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -246,12 +247,13 @@ TEST_F(ListaManual, TheSlipOperationOpensTheSlipWindowOnTheCurrentInvoice) {
     TF_Nota_Avulsa& l = Lista();
     NaNota(7202);
     double nota = 0, empresa = 0;
-    ImpressaoBoletoNotaAvulsa = [&](TF_Nota_Avulsa& lista, double n) {
-        nota = n;
-        empresa = lista.Empresa();
-    };
+    pessoa.OnModal("TF_Nota_Faturada_Detalhe_Impressao", [&](ui::Form& f) {
+        auto& janela = dynamic_cast<faturadas::TF_Nota_Faturada_Detalhe_Impressao&>(f);
+        nota = janela.Q_Nota->ParamByName("sequencial_nota_saida").AsFloat();
+        empresa = janela.Empresa;
+        f.Close();
+    });
     l.b_imprime_boletoClick(nullptr);
-    ImpressaoBoletoNotaAvulsa = nullptr;
     EXPECT_EQ(nota, 7202);
     EXPECT_EQ(empresa, 1);
 }

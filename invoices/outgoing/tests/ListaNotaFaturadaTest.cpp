@@ -3,7 +3,7 @@
 // and deleting with their audit rows, the row checks, releasing for a new print, undoing the
 // billing and the cancel refusal.
 #include "finance/receivables/NotasSaidaAbertas.h"
-#include "invoices/outgoing/tests/AmbienteNotaFaturada.h"
+#include "invoices/outgoing/tests/AmbienteListaNotaFaturada.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -56,7 +56,7 @@ struct CasoBotoes {
     int nota;
     bool cancela, modifica, exclui, notaFiscal, observacao, desfazer;
 };
-class BotoesNotaFaturada : public AmbienteNotaFaturada, public ::testing::WithParamInterface<CasoBotoes> {};
+class BotoesNotaFaturada : public AmbienteListaNotaFaturada, public ::testing::WithParamInterface<CasoBotoes> {};
 
 TEST_P(BotoesNotaFaturada, EachRowAllowsWhatItsStateRightsAndFormControlLetIt) {
     for (const std::string& s : GetParam().antes) Sql(s);
@@ -257,7 +257,7 @@ struct CasoLiberacao {
     ui::ModalResult resposta;
     const char* esperado;  // number/state of 7404, 7405 and 7401
 };
-class LiberacaoNotaFaturada : public AmbienteNotaFaturada, public ::testing::WithParamInterface<CasoLiberacao> {};
+class LiberacaoNotaFaturada : public AmbienteListaNotaFaturada, public ::testing::WithParamInterface<CasoLiberacao> {};
 
 TEST_P(LiberacaoNotaFaturada, OnlyMarkedPrintedInvoicesGoBackShiftedByAThousand) {
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET NOTA_SAIDA = 123 WHERE SEQUENCIAL_NOTA_SAIDA = 7404");

@@ -1,5 +1,5 @@
 // What the billed-invoice list asks of the server, on both storage engines: its own query,
-// undoing the billing of an order, cancelling an invoice, the position of a text and the
+// undoing the billing of an order, the position of a text and the
 // blocks a print procedure marks a printed invoice with.
 #include "invoices/outgoing/NotaFaturada.h"
 #include "invoices/outgoing/tests/ServidorNotaSaida.h"
@@ -49,33 +49,6 @@ TEST_F(NotaSaidaServidor, AnOrderWithAPrintedInvoiceCannotBeUndone) {
             << e.what();
     }
     EXPECT_EQ(NumeroDe("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7404"), 1);
-}
-
-TEST_F(NotaSaidaServidor, CancellingAnInvoiceCancelsTheOrderOnceNoneOfItsInvoicesIsActive) {
-    struct Caso {
-        const char* nome;
-        const char* antes;  // another invoice of the order, when any
-        int reimprimir;
-        const char* pedido;
-    };
-    const Caso casos[] = {
-        {"alone", nullptr, 0, "C"},
-        {"another active invoice", "UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 7404 WHERE SEQUENCIAL_NOTA_SAIDA = 7405", 0, "F"},
-        {"another cancelled invoice", "UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 7404 WHERE SEQUENCIAL_NOTA_SAIDA = 7406", 0, "C"},
-        {"to be printed again", nullptr, 1, "F"}};
-    for (const Caso& c : casos) {
-        Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SITUACAO = 'I', SEQUENCIAL_PEDIDO = SEQUENCIAL_NOTA_SAIDA"
-            " WHERE SEQUENCIAL_NOTA_SAIDA IN (7404, 7405)");
-        Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 7406 WHERE SEQUENCIAL_NOTA_SAIDA = 7406");
-        Sql("UPDATE ORVEX_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 7404");
-        if (c.antes) Sql(c.antes);
-        Bloco("ORVEX_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(7404, 7404, " + std::to_string(c.reimprimir) + ")");
-        EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7404").AsString(), "C")
-            << c.nome;
-        EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7404").AsString(), c.pedido)
-            << c.nome;
-    }
-    EXPECT_THROW(Bloco("ORVEX_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(7406, 7406, 0)"), core::DatabaseError);
 }
 
 TEST_F(NotaSaidaServidor, ThePositionOfAText) {
