@@ -83,6 +83,8 @@ void RegisterRoutinesNotaAvulsaCancelamento(db::engine::Catalog& catalog);
 // The billed outgoing invoice: weights, taxation, titles and its
 // cancellation through the order package (ORVEX_VEN.PKG_NOTA_SAIDA, PKG_PEDIDO.CANCELAR_NOTA_SAIDA).
 void RegisterRoutinesNotaFaturada(db::engine::Catalog& catalog);
+// The billed invoices of a romaneio: undoing an order's billing, ORVEX.POS.
+void RegisterRoutinesRomaneioFaturado(db::engine::Catalog& catalog);
 // The manual outgoing invoice list: emission-mode names and paper cancellation.
 void RegisterRoutinesNotaAvulsaLista(db::engine::Catalog& catalog);
 void RegisterRoutinesItemNotaServico(db::engine::Catalog& catalog);
