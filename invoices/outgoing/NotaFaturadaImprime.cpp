@@ -239,7 +239,11 @@ void TF_Nota_Faturada::b_imprime_notaClick(ui::Component*) {
     if (controla_formulario > 0) ok = nfi::PedeNumeroInicial(*this);
     if (controla_formulario == 0 || (controla_formulario > 0 && ok)) {
         if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
-            GeraNFeNotasFaturadas(this, s.nfe, s.quantidade, controla_formulario <= 0 ? -1.0 : numero_nota_inicial, "F");
+            // a run without an invoice for the writer (cancelled, denied or without fiscal
+            // validity alone) does not call it: it refuses an empty run
+            if (s.quantidade > 0)
+                GeraNFeNotasFaturadas(this, s.nfe, s.quantidade, controla_formulario <= 0 ? -1.0 : numero_nota_inicial,
+                                      "F");
             if (s.semValidadeFiscal) ImprimeDocumentosSemValidade();
         }
         if (utiliza_nfe == 0 || tipo_ambiente == 2)
