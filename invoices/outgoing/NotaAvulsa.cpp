@@ -447,8 +447,8 @@ void TF_Nota_Avulsa::b_imprime_duplicataClick(ui::Component*) {
     ::TF_Nota_Faturada& faturada = *notaFaturada;
     faturada.clausula_in.clear();
     LimpaClausulaIn(0);
-    if (!faturada.Q_Impressao_Duplicata.SQL().Text().empty())
-        faturada.sql_impressao_duplicata = faturada.Q_Impressao_Duplicata.SQL().Text();
+    // a manual invoice's duplicatas come from its titles, whatever their charge species
+    faturada.sql_impressao_duplicata = notaFaturada->Q_Impressao_Duplicata_MetodoC->SQL().Text();
     if (Q_Nota_Saida->Active() && !Q_Nota_Saida->IsEmpty()) {
         const core::Variant nota = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
         faturada.clausula_in += nota.AsString();
