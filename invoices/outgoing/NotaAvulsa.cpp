@@ -444,15 +444,15 @@ void TF_Nota_Avulsa::b_imprime_boletoClick(ui::Component*) {
 }
 
 void TF_Nota_Avulsa::b_imprime_duplicataClick(ui::Component*) {
-    ::TF_Nota_Faturada& faturada = *notaFaturada;
+    faturadas::TF_Nota_Faturada& faturada = *notaFaturada;
     faturada.clausula_in.clear();
     LimpaClausulaIn(0);
-    // a manual invoice's duplicatas come from its titles, whatever their charge species
-    faturada.sql_impressao_duplicata = notaFaturada->Q_Impressao_Duplicata_MetodoC->SQL().Text();
+    // the manual invoice's duplicatas: its titles, whatever their charge species
+    faturada.sql_impressao_duplicata = faturada.Q_Impressao_Duplicata_MetodoC->SQL().Text();
     if (Q_Nota_Saida->Active() && !Q_Nota_Saida->IsEmpty()) {
-        const core::Variant nota = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
-        faturada.clausula_in += nota.AsString();
-        InsereClausulaIn(0, nota);
+        const double nota = nal::Numero(*Q_Nota_Saida, "SEQUENCIAL_NOTA_SAIDA");
+        faturada.clausula_in += core::text::FloatToStr(nota);
+        InsereClausulaIn(0, core::Variant(nota));
     }
     if (faturada.clausula_in.empty()) {
         nal::Informa("Não há duplicatas a serem impressas !");

@@ -183,12 +183,13 @@ void TF_Nota_Faturada_Detalhe_Impressao::ColetaNotas() {
     for (Q_Nota->First(); !Q_Nota->Eof(); Q_Nota->Next()) {
         if (Selecionada()) {
             bancosMarcados_.insert(nfb::Numero(*Q_Nota, "CODIGO_BANCO"));
-            const core::Variant nota = Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant();
+            // the keys spliced into the titles' statement are numbers this window formats
+            const double nota = nfb::Numero(*Q_Nota, "SEQUENCIAL_NOTA_SAIDA");
             if (PorClausulaIn()) {
                 if (!clausula_in.empty()) clausula_in += ",";
-                clausula_in += nota.AsString();
+                clausula_in += core::text::FloatToStr(nota);
             } else {
-                InsereClausulaIn(0, nota);
+                InsereClausulaIn(0, core::Variant(nota));
             }
         }
         banco = nfb::Numero(*Q_Nota, "CODIGO_BANCO");

@@ -73,12 +73,13 @@ void Seleciona(Lista& l, const char* mensagem) {
 // The invoice key of the current row into IN-list key 0 (FRIG and SOAP) or clausula_in.
 void Reune(Lista& l) {
     const db::Query& q = l.Q_Nota_Fiscal;
-    const core::Variant nota = q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsVariant();
+    // the print entries splice clausula_in into their statements: numbers formatted here only
+    const double nota = Numero(q, "SEQUENCIAL_NOTA_SAIDA");
     if (FrigOuSoap(Numero(q, "CODIGO_EMPRESA"))) {
-        InsereClausulaIn(0, nota);
+        InsereClausulaIn(0, core::Variant(nota));
     } else {
         if (!l.clausula_in.empty()) l.clausula_in += ",";
-        l.clausula_in += nota.AsString();
+        l.clausula_in += core::text::FloatToStr(nota);
     }
 }
 
@@ -238,7 +239,11 @@ void TF_Nota_Faturada::b_imprime_notaClick(ui::Component*) {
     if (controla_formulario > 0) ok = nfi::PedeNumeroInicial(*this);
     if (controla_formulario == 0 || (controla_formulario > 0 && ok)) {
         if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
-            GeraNFeNotasFaturadas(this, s.nfe, s.quantidade, controla_formulario <= 0 ? -1.0 : numero_nota_inicial, "F");
+            // a run without an invoice for the writer (cancelled, denied or without fiscal
+            // validity alone) does not call it: it refuses an empty run
+            if (s.quantidade > 0)
+                GeraNFeNotasFaturadas(this, s.nfe, s.quantidade, controla_formulario <= 0 ? -1.0 : numero_nota_inicial,
+                                      "F");
             if (s.semValidadeFiscal) ImprimeDocumentosSemValidade();
         }
         if (utiliza_nfe == 0 || tipo_ambiente == 2)

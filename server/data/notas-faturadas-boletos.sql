@@ -1,7 +1,7 @@
 -- Slips and duplicatas of romaneio 7401's invoices (ids 7440-7459). Company 1 prints its slips
--- on a laser printer. Invoices 7401, 7402, 7404 and 7405 each have one open Itaú title (bank
--- 341, collection account 103, wallet 109), none numbered by the bank yet; order 7403 is paid
--- by duplicata and its invoice has a title of that charge species.
+-- on a laser printer. Invoices 7401, 7404 and 7405 each have one open Itaú title (bank 341,
+-- collection account 103, wallet 109), none numbered by the bank yet; order 7403 is paid by
+-- duplicata and its invoice has a title of that charge species. Invoice 7402 has no title yet.
 UPDATE ORVEX_FIN.PARAMETROS SET IMPRIME_BOLETO_LASER = 1 WHERE CODIGO_EMPRESA = 1;
 
 INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,
@@ -12,7 +12,6 @@ SELECT K, K - 40 || '-1', 1, 1, 3301, K - 40, TRUNC(SYSDATE), TRUNC(SYSDATE) + D
   E, B, C, 'G', TRUNC(SYSDATE), 'FATURISTA'
 FROM (
   SELECT 7441 K, 28 D, 1850.00 V, 3301 E, 341 B, 103 C FROM DUAL
-  UNION ALL SELECT 7442, 28, 2400.00, 3301, 341, 103 FROM DUAL
   UNION ALL SELECT 7443, 30, 975.40, 3302, CAST(NULL AS NUMBER(4)), CAST(NULL AS NUMBER(8)) FROM DUAL
   UNION ALL SELECT 7444, 35, 3120.00, 3301, 341, 103 FROM DUAL
   UNION ALL SELECT 7445, 35, 1560.75, 3301, 341, 103 FROM DUAL
@@ -24,4 +23,4 @@ INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, 
 -- The orders' charge species: slips, but duplicata for order 7403.
 UPDATE ORVEX_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 3302 WHERE SEQUENCIAL_PEDIDO = 7403;
 UPDATE ORVEX_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 3301
- WHERE SEQUENCIAL_PEDIDO IN (7401, 7402, 7404, 7405) AND ID_ESPECIE_COBRANCA IS NULL;
+ WHERE SEQUENCIAL_PEDIDO IN (7401, 7404, 7405) AND ID_ESPECIE_COBRANCA IS NULL;

@@ -108,6 +108,7 @@ struct CasoRoteiro {
     int nfe, ambiente;
     double formulario;
     bool semValidade;              // 7452's category makes documents without fiscal validity
+    bool soCancelada;              // only the cancelled invoice marked
     std::vector<int> geradas;      // handed to the NF-e writer; empty: not called
     std::vector<std::string> chamadas;  // of the invoice entry
     int documentos;
@@ -123,6 +124,7 @@ TEST_P(RoteiroImpressaoNota, TheSwitchesChooseWriterEntryAndPreview) {
     }
     RegistraNota();
     auto& l = Lista(c.nfe, c.ambiente, c.formulario);
+    if (c.soCancelada) l.DBGrid1->SelectedRows().Clear();
     Marca(l, 7453);  // cancelled: never printed
     Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_notaClick);
     std::vector<int> geradas;
@@ -141,17 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, RoteiroImpressaoNota,
     ::testing::Values(
         // homologation: the writer and the entry
-        CasoRoteiro{"TestEnvironment", 1, 2, 0, false, {7451, 7452}, {"7451,7452@0"}, 0},
+        CasoRoteiro{"TestEnvironment", 1, 2, 0, false, false, {7451, 7452}, {"7451,7452@0"}, 0},
         // production: the writer only
-        CasoRoteiro{"Production", 1, 1, 0, false, {7451, 7452}, {}, 0},
+        CasoRoteiro{"Production", 1, 1, 0, false, false, {7451, 7452}, {}, 0},
         // production: an invoice without fiscal validity goes to the preview, not the writer
-        CasoRoteiro{"ProductionWithoutFiscalValidity", 1, 1, 0, true, {7451}, {}, 1},
-        CasoRoteiro{"WithoutNFe", 0, 0, 0, false, {}, {"7451,7452@0"}, 0},
+        CasoRoteiro{"ProductionWithoutFiscalValidity", 1, 1, 0, true, false, {7451}, {}, 1},
+        CasoRoteiro{"WithoutNFe", 0, 0, 0, false, false, {}, {"7451,7452@0"}, 0},
+        // only cancelled invoices: nothing for the writer, the entry still called
+        CasoRoteiro{"OnlyCancelled", 1, 2, 0, false, true, {}, {"@0"}, 0},
         // a negative form control gathers the invoices and prints nothing
-        CasoRoteiro{"NegativeFormControl", 1, 2, -1, false, {}, {}, 0}),
+        CasoRoteiro{"NegativeFormControl", 1, 2, -1, false, false, {}, {}, 0}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(ImpressaoNotasFaturadas, NumberedFormsStartAtTheNumberTypedOnceConfirmed) {
+    Sql("DELETE FROM ORVEX_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
     Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 120)");
     RegistraNota();
     auto& l = Lista(1, 2, 1);

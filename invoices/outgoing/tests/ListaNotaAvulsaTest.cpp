@@ -2,10 +2,13 @@
 // delete, the e-document button and the reprint release.
 #include <algorithm>
 
-#include "invoices/outgoing/NotaFaturada.h"
 #include "fiscal/edoc/eDoc.h"
+#include "framework/Modulo.h"
+#include "framework/ProcedimentosImpressao.h"
+#include "invoices/outgoing/NotaFaturada.h"
 #include "invoices/outgoing/NotaFaturadaBoletos.h"
 #include "invoices/outgoing/tests/AmbienteListaNotaAvulsa.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
@@ -243,6 +246,26 @@ TEST_F(ListaManual, ADuplicataWithoutAProcedureSaysSo) {
     EXPECT_EQ(Valor("SELECT SUM(NUMERO) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0").AsFloat(), 7201);
     // the billed-invoice window's base of duplicatas from any title of the invoice
     EXPECT_EQ(l.notaFaturada->sql_impressao_duplicata, l.notaFaturada->Q_Impressao_Duplicata_MetodoC->SQL().Text());
+}
+
+TEST_F(ListaManual, TheDuplicataEntryGetsTheInvoiceWithTheManualInvoicesStatement) {
+    TF_Nota_Avulsa& l = Lista();
+    NaNota(7202);
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET IMPRIME_DUPLICATA = 'DuplicataManualTeste'");
+    l.notaFaturada->VerificouCondEspeciais = true;
+    bool verificou = true;
+    std::string sql, clausula;
+    RegistraProcedimentoImpressao("DuplicataManualTeste", [&](ui::Form& janela, double) {
+        auto& f = dynamic_cast<faturadas::TF_Nota_Faturada&>(janela);
+        verificou = f.VerificouCondEspeciais;
+        sql = f.sql_impressao_duplicata;
+        clausula = f.clausula_in;
+    });
+    l.b_imprime_duplicataClick(nullptr);
+    ProcedimentosImpressao<ui::Form&, double>::Modulo().Remove("DuplicataManualTeste");
+    EXPECT_FALSE(verificou);
+    EXPECT_EQ(clausula, "7202");
+    EXPECT_EQ(sql, l.notaFaturada->Q_Impressao_Duplicata_MetodoC->SQL().Text());
 }
 
 TEST_F(ListaManual, TheSlipOperationOpensTheSlipWindowOnTheCurrentInvoice) {
