@@ -244,6 +244,8 @@ TEST_F(ListaManual, ADuplicataWithoutAProcedureSaysSo) {
     l.b_imprime_duplicataClick(nullptr);
     EXPECT_EQ(l.notaFaturada->clausula_in, "7201");
     EXPECT_EQ(Valor("SELECT SUM(NUMERO) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0").AsFloat(), 7201);
+    // the billed-invoice window's base of duplicatas from any title of the invoice
+    EXPECT_EQ(l.notaFaturada->sql_impressao_duplicata, l.notaFaturada->Q_Impressao_Duplicata_MetodoC->SQL().Text());
 }
 
 TEST_F(ListaManual, TheDuplicataEntryGetsTheInvoiceWithTheManualInvoicesStatement) {

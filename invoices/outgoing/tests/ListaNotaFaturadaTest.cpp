@@ -21,9 +21,10 @@ TEST_F(NotasFaturadas, ListsTheRomaneiosInvoicesByNumberWithItsTotals) {
     // numbers 4100, 4101, 4102, 7401, 7402, 7403; the other romaneio's are not there
     EXPECT_EQ(Chaves(), (std::vector<int>{7406, 7404, 7405, 7401, 7402, 7403}));
     EXPECT_EQ(l.Label3->Caption(), "6");
-    // the cancelled 800,00 stays out of the value and of the weight
+    // the cancelled 800,00 stays out of the value and of the weight: 100 + 48 + 155 + 70,2
+    // and 7402's 42,75 kg of picanha and two boxes of 2,4 kg
     EXPECT_EQ(l.Label4->Caption(), "9.605,90");
-    EXPECT_DOUBLE_EQ(l.Q_Peso_Romaneio->FieldByName("PESO").AsFloat(), 503.7);
+    EXPECT_DOUBLE_EQ(l.Q_Peso_Romaneio->FieldByName("PESO").AsFloat(), 420.75);
     db::Query& q = NaNota(7402);
     EXPECT_EQ(q.FieldByName("NUMERO_PEDIDO").AsFloat(), 87402);
     EXPECT_EQ(q.FieldByName("DESCRICAO_SITUACAO").AsString(), "Gerada");

@@ -129,4 +129,54 @@ TEST_F(NotaSaidaServidor, MarkingAnInvoicePrintedRenumbersItsTitlesAndAdvancesTh
     EXPECT_FALSE(Valor("SELECT DATA_IMPRESSAO_NOTA FROM ORVEX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7401").IsNull());
 }
 
+TEST_F(NotaSaidaServidor, TheFourDuplicataBasesTakeTheirOwnRows) {
+    // titles of order 7401 (one of its invoice by duplicata, one of the order alone by slip)
+    // and one of order 7403's invoice by duplicata; order 7401 pays in 30/60/90 days
+    const char* const titulos[][5] = {{"7435", "7401-1", "3302", "7401", "7401"},
+                                      {"7436", "7401-2", "3301", "NULL", "7401"},
+                                      {"7437", "7403-1", "3302", "7403", "7403"}};
+    for (const auto& t : titulos) {
+        Sql(std::string("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, ID_ESPECIE_COBRANCA,"
+                        " CODIGO_EMPRESA, CODIGO_CLIENTE, VALOR, DATA_EMISSAO, DATA_VENCIMENTO) VALUES (") +
+            t[0] + ", '" + t[1] + "', " + t[2] + ", 1, 7201, 100, TRUNC(SYSDATE), TRUNC(SYSDATE) + 30)");
+        Sql(std::string("INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA,"
+                        " SEQUENCIAL_PEDIDO) VALUES (") + t[0] + ", " + t[3] + ", " + t[4] + ")");
+    }
+    Sql("UPDATE ORVEX_VEN.PEDIDO SET CODIGO_CONDICAO_PAGAMENTO = 7290 WHERE SEQUENCIAL_PEDIDO = 7401");
+    Sql("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0");
+    Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 7401)");
+    Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 7403)");
+    auto* l = ui::Create<faturadas::TF_Nota_Faturada>(&ModuleApplication());
+    struct Libera {
+        faturadas::TF_Nota_Faturada* l;
+        ~Libera() { l->Free(); }
+    } libera{l};
+    struct Caso {
+        db::Query* base;
+        const char* linhas;  // number and value of each duplicata, in invoice order
+    };
+    const Caso casos[] = {
+        // the invoice's or the order's duplicata-species titles
+        {&l->Q_Impressao_Duplicata, "7401-1/100 7403-1/100"},
+        // every title of the order naming the invoice or none
+        {l->Q_Impressao_Duplicata_MetodoC, "7401-1/100 7401-2/100 7403-1/100"},
+        // each title of the invoice, as the invoice with its total
+        {l->Q_Duplicata_Marchant, "7401-1/1850 7401-1/1850 7403-1/960 7403-1/960"},
+        // the payment condition's instalments, as the invoice with its total
+        {&l->Q_DuplicataSemTitulo, "7401/1850 7401/1850 7401/1850"}};
+    for (const Caso& c : casos) {
+        db::Query q;
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(c.base->SQL().Text() +
+                        " and nf.sequencial_nota_saida in ( SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0) "
+                        "order by nf.nota_saida, numero_titulo");
+        q.Open();
+        std::string linhas;
+        for (; !q.Eof(); q.Next())
+            linhas += (linhas.empty() ? "" : " ") + q.FieldByName("NUMERO_TITULO").AsString() + "/" +
+                      q.FieldByName("VALOR").AsString();
+        EXPECT_EQ(linhas, c.linhas) << c.base->Name();
+    }
+}
+
 }  // namespace servidor_notas_faturadas_test
