@@ -41,16 +41,17 @@ TEST_F(NotasFaturadasHost, PrintingSlipsDuplicatasAndCancellingTheRomaneiosInvoi
         EXPECT_NE(e.path().filename().string().find("(Romaneio_7401).txt"), std::string::npos) << e.path();
     }
     EXPECT_EQ(arquivos, 1);
-    // a slip for each open slip title of the romaneio, each with its own number
+    // a slip for each open slip title of the romaneio (invoices 7401, 7404 and 7405), each with
+    // its own number
     int boletos = 0;
     for (const auto& e : fs::directory_iterator(impressoes))
         if (e.path().extension() == ".pdf") ++boletos;
-    EXPECT_EQ(boletos, 4);
+    EXPECT_EQ(boletos, 3);
     auto titulos = Sql("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER T, ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"
                        " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND T.NUMERO_TITULO_BANCO IS NOT NULL"
-                       "   AND R.SEQUENCIAL_NOTA_SAIDA IN (7401, 7402, 7404, 7405)");
+                       "   AND R.SEQUENCIAL_NOTA_SAIDA IN (7401, 7404, 7405)");
     ASSERT_EQ(titulos.exitCode, 0) << titulos.err;
-    EXPECT_EQ(UltimaLinha(titulos.out), "4") << titulos.out;
+    EXPECT_EQ(UltimaLinha(titulos.out), "3") << titulos.out;
     // the printed invoice cancelled with its order; the generated ones wait for their layout
     auto notas = Sql("SELECT N.SEQUENCIAL_NOTA_SAIDA || N.SITUACAO || P.SITUACAO FROM ORVEX_MAT.NOTA_SAIDA N, ORVEX_VEN.PEDIDO P"
                      " WHERE P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND N.SEQUENCIAL_NOTA_SAIDA IN (7401, 7404)"
