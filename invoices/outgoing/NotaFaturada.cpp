@@ -146,6 +146,28 @@ void TF_Nota_Faturada::FormCreate(ui::Component*) {
         throw core::Exception(e.what());
     };
     editor = CriaEditorNotaFaturada(*this);
+    PaginasMatriciais();
+}
+
+// The pages of the dot-matrix components the invoice layouts print on.
+void TF_Nota_Faturada::PaginasMatriciais() {
+    struct Pagina {
+        print::TextPrinter* impressora;
+        int linhas, colunas;
+        print::TamanhoLPP lpp;
+        print::TamanhoFonte fonte;
+    };
+    const Pagina paginas[] = {{&RDprint, 72, 170, print::TamanhoLPP::Seis, print::TamanhoFonte::S20cpp},
+                              {&RDprint1, 64, 80, print::TamanhoLPP::Oito, print::TamanhoFonte::S17cpp},
+                              {&RDprint2, 66, 80, print::TamanhoLPP::Seis, print::TamanhoFonte::S12cpp},
+                              {&RDprint3, 66, 80, print::TamanhoLPP::Seis, print::TamanhoFonte::S12cpp},
+                              {&RDprint4, 66, 80, print::TamanhoLPP::Seis, print::TamanhoFonte::S10cpp}};
+    for (const Pagina& p : paginas) {
+        p.impressora->SetTamanhoQteLinhas(p.linhas);
+        p.impressora->SetTamanhoQteColunas(p.colunas);
+        p.impressora->SetTamanhoQteLPP(p.lpp);
+        p.impressora->SetFonteTamanhoPadrao(p.fonte);
+    }
 }
 
 void TF_Nota_Faturada::FormDestroy(ui::Component*) { editor.reset(); }
@@ -187,7 +209,8 @@ void TF_Nota_Faturada::FormShow(ui::Component*) {
     Permite_Cancelar = PermiteCancelar();
     b_Cancelar->SetEnabled(nf::Texto(Q_Nota_Fiscal, "SITUACAO") == "I" && Permite_Cancelar);
     MostraReceituario(nf::Texto(Q_Nota_Fiscal, "SITUACAO") == "I");
-    Q_Nota_FiscalAfterScroll(Q_Nota_Fiscal);
+    // opening an empty list moves to no row: its rules are applied here
+    if (Q_Nota_Fiscal.IsEmpty()) Q_Nota_FiscalAfterScroll(Q_Nota_Fiscal);
 }
 
 // A column of width 0 is out of sight.
@@ -425,8 +448,11 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert(db::DataSet& d) {
     d.FieldByName("DATA_SAIDA").SetAsDateTime(hoje);
     d.FieldByName("ALIQUOTA_FRETE").SetAsFloat(0);
     if (nf::FrigOuSoap(RamoAtividadeEmpresa(romaneio.codigo_empresa))) {
-        auto q = nf::Consulta("SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 FROM ORVEX_MAT.NOTA_SAIDA WHERE SERIE = :SERIE");
+        // the series' numbering is the romaneio's company's own
+        auto q = nf::Consulta(
+            "SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 FROM ORVEX_MAT.NOTA_SAIDA WHERE SERIE = :SERIE AND CODIGO_EMPRESA = :EMPRESA");
         q->ParamByName("SERIE").SetAsString(Q_Parametros->FieldByName("SERIE").AsString());
+        q->ParamByName("EMPRESA").SetAsFloat(romaneio.codigo_empresa);
         q->Open();
         d.FieldByName("NOTA_SAIDA").SetAsFloat(q->Fields(0).AsFloat());
         d.FieldByName("SEQUENCIAL_TRANSPORTADORA")

@@ -139,6 +139,7 @@ public:
     static constexpr int kColunaRazaoSocial = 4, kColunaFantasia = 5, kColunaSelo = 10;
 
 private:
+    void PaginasMatriciais();
     void Largura(int coluna, int largura);
     void LeParametrosNFe();
     bool PermiteCancelar() const;

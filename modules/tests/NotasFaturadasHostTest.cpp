@@ -41,8 +41,8 @@ TEST_F(NotasFaturadasHost, PrintingSlipsDuplicatasAndCancellingTheRomaneiosInvoi
         EXPECT_NE(e.path().filename().string().find("(Romaneio_7401).txt"), std::string::npos) << e.path();
     }
     EXPECT_EQ(arquivos, 1);
-    // a slip for each open slip title of the romaneio (invoices 7401, 7404 and 7405; 7402 has
-    // none), each with its own number
+    // a slip for each open slip title of the romaneio (invoices 7401, 7404 and 7405), each with
+    // its own number
     int boletos = 0;
     for (const auto& e : fs::directory_iterator(impressoes))
         if (e.path().extension() == ".pdf") ++boletos;
