@@ -1,0 +1,59 @@
+// The billed invoice's server routines: weights from the weighings and tax lines by nature and
+// rate, on both storage engines.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "invoices/outgoing/tests/ServidorNotaSaida.h"
+
+namespace nota_faturada_servidor_test {
+
+// Invoice 7474 of company 1: the demo's picanha (sold by the kilogram) weighed 10,5 and 20,25
+// at 2,00; two boxes of 2,4 kg at 30,00 each; and a sample box (nature 5102, no ICMS) at 5,00.
+void ItensPesados(const std::function<void(const std::string&)>& sql) {
+    sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO)"
+        " VALUES (7474, 1, 1474, 'G')");
+    // id, product, quantity, weight, price, unit type, ICMS rate, nature
+    const char* itens[] = {"7474, 7460, 30.75, 0, 2, 'P', 12, 5101", "7475, 7461, 2, 4.8, 30, 'U', 12, 5101",
+                           "7476, 7461, 1, 2.4, 5, 'U', 0, 5102"};
+    for (const char* item : itens) {
+        const std::string id = std::string(item).substr(0, 4);
+        sql("INSERT INTO ORVEX_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+            " ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA,"
+            " ALIQUOTA_ICMS, CODIGO_NATUREZA_OPERACAO) VALUES (" + id + ", 7474, " + item + ")");
+    }
+    for (const char* pesagem : {"'7474', 7474, 10.5", "'7475', 7475, 20.25"})
+        sql(std::string("INSERT INTO ORVEX_VEN.ITEM_SAIDA_PRODUTO_LOTE (SEQUENCIAL_ITEM_SAIDA_PRODUTO, LOTE,"
+                        " ID_ITEM_SAIDA_PRODUTO_LOTE, PESO, ID_ITEM_SAIDA_PRODUTO) VALUES (7474, ") +
+            pesagem + ", 7474)");
+}
+
+// A weighed item weighs its weighings, the others their own weight.
+TEST_F(NotaSaidaServidor, BilledInvoiceWeightsComeFromTheWeighings) {
+    ItensPesados([this](const std::string& c) { Sql(c); });
+    Bloco("ORVEX_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B(7474)");
+    EXPECT_NEAR(NumeroDe("SELECT PESO_LIQUIDO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7474"), 37.95, 1e-9);
+    EXPECT_NEAR(NumeroDe("SELECT PESO_BRUTO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7474"), 37.95, 1e-9);
+}
+
+// 30,75 kg x 2,00 + 2 x 30,00 share nature 5101 at 12%: base 121,50, tax 14,58; the sample
+// box is an exempt line of its own. Generating again replaces the lines.
+TEST_F(NotaSaidaServidor, BilledInvoiceTaxLinesByNatureAndRate) {
+    ItensPesados([this](const std::string& c) { Sql(c); });
+    Bloco("ORVEX_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(7474)");
+    Bloco("ORVEX_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(7474)");
+    auto rs = Sql("SELECT CODIGO_NATUREZA_OPERACAO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO"
+                  "  FROM ORVEX_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7474 ORDER BY CODIGO_NATUREZA_OPERACAO");
+    ASSERT_EQ(rs.rows.size(), 2u);
+    EXPECT_EQ(rs.rows[0][0].AsInteger(), 5101);
+    EXPECT_EQ(rs.rows[0][1].AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(rs.rows[0][2].AsFloat(), 121.5);
+    EXPECT_DOUBLE_EQ(rs.rows[0][4].AsFloat(), 14.58);
+    EXPECT_EQ(rs.rows[1][0].AsInteger(), 5102);
+    EXPECT_EQ(rs.rows[1][1].AsInteger(), 2);
+    EXPECT_DOUBLE_EQ(rs.rows[1][2].AsFloat(), 5);
+    EXPECT_DOUBLE_EQ(rs.rows[1][4].AsFloat(), 0);
+}
+
+}  // namespace nota_faturada_servidor_test
