@@ -23,7 +23,7 @@ struct RomaneioFaturamento {
     double sequencial_romaneio = 0;
     double codigo_empresa = 0;      // company of new invoices
     double marchant = 0;
-    std::string distribuir;         // "C": distribution romaneio
+    std::string distribuir;         // "C": distribution romaneio (DISTRIBUIR 1)
     double empresa_faturamento = 0; // company of the parameters and of the number suggestion
     bool bloqueia_inclusao = false; // the add-block flag; never set by the stand-in
     // A romaneio with merchant or distribution.

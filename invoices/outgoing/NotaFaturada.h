@@ -15,6 +15,7 @@
 #include "invoices/outgoing/NotaFaturada.members.h"
 #include "platform/core/Extenso.h"
 #include "platform/print/TextPrinter.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/DBGrid.h"
 
 namespace db {
@@ -134,8 +135,28 @@ public:
     static std::string RetSpace(const std::string& Space, int QUANT);
     void pula_linha();
 
+    // The grid's columns the show rules size (0-based).
+    static constexpr int kColunaRazaoSocial = 4, kColunaFantasia = 5, kColunaSelo = 10;
+
 private:
+    void Largura(int coluna, int largura);
+    void LeParametrosNFe();
+    bool PermiteCancelar() const;
+    bool NfeProducaoEmissorProprio() const;
+    void MostraOutrosRamos();
+    void MostraFrigorifico();
+    void MostraReceituario(bool visivel);
+    bool TemCanceladaDoPedido(double pedido);
+    static ui::Color CorDaSituacao(const std::string& situacao);
+    std::string Auditoria(const std::string& inicio) const;
+    void CondicaoDoRepresentante(db::DataSet& d);
+    db::Database& BaseFaturamento();
+    // The marked rows' invoice keys, in the order they were marked; the list stays where it was.
+    std::vector<double> Marcadas();
+
     bool Permite_Cancelar = false;
+    bool seloFiscal_ = false;  // utiliza_selo_fiscal of the billing company
+    std::string ramo_;         // line of business of the first invoice's company
 };
 
 }  // namespace faturadas

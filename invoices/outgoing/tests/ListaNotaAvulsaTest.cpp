@@ -208,7 +208,7 @@ TEST_F(ListaManual, ReleasingForANewPrintTakesEverySelectedInvoice) {
     pessoa.ExpectMessage("Processo concluído com sucesso!");
     l.SpeedButton1Click(nullptr);
     // 7205 was in emission already
-    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || SUM(SEQUENCIAL_NOTA_SAIDA) FROM ORVEX_MAT.NOTA_SAIDA WHERE SITUACAO = 'G'")
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || SUM(SEQUENCIAL_NOTA_SAIDA) FROM ORVEX_MAT.NOTA_SAIDA WHERE SITUACAO = 'G' AND ORIGEM = 'M'")
                   .AsString(),
               "3/21608");
 }
