@@ -174,6 +174,39 @@ void GeraTitulo(CallContext& ctx) {
     }
 }
 
+// PKG_EMISSAO_RECEITUARIO.imprime_receituario(agronomo, nota): issues a prescription for every
+// item of the invoice whose product's material has one for the crop of the item's order item
+// (the first by key) and that has none yet, under the agronomist's first open ART, numbered on
+// from the highest number issued. An agronomist without an open ART is refused.
+void ImprimeReceituario(CallContext& ctx) {
+    db::BindList agronomo{{"A", ctx.args[0]}};
+    const core::Variant art = FaturadaEscalar(
+        ctx, "SELECT MIN(ID_AGRONOMO_ART) FROM ORVEX_AGR.AGRONOMO_ART WHERE ID_AGRONOMO = :A AND NVL(ENCERRADO, 0) = 0",
+        agronomo);
+    if (art.IsNull()) FaturadaRecusa("O agrônomo " + ctx.args[0].AsString() + " não possui ART em aberto.");
+    db::BindList n{{"N", ctx.args[1]}};
+    auto itens = ctx.session.Execute(
+        "SELECT I.ID_ITEM_SAIDA_PRODUTO,"
+        "       (SELECT MIN(R.ID_RECEITUARIO) FROM ORVEX_AGR.RECEITUARIO R, ORVEX_VEN.ITEM_PEDIDO IP"
+        "         WHERE R.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
+        "           AND R.ID_CULTURA = IP.ID_CULTURA)"
+        "  FROM ORVEX_VEN.ITEM_SAIDA_PRODUTO I, ORVEX_VEN.PRODUTO P"
+        " WHERE I.SEQUENCIAL_NOTA_SAIDA = :N AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+        "   AND NOT EXISTS (SELECT 1 FROM ORVEX_AGR.EMISSAO_RECEITUARIO E WHERE E.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO)"
+        " ORDER BY I.ID_ITEM_SAIDA_PRODUTO",
+        n);
+    for (const auto& item : itens.rows) {
+        if (item[1].IsNull()) continue;
+        db::BindList emissao{{"I", item[0]}, {"R", item[1]}, {"ART", art}};
+        ctx.session.Execute(
+            "INSERT INTO ORVEX_AGR.EMISSAO_RECEITUARIO (ID_EMISSAO_RECEITUARIO, ID_ITEM_SAIDA_PRODUTO, ID_RECEITUARIO,"
+            " ID_AGRONOMO_ART, NUMERO_RECEITA, DATA_EMISSAO)"
+            " VALUES (ORVEX_AGR.SQ_EMISSAO_RECEITUARIO.NEXTVAL, :I, :R, :ART,"
+            " (SELECT NVL(MAX(NUMERO_RECEITA), 0) + 1 FROM ORVEX_AGR.EMISSAO_RECEITUARIO), TRUNC(SYSDATE))",
+            emissao);
+    }
+}
+
 }  // namespace routines_nota_faturada_detalhe
 
 void RegisterRoutinesNotaFaturadaDetalhe(db::engine::Catalog& catalog) {
@@ -183,6 +216,9 @@ void RegisterRoutinesNotaFaturadaDetalhe(db::engine::Catalog& catalog) {
     catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_NOTA_SAIDA.TRIBUTACAO", {"P_NOTA"}, Tributacao));
     catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_NOTA_SAIDA.GERA_TITULO",
                                           {"P_NOTA", "P_AGENTE", "P_ESPECIE", "P_CONDICAO"}, GeraTitulo));
+    // The list's prescription print issues an invoice's prescriptions before it prints them.
+    catalog.Register(FaturadaProcedimento("ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO",
+                                          {"ID_AGRONOMO", "SEQUENCIAL_NOTA_SAIDA"}, ImprimeReceituario));
 }
 
 }  // namespace server

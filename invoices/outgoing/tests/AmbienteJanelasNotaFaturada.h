@@ -115,7 +115,9 @@ public:
     }
     void CalculaPeso() override {}
     void MostraTotais() override { ++totaisMostrados; }
-    void Imprime_Receituario() override {}
+    void Imprime_Receituario() override {
+        if (imprimeReceituario) imprimeReceituario();
+    }
 
     ui::Form* janela = nullptr;
     ui::DBGrid* grade = nullptr;
@@ -126,6 +128,7 @@ public:
     int novo = 1, leituras = 0, totaisMostrados = 0;
     double sugerido = 500;
     std::string digitado;
+    std::function<void()> imprimeReceituario;
 };
 
 // Invoices 7472 (generated) and 7473 (printed) of order 7472, company 1, and 7470, all on
@@ -156,6 +159,33 @@ inline void NotasDoRomaneio(const std::function<void(const std::string&)>& sql) 
         " VALUES (7470, 1, 7476, 'PR', 5)");
     sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, ITEM, ID_NOTA_SAIDA_DESCONTO, TIPO, VALOR)"
         " VALUES (7470, 2, 7477, 'ES', 3)");
+}
+
+// Agronomist 7470 (ART 7471 open; 7470 closed) prescribes material 7470 for crop 7470; invoice
+// 7474's item 7479 sells that material for that crop, item 7478 another crop.
+inline void Receituarios(const std::function<void(const std::string&)>& sql) {
+    for (const char* s : {
+             "INSERT INTO ORVEX_AGR.AGRONOMO (ID_AGRONOMO, NOME, CPF, CREA) VALUES (7470, 'Marina Tavares', '123.456.789-09', 'MS-40112')",
+             "INSERT INTO ORVEX_AGR.AGRONOMO_ART (ID_AGRONOMO_ART, ID_AGRONOMO, NUMERO_ART, ENCERRADO) VALUES (7470, 7470, 'ART-1', 1)",
+             "INSERT INTO ORVEX_AGR.AGRONOMO_ART (ID_AGRONOMO_ART, ID_AGRONOMO, NUMERO_ART, ENCERRADO) VALUES (7471, 7470, 'ART-2', 0)",
+             "INSERT INTO ORVEX_AGR.CULTURA (ID_CULTURA, DESCRICAO) VALUES (7470, 'Soja')",
+             "INSERT INTO ORVEX_AGR.CULTURA (ID_CULTURA, DESCRICAO) VALUES (7471, 'Milho')",
+             "INSERT INTO ORVEX_AGR.PRAGA (ID_PRAGA, NOME_COMUM) VALUES (7470, 'Lagarta-da-soja')",
+             "INSERT INTO ORVEX_AGR.RECEITUARIO (ID_RECEITUARIO, CODIGO_MATERIAL, ID_CULTURA, ID_PRAGA, DOSE,"
+             " CODIGO_UNIDADE_MEDIDA) VALUES (7470, 7470, 7470, 7470, 2.5, 'L')",
+             "INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, QUANTIDADE_CAIXA)"
+             " VALUES (7472, '7472', 'Inseticida 1 L', 7470, 1)",
+             "INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, QUANTIDADE_CAIXA)"
+             " VALUES (7473, '7473', 'Inseticida caixa 5 L', 7470, 5)",
+             "INSERT INTO ORVEX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, ID_CULTURA) VALUES (7470, 7474, 7470)",
+             "INSERT INTO ORVEX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, ID_CULTURA) VALUES (7471, 7474, 7471)",
+             "INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, SEQUENCIAL_ROMANEIO)"
+             " VALUES (7474, 1, 1474, 'I', 7470)",
+             "INSERT INTO ORVEX_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+             " SEQUENCIAL_PRODUTO, QUANTIDADE, SEQUENCIAL_ITEM_PEDIDO) VALUES (7478, 7478, 7474, 7473, 1, 7471)",
+             "INSERT INTO ORVEX_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+             " SEQUENCIAL_PRODUTO, QUANTIDADE, SEQUENCIAL_ITEM_PEDIDO) VALUES (7479, 7479, 7474, 7473, 2, 7470)"})
+        sql(s);
 }
 
 // The module loaded on a fresh demo server with the test's list on its romaneio.

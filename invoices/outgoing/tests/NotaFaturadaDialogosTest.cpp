@@ -9,6 +9,8 @@
 #include "invoices/outgoing/NotaFaturadaMensagem.h"
 #include "invoices/outgoing/NotaFaturadaNumero.h"
 #include "invoices/outgoing/NotaFaturadaObservacao.h"
+#include "invoices/outgoing/NotaFaturadaReceituarios.h"
+#include "framework/ORVEX.h"
 #include "invoices/outgoing/NotaFaturadaVolumes.h"
 #include "invoices/outgoing/tests/AmbienteJanelasNotaFaturada.h"
 #include "platform/ui/Controls.h"
@@ -159,6 +161,42 @@ TEST(DialogosNotaFaturada, VolumesOfTheListsInvoicesSavedByTheFramework) {
     AlteraVolumesNotaFaturada(*t.lista);
     t.pessoa.Verify();
     EXPECT_EQ(t.Valor("SELECT QUANTIDADE_VOLUMES FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7470").AsInteger(), 7);
+    EXPECT_TRUE(faltas.empty()) << ::testing::PrintToString(faltas);
+}
+
+// Invoice 7474's one prescription is listed for the marked invoice; printing needs the current
+// row among the picked ones, then hands the picked prescriptions to the list under key 0.
+TEST(DialogosNotaFaturada, PrescriptionsPickedAndHandedToTheListsPrint) {
+    Dialogos t;
+    nota_faturada_janelas_ambiente::Receituarios([&t](const std::string& c) { t.Sql(c); });
+    t.Sql("BEGIN ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO(7470, 7474); END;");
+    LimpaClausulaIn(1);
+    InsereClausulaIn(1, core::Variant(7474.0));
+    int impressoes = 0;
+    t.lista->imprimeReceituario = [&] { ++impressoes; };
+    std::vector<std::string> faltas{"not shown"};
+    t.pessoa.OnModal("TF_Receituarios", [&](ui::Form& f) {
+        auto& r = static_cast<TF_Receituarios&>(f);
+        faltas = Faltas(r);
+        ASSERT_EQ(r.Q_ReceituarioB->RecordCount(), 1);
+        EXPECT_EQ(r.Q_ReceituarioB->FieldByName("NOTA_SAIDA").AsString(), "Nota Fiscal Nr. 1474");
+        EXPECT_EQ(r.Q_ReceituarioB->FieldByName("PRODUTO").AsString(), "7472 - Inseticida 1 L");
+        EXPECT_DOUBLE_EQ(r.Q_ReceituarioB->FieldByName("AREA").AsFloat(), 4);
+        EXPECT_EQ(r.Q_ReceituarioB->FieldByName("DIAGNOSTICO").AsString(), "Lagarta-da-soja");
+        t.pessoa.ExpectMessage("ATENÇÃO: É necessário selecionar o(s) receituario(s) !");
+        ui::Dispatch::Click(*r.b_imprimir);
+        EXPECT_EQ(impressoes, 0);
+        ui::Dispatch::Click(*r.btSelecionaTodos);
+        ui::Dispatch::Click(*r.b_imprimir);
+        ui::Dispatch::Click(*r.B_Sair);
+    });
+    MostraReceituarios(*t.lista);
+    t.pessoa.Verify();
+    EXPECT_EQ(impressoes, 1);
+    EXPECT_EQ(t.Valor("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN C, ORVEX_AGR.EMISSAO_RECEITUARIO E"
+                      " WHERE C.CHAVE = 0 AND C.NUMERO = E.ID_EMISSAO_RECEITUARIO")
+                  .AsInteger(),
+              1);
     EXPECT_TRUE(faltas.empty()) << ::testing::PrintToString(faltas);
 }
 

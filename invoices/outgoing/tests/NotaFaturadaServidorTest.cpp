@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "invoices/outgoing/tests/AmbienteJanelasNotaFaturada.h"
 #include "invoices/outgoing/tests/ServidorNotaSaida.h"
+#include "platform/core/Errors.h"
 
 namespace nota_faturada_servidor_test {
 
@@ -57,3 +59,23 @@ TEST_F(NotaSaidaServidor, BilledInvoiceTaxLinesByNatureAndRate) {
 }
 
 }  // namespace nota_faturada_servidor_test
+
+// Only the item of a prescribed crop gets a prescription, under the open ART, once however
+// often it is issued; an agronomist without an open ART is refused.
+TEST_F(NotaSaidaServidor, PrescriptionsIssuedOncePerPrescribedItem) {
+    nota_faturada_janelas_ambiente::Receituarios([this](const std::string& c) { Sql(c); });
+    Bloco("ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO(7470, 7474)");
+    Bloco("ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO(7470, 7474)");
+    auto rs = Sql("SELECT ID_ITEM_SAIDA_PRODUTO, ID_AGRONOMO_ART, NUMERO_RECEITA FROM ORVEX_AGR.EMISSAO_RECEITUARIO");
+    ASSERT_EQ(rs.rows.size(), 1u);
+    EXPECT_EQ(rs.rows[0][0].AsInteger(), 7479);
+    EXPECT_EQ(rs.rows[0][1].AsInteger(), 7471);
+    EXPECT_EQ(rs.rows[0][2].AsInteger(), 1);
+    Sql("UPDATE ORVEX_AGR.AGRONOMO_ART SET ENCERRADO = 1");
+    try {
+        Bloco("ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO(7470, 7474)");
+        ADD_FAILURE() << "issued without an open ART";
+    } catch (const core::DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("O agrônomo 7470 não possui ART em aberto."), std::string::npos) << e.what();
+    }
+}
