@@ -825,6 +825,13 @@ void TF_Faturamento_Nota_Saida::HabilitaTitulos() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{b_GerarTitulo, Edit1, Edit2, Edit3, b_agente,
                                                               b_especie_cobranca, b_condicao})
         c->SetEnabled(!tem);
+    b_modificartitulo->SetEnabled(tem);
+}
+
+void TF_Faturamento_Nota_Saida::VerificaAgenteEEspecie() {
+    VerificacaoTitulo v{*this};
+    AgenteInformado(v);
+    EspecieInformada(v);
 }
 
 void TF_Faturamento_Nota_Saida::b_GerarTituloClick(ui::Component*) {

@@ -1,10 +1,11 @@
 -- Items, weighings, discounts and the titles' choices of the billed invoices (ids 7460-7479).
 
--- What the title tab of an invoice offers: a slip charge species whose titles carry the
--- vehicle maintenance commitment, a sales agent and a 30/60/90-day condition.
-INSERT INTO ORVEX_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, CODIGO, DESCRICAO, TIPO, CODIGO_EMPENHO)
-  VALUES (7460, 'BOL', 'Boleto de faturamento', 'CO', 4101);
-INSERT INTO ORVEX_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) VALUES (7460, 'Representações Pantanal Ltda');
+-- What the title tab of an invoice offers: a slip charge species whose titles are duplicatas
+-- with the sales revenue commitment, a sales agent and a 30/60/90-day condition.
+INSERT INTO ORVEX_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, CODIGO, DESCRICAO, TIPO, CODIGO_EMPENHO,
+  SEQUENCIAL_ESPECIE_TITULO) VALUES (7460, 'BOL', 'Boleto de faturamento', 'CO', 3301, 1);
+INSERT INTO ORVEX_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE)
+  VALUES (7460, 'Representações Pantanal Ltda', 3305);
 INSERT INTO ORVEX_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO, TIPO_CONDICAO)
   VALUES (7460, 7460, '30/60/90 dias faturamento', 1);
 INSERT INTO ORVEX_VEN.PARCELA_CONDICAO (CODIGO_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (7460, 1, 30);

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/NotasSaidaAbertas.h"
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "invoices/outgoing/NotaFaturadaDetalhe.h"
+#include "platform/core/DateTime.h"
 #include "invoices/outgoing/NotaFaturadaItem.h"
 #include "invoices/outgoing/tests/AmbienteJanelasNotaFaturada.h"
 #include "platform/ui/Controls.h"
@@ -139,8 +142,49 @@ TEST(DetalheNotaFaturada, TitleGenerationRefusalsInOrderThenThreeParcels) {
         EXPECT_DOUBLE_EQ(rs.rows[i][1].AsFloat(), esperados[i].second);
         EXPECT_DOUBLE_EQ(rs.rows[i][2].AsFloat(), 30.0 * (i + 1));
         EXPECT_EQ(rs.rows[i][3].AsInteger(), 7460);
-        EXPECT_EQ(rs.rows[i][4].AsInteger(), 4101);
+        EXPECT_EQ(rs.rows[i][4].AsInteger(), 3301);
     }
+}
+
+// A title added by hand goes through the receivable title windows with the invoice's and the
+// title fields' defaults, and is linked to the invoice; then it can be changed from the list.
+TEST(DetalheNotaFaturada, ATitleAddedByHandTakesTheDefaultsAndTheLink) {
+    DetalheFaturada t;
+    receber::JanelasNotaSaida().faturada = receber::JanelaNotaSaida{true, 7470, 0};
+    t.Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET CODIGO_CLIENTE = 7202 WHERE SEQUENCIAL_NOTA_SAIDA = 7470");
+    t.lista->Abre(7470);
+    core::DateTime vencimento = core::Clock::Today() + 20;
+    while (vencimento.DayOfWeek() == 1 || vencimento.DayOfWeek() == 7) vencimento = vencimento + 1;
+    t.Altera([&](TF_Faturamento_Nota_Saida& j) {
+        j.PageControl1->SetActivePage(j.TabSheet4);
+        EXPECT_FALSE(j.b_modificartitulo->Enabled());
+        j.Edit1->SetText("7460");
+        j.Edit2->SetText("7460");
+        t.pessoa.OnModal("TF_Titulo_Receber_Novo_Detalhe", [&](ui::Form& f) {
+            db::DataSet& d = *static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f).MainTable;
+            EXPECT_EQ(d.FieldByName("ORIGEM").AsString(), "F");
+            EXPECT_EQ(d.FieldByName("CODIGO_ESPECIE").AsString(), "DP");
+            EXPECT_EQ(d.FieldByName("CODIGO_CLIENTE").AsInteger(), 7202);
+            EXPECT_EQ(d.FieldByName("CODIGO_REPRESENTANTE").AsInteger(), 7460);
+            EXPECT_EQ(d.FieldByName("CODIGO_EMPENHO").AsInteger(), 3301);
+            d.FieldByName("NUMERO_TITULO").SetAsString("1470/1");
+            d.FieldByName("VALOR").SetAsFloat(100);
+            d.FieldByName("DATA_VENCIMENTO").SetAsDateTime(vencimento);
+            d.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(vencimento);
+            ASSERT_TRUE(ui::Dispatch::Click(*static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f).B_Grava));
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*j.b_adicionartitulo));
+        EXPECT_EQ(j.Q_Titulos->RecordCount(), 1);
+        EXPECT_TRUE(j.b_modificartitulo->Enabled());
+        ui::Dispatch::CloseWindow(j);
+    });
+    receber::JanelasNotaSaida().faturada = {};
+    EXPECT_FALSE(receber::JanelasNotaSaida().faturamentoAberto);
+    EXPECT_EQ(t.Valor("SELECT T.NUMERO_TITULO || ' ' || T.ORIGEM FROM ORVEX_FIN.TITULO_RECEBER T,"
+                      " ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_NOTA_SAIDA = 7470"
+                      " AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER")
+                  .AsString(),
+              "1470/1 F");
 }
 
 // Only a distribution romaneio whose batches are free opens the item and discount buttons; a
