@@ -84,7 +84,8 @@ void RegisterRoutinesNotaAvulsaCancelamento(db::engine::Catalog& catalog);
 void RegisterRoutinesNotaFaturada(db::engine::Catalog& catalog);
 // The billed invoice's detail window: weights, taxation and titles (ORVEX_VEN.PKG_NOTA_SAIDA
 // CALCULA_PESO_B, TRIBUTACAO, GERA_TITULO), and the prescriptions of an agribusiness invoice
-// (ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO).
+// (ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO), and an order item's volumes
+// (ORVEX_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES).
 void RegisterRoutinesNotaFaturadaDetalhe(db::engine::Catalog& catalog);
 // The manual outgoing invoice list: emission-mode names and paper cancellation.
 void RegisterRoutinesNotaAvulsaLista(db::engine::Catalog& catalog);

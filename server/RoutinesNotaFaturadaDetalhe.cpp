@@ -1,6 +1,8 @@
 // Server routines of the billed outgoing invoice's detail window: its weights, tax lines and
 // receivable titles. None commits: the window commits in the same block where it needs to.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,6 +209,24 @@ void ImprimeReceituario(CallContext& ctx) {
     }
 }
 
+// PKG_ITEM_PEDIDO_LOTE.VOLUMES(item do pedido, material): the batches of the order item whose
+// product is of the material, as "<n> VOLUME(S) - <weight> KG" (weight with three decimals);
+// Null without batches.
+core::Variant VolumesItemPedido(CallContext& ctx) {
+    db::BindList b{{"I", ctx.args[0]}, {"M", ctx.args[1]}};
+    auto rs = ctx.session.Execute(
+        "SELECT COUNT(*), NVL(SUM(L.PESO), 0) FROM ORVEX_VEN.ITEM_PEDIDO_LOTE L, ORVEX_VEN.PRODUTO P"
+        " WHERE L.SEQUENCIAL_ITEM_PEDIDO = :I AND P.SEQUENCIAL_PRODUTO = L.CODIGO_PRODUTO AND P.CODIGO_MATERIAL = :M",
+        b);
+    const double n = rs.rows.empty() ? 0 : FaturadaNumero(rs.rows[0][0]);
+    if (n == 0) return core::Variant();
+    char peso[64];
+    std::snprintf(peso, sizeof peso, "%.3f", FaturadaNumero(rs.rows[0][1]));
+    std::string texto = peso;
+    std::replace(texto.begin(), texto.end(), '.', ',');
+    return core::Variant(std::to_string(static_cast<long long>(n)) + " VOLUME(S) - " + texto + " KG");
+}
+
 }  // namespace routines_nota_faturada_detalhe
 
 void RegisterRoutinesNotaFaturadaDetalhe(db::engine::Catalog& catalog) {
@@ -216,6 +236,10 @@ void RegisterRoutinesNotaFaturadaDetalhe(db::engine::Catalog& catalog) {
     catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_NOTA_SAIDA.TRIBUTACAO", {"P_NOTA"}, Tributacao));
     catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_NOTA_SAIDA.GERA_TITULO",
                                           {"P_NOTA", "P_AGENTE", "P_ESPECIE", "P_CONDICAO"}, GeraTitulo));
+    // The delivery order prints what the order item's batches make up.
+    catalog.Register(FuncaoServidor("ORVEX_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES",
+                                    {ParametroEntrada("P_SEQUENCIAL_ITEM_PEDIDO"), ParametroEntrada("P_CODIGO_MATERIAL")},
+                                    VolumesItemPedido));
     // The list's prescription print issues an invoice's prescriptions before it prints them.
     catalog.Register(FaturadaProcedimento("ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO",
                                           {"ID_AGRONOMO", "SEQUENCIAL_NOTA_SAIDA"}, ImprimeReceituario));

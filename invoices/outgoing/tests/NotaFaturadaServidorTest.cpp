@@ -79,3 +79,16 @@ TEST_F(NotaSaidaServidor, PrescriptionsIssuedOncePerPrescribedItem) {
         EXPECT_NE(std::string(e.what()).find("O agrônomo 7470 não possui ART em aberto."), std::string::npos) << e.what();
     }
 }
+
+// Two batches of the order item are of the material, the third of another.
+TEST_F(NotaSaidaServidor, OrderItemVolumesOfAMaterial) {
+    nota_faturada_janelas_ambiente::Receituarios([this](const std::string& c) { Sql(c); });
+    Sql("INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL)"
+        " VALUES (7474, '7474', 'Adubo 50 kg', 7471)");
+    for (const char* lote : {"7474, 7472, 12.5", "7475, 7473, 20", "7476, 7474, 50"})
+        Sql(std::string("INSERT INTO ORVEX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, CODIGO_PRODUTO, PESO,"
+                        " SEQUENCIAL_ITEM_PEDIDO) VALUES (") + lote + ", 7470)");
+    EXPECT_EQ(Valor("SELECT ORVEX_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(7470, 7470) FROM DUAL").AsString(),
+              "2 VOLUME(S) - 32,500 KG");
+    EXPECT_TRUE(Valor("SELECT ORVEX_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(7471, 7470) FROM DUAL").IsNull());
+}
