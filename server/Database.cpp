@@ -78,7 +78,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesNotaAvulsa(server.GetCatalog());
     RegisterRoutinesNotaAvulsaCancelamento(server.GetCatalog());
-    RegisterRoutinesNotaFaturada(server.GetCatalog());
+    RegisterRoutinesRomaneioFaturado(server.GetCatalog());
     RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
     RegisterRoutinesItemNotaServico(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
@@ -88,8 +88,9 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesAdiantamento(server.GetCatalog());
     RegisterRoutinesEDoc(server.GetCatalog(), settings);
     RegisterRoutinesNotaAvulsaTributos(server.GetCatalog());
-    // The billed invoice's detail window.
-    RegisterRoutinesNotaFaturadaDetalhe(server.GetCatalog());
+    // Billed outgoing invoices: the detail's routines and the cancellation; prescriptions.
+    RegisterRoutinesNotaFaturada(server.GetCatalog());
+    RegisterRoutinesReceituario(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

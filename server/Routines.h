@@ -80,13 +80,14 @@ void RegisterRoutinesNotaAvulsa(db::engine::Catalog& catalog);
 // The cancellation of a manual outgoing invoice (ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA,
 // ORVEX_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO, ORVEX_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM).
 void RegisterRoutinesNotaAvulsaCancelamento(db::engine::Catalog& catalog);
-// The billed invoices of a romaneio: undoing the billing, cancelling an invoice, ORVEX.POS.
+// The billed outgoing invoice: weights, taxation, titles and its
+// cancellation through the order package (ORVEX_VEN.PKG_NOTA_SAIDA, PKG_PEDIDO.CANCELAR_NOTA_SAIDA).
 void RegisterRoutinesNotaFaturada(db::engine::Catalog& catalog);
-// The billed invoice's detail window: weights, taxation and titles (ORVEX_VEN.PKG_NOTA_SAIDA
-// CALCULA_PESO_B, TRIBUTACAO, GERA_TITULO), and the prescriptions of an agribusiness invoice
-// (ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO), and an order item's volumes
-// (ORVEX_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES).
-void RegisterRoutinesNotaFaturadaDetalhe(db::engine::Catalog& catalog);
+// The billed invoices of a romaneio: undoing an order's billing, ORVEX.POS.
+void RegisterRoutinesRomaneioFaturado(db::engine::Catalog& catalog);
+// The prescriptions of an agribusiness invoice (ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO)
+// and an order item's volumes (ORVEX_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES).
+void RegisterRoutinesReceituario(db::engine::Catalog& catalog);
 // The manual outgoing invoice list: emission-mode names and paper cancellation.
 void RegisterRoutinesNotaAvulsaLista(db::engine::Catalog& catalog);
 void RegisterRoutinesItemNotaServico(db::engine::Catalog& catalog);

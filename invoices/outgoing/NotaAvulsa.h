@@ -172,10 +172,6 @@ private:
 // The editor the list creates (the invoice detail window behind EditorNotaAvulsa).
 std::unique_ptr<EditorNotaAvulsa> CriaEditorNotaAvulsa(TF_Nota_Avulsa& lista);
 
-// The slip window of manual invoices, set by that window when it comes: the list opens it
-// through this (modally, then releases it).
-extern std::function<void(TF_Nota_Avulsa&, double notaSaida)> ImpressaoBoletoNotaAvulsa;
-
 // The next number after the highest one found (0 when none): numbers ending in six zeros are
 // never given.
 double ProximoNumeroNotaAvulsa(double maior);

@@ -65,8 +65,11 @@ void AbreAcertosPrimeiraOrdemFiscal();
 // invoice list creates unseen; shown modally, the list goes with it.
 void AbreNotasFaturadas(double romaneio, bool Modal) {
     EscopoModulo escopo;
+    const RomaneioFaturamento lido = LeRomaneioFaturamento(romaneio);
+    if (romaneio > 0 && lido.sequencial_romaneio == 0)
+        throw core::Exception("O romaneio " + core::text::ShortestNumber(romaneio) + " não existe.");
     auto* lista = ui::Create<TF_Nota_Avulsa>(&ModuleApplication());
-    F_Nota_Faturada->romaneio = LeRomaneioFaturamento(romaneio);
+    F_Nota_Faturada->romaneio = lido;
     if (!Modal) {
         ExibeFormulario(F_Nota_Faturada, false);
         return;

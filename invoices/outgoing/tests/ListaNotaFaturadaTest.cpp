@@ -3,7 +3,7 @@
 // and deleting with their audit rows, the row checks, releasing for a new print, undoing the
 // billing and the cancel refusal.
 #include "finance/receivables/NotasSaidaAbertas.h"
-#include "invoices/outgoing/tests/AmbienteNotaFaturada.h"
+#include "invoices/outgoing/tests/AmbienteListaNotaFaturada.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -21,9 +21,10 @@ TEST_F(NotasFaturadas, ListsTheRomaneiosInvoicesByNumberWithItsTotals) {
     // numbers 4100, 4101, 4102, 7401, 7402, 7403; the other romaneio's are not there
     EXPECT_EQ(Chaves(), (std::vector<int>{7406, 7404, 7405, 7401, 7402, 7403}));
     EXPECT_EQ(l.Label3->Caption(), "6");
-    // the cancelled 800,00 stays out of the value and of the weight
+    // the cancelled 800,00 stays out of the value and of the weight: 100 + 48 + 155 + 70,2
+    // and 7402's 42,75 kg of picanha and two boxes of 2,4 kg
     EXPECT_EQ(l.Label4->Caption(), "9.605,90");
-    EXPECT_DOUBLE_EQ(l.Q_Peso_Romaneio->FieldByName("PESO").AsFloat(), 503.7);
+    EXPECT_DOUBLE_EQ(l.Q_Peso_Romaneio->FieldByName("PESO").AsFloat(), 420.75);
     db::Query& q = NaNota(7402);
     EXPECT_EQ(q.FieldByName("NUMERO_PEDIDO").AsFloat(), 87402);
     EXPECT_EQ(q.FieldByName("DESCRICAO_SITUACAO").AsString(), "Gerada");
@@ -56,7 +57,7 @@ struct CasoBotoes {
     int nota;
     bool cancela, modifica, exclui, notaFiscal, observacao, desfazer;
 };
-class BotoesNotaFaturada : public AmbienteNotaFaturada, public ::testing::WithParamInterface<CasoBotoes> {};
+class BotoesNotaFaturada : public AmbienteListaNotaFaturada, public ::testing::WithParamInterface<CasoBotoes> {};
 
 TEST_P(BotoesNotaFaturada, EachRowAllowsWhatItsStateRightsAndFormControlLetIt) {
     for (const std::string& s : GetParam().antes) Sql(s);
@@ -257,7 +258,7 @@ struct CasoLiberacao {
     ui::ModalResult resposta;
     const char* esperado;  // number/state of 7404, 7405 and 7401
 };
-class LiberacaoNotaFaturada : public AmbienteNotaFaturada, public ::testing::WithParamInterface<CasoLiberacao> {};
+class LiberacaoNotaFaturada : public AmbienteListaNotaFaturada, public ::testing::WithParamInterface<CasoLiberacao> {};
 
 TEST_P(LiberacaoNotaFaturada, OnlyMarkedPrintedInvoicesGoBackShiftedByAThousand) {
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET NOTA_SAIDA = 123 WHERE SEQUENCIAL_NOTA_SAIDA = 7404");

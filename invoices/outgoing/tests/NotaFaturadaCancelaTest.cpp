@@ -22,7 +22,7 @@ const char* const kConfirma = "Confirma o cancelamento da Nota de Saida!";
 const char* const kConcluido = "Cancelamento Concluído!";
 
 // Order 7461 of company 1 billed by invoice 7461 (printed, "I") with item 7471, whose two
-// batches a distribution tied to it, and a title 7461 of 300.00; invoice 7462
+// batches a distribution tied to it, and a title 7461 of 300.00 still open; invoice 7462
 // (generated, "G") is a second invoice of the same order.
 class CancelaFaturada {
 public:
@@ -91,6 +91,9 @@ public:
     std::string Pedido() {
         return Texto("SELECT SITUACAO || '/' || NVL(REIMPRIMIR_NOTA, 0) FROM ORVEX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7461");
     }
+    std::string Titulo() {
+        return Texto("SELECT SITUACAO FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7461");
+    }
     std::string LotesLigados() {
         return Texto("SELECT COUNT(*) FROM ORVEX_VEN.ITEM_PEDIDO_LOTE WHERE DISTRIBUIDO = 1 AND ID_ITEM_SAIDA_PRODUTO = 7471");
     }
@@ -106,22 +109,23 @@ public:
 };
 
 // Every branch ends with the invoice cancelled; the order follows only when none of its
-// invoices is left active; a distribution's batches are freed unless a new invoice is asked for.
+// invoices is left active; the package (FRIG, SOAP, AGRI) cancels the invoice's open titles;
+// a distribution's batches are freed unless a new invoice is asked for.
 TEST(NotaSaidaServidorCancelaFaturada, BranchesLeaveInvoiceOrderTitlesAndBatchesAsTheTableSays) {
     struct Caso {
         const char* nome;
         const char* ramo;
         bool segundaNota, distribuicao, reimprime;
-        const char *pedido, *lotes;
+        const char *pedido, *titulo, *lotes;
     };
     const std::vector<Caso> casos{
-        {"other line, order's only invoice", "OUTR", false, false, false, "C/0", "2"},
-        {"other line, order with a second invoice", "OUTR", true, false, false, "F/0", "2"},
-        {"other line, distribution romaneio", "OUTR", false, true, false, "C/0", "0"},
-        {"package line, order's only invoice", "FRIG", false, false, false, "C/0", "2"},
-        {"package line, order with a second invoice", "AGRI", true, false, false, "F/0", "2"},
-        {"package line, distribution romaneio", "SOAP", false, true, false, "C/0", "0"},
-        {"package line, distribution, new invoice asked", "FRIG", false, true, true, "C/1", "2"},
+        {"other line, order's only invoice", "OUTR", false, false, false, "C/0", "A", "2"},
+        {"other line, order with a second invoice", "OUTR", true, false, false, "F/0", "A", "2"},
+        {"other line, distribution romaneio", "OUTR", false, true, false, "C/0", "A", "0"},
+        {"package line, order's only invoice", "FRIG", false, false, false, "C/0", "C", "2"},
+        {"package line, order with a second invoice", "AGRI", true, false, false, "F/0", "C", "2"},
+        {"package line, distribution romaneio", "SOAP", false, true, false, "C/0", "C", "0"},
+        {"package line, distribution, new invoice asked", "FRIG", false, true, true, "C/1", "C", "2"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -133,6 +137,7 @@ TEST(NotaSaidaServidorCancelaFaturada, BranchesLeaveInvoiceOrderTitlesAndBatches
             EXPECT_EQ(t.Nota(7462), "G");
         }
         EXPECT_EQ(t.Pedido(), c.pedido);
+        EXPECT_EQ(t.Titulo(), c.titulo);
         EXPECT_EQ(t.LotesLigados(), c.lotes);
         EXPECT_EQ(t.releituras, 1);
     }
@@ -148,14 +153,15 @@ TEST(NotaSaidaServidorCancelaFaturada, AnsweringNoWritesNothingAndTheListIsReadA
     EXPECT_EQ(t.releituras, 1);
 }
 
-// The package refuses an invoice it already cancelled: the reason written before it is undone
-// with the rest and no success is told.
-TEST(NotaSaidaServidorCancelaFaturada, APackageRefusalUndoesTheWholeCancellation) {
+// A title that already received money keeps its invoice: the package refuses and the reason
+// written before it is undone with the rest.
+TEST(NotaSaidaServidorCancelaFaturada, AReceivedTitleRefusesAndUndoesTheWholeCancellation) {
     CancelaFaturada t("FRIG", false);
-    t.Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = 7461");
+    t.Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 100 WHERE SEQUENCIAL_TITULO_RECEBER = 7461");
     std::string erro;
     t.Cancela("Cliente recusou a carga", true, false, ui::mrYes, &erro);
-    EXPECT_NE(erro.find("A nota de saída já está cancelada."), std::string::npos) << erro;
+    EXPECT_NE(erro.find("A nota de saída possui títulos recebidos e não pode ser cancelada."), std::string::npos) << erro;
+    EXPECT_EQ(t.Nota(7461), "I");
     EXPECT_EQ(t.Motivo(), "-");
     EXPECT_EQ(t.Pedido(), "F/0");
     EXPECT_EQ(t.LotesLigados(), "2");
