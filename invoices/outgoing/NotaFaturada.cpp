@@ -425,8 +425,11 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert(db::DataSet& d) {
     d.FieldByName("DATA_SAIDA").SetAsDateTime(hoje);
     d.FieldByName("ALIQUOTA_FRETE").SetAsFloat(0);
     if (nf::FrigOuSoap(RamoAtividadeEmpresa(romaneio.codigo_empresa))) {
-        auto q = nf::Consulta("SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 FROM ORVEX_MAT.NOTA_SAIDA WHERE SERIE = :SERIE");
+        // the series' numbering is the romaneio's company's own
+        auto q = nf::Consulta(
+            "SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 FROM ORVEX_MAT.NOTA_SAIDA WHERE SERIE = :SERIE AND CODIGO_EMPRESA = :EMPRESA");
         q->ParamByName("SERIE").SetAsString(Q_Parametros->FieldByName("SERIE").AsString());
+        q->ParamByName("EMPRESA").SetAsFloat(romaneio.codigo_empresa);
         q->Open();
         d.FieldByName("NOTA_SAIDA").SetAsFloat(q->Fields(0).AsFloat());
         d.FieldByName("SEQUENCIAL_TRANSPORTADORA")

@@ -209,6 +209,8 @@ TEST_F(NotasFaturadas, ANewRowComesOnlyFromAdding) {
 
 TEST_F(NotasFaturadas, APlantsNewInvoiceInASeriesWithoutInvoicesIsNumberOne) {
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET SERIE = '9' WHERE CODIGO_EMPRESA = 2");
+    // another company's invoices of the series do not count
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SERIE = '9', NOTA_SAIDA = 50 WHERE SEQUENCIAL_NOTA_SAIDA = 7401");
     faturadas::TF_Nota_Faturada& l = Lista(7402);
     l.novo_registro = 1;
     Notas().Append();
