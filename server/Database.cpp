@@ -79,6 +79,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNotaAvulsa(server.GetCatalog());
     RegisterRoutinesNotaAvulsaCancelamento(server.GetCatalog());
     RegisterRoutinesCancelamentoCTe(server.GetCatalog());
+    RegisterRoutinesRomaneioFaturado(server.GetCatalog());
     RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
     RegisterRoutinesItemNotaServico(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
@@ -91,6 +92,9 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNotaAvulsaTributos(server.GetCatalog());
     // e-document manager: Supplier Pay
     RegisterRoutinesSupplierPay(server.GetCatalog());
+    // Billed outgoing invoices: the detail's routines and the cancellation; prescriptions.
+    RegisterRoutinesNotaFaturada(server.GetCatalog());
+    RegisterRoutinesReceituario(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

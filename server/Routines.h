@@ -82,6 +82,14 @@ void RegisterRoutinesNotaAvulsa(db::engine::Catalog& catalog);
 void RegisterRoutinesNotaAvulsaCancelamento(db::engine::Catalog& catalog);
 // The CT-e cancellation in the database (PKG_CTE).
 void RegisterRoutinesCancelamentoCTe(db::engine::Catalog& catalog);
+// The billed outgoing invoice: weights, taxation, titles and its
+// cancellation through the order package (ORVEX_VEN.PKG_NOTA_SAIDA, PKG_PEDIDO.CANCELAR_NOTA_SAIDA).
+void RegisterRoutinesNotaFaturada(db::engine::Catalog& catalog);
+// The billed invoices of a romaneio: undoing an order's billing, ORVEX.POS.
+void RegisterRoutinesRomaneioFaturado(db::engine::Catalog& catalog);
+// The prescriptions of an agribusiness invoice (ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO)
+// and an order item's volumes (ORVEX_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES).
+void RegisterRoutinesReceituario(db::engine::Catalog& catalog);
 // The manual outgoing invoice list: emission-mode names and paper cancellation.
 void RegisterRoutinesNotaAvulsaLista(db::engine::Catalog& catalog);
 void RegisterRoutinesItemNotaServico(db::engine::Catalog& catalog);

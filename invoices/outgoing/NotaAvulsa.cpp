@@ -2,13 +2,14 @@
 
 #include <optional>
 
-#include "bankfiles/returns/windows/NotaFaturada.h"
 #include "fiscal/edoc/eDoc.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/ProcedimentosImpressao.h"
 #include "invoices/outgoing/NotaAvulsa.form.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
+#include "invoices/outgoing/NotaFaturada.h"
+#include "invoices/outgoing/NotaFaturadaBoletos.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Menus.h"
 
 TF_Nota_Avulsa* F_Nota_Avulsa = nullptr;
-std::function<void(TF_Nota_Avulsa&, double notaSaida)> ImpressaoBoletoNotaAvulsa;
 
 namespace nota_avulsa_lista {
 
@@ -132,7 +132,7 @@ void TF_Nota_Avulsa::FormCreate(ui::Component* Sender) {
     // Billing runs this handler alone: the company's parameters must be known without the show.
     LeParametrosEmpresa(RetornaEmpresa().IsNull() ? 0 : RetornaEmpresa().AsFloat());
     editor = CriaEditorNotaAvulsa(*this);
-    notaFaturada = ui::Create<TF_Nota_Faturada>(this);
+    notaFaturada = ui::Create<faturadas::TF_Nota_Faturada>(this);
     // The paper invoice of the print procedure: 72 lines of 170 columns at 20 cpi, six a inch.
     RDprint.SetPortaComunicacao("LPT1");
     RDprint.SetTamanhoQteLinhas(72);
@@ -440,20 +440,19 @@ void TF_Nota_Avulsa::b_cancelaClick(ui::Component*) {
 
 void TF_Nota_Avulsa::b_imprime_boletoClick(ui::Component*) {
     if (Q_Nota_Saida->IsEmpty()) return;
-    if (!ImpressaoBoletoNotaAvulsa) throw core::Exception("A impressão de boletos de notas avulsas não está disponível.");
-    ImpressaoBoletoNotaAvulsa(*this, Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
+    ImprimeBoletosNotaAvulsa(this, Empresa(), Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsFloat());
 }
 
 void TF_Nota_Avulsa::b_imprime_duplicataClick(ui::Component*) {
-    TF_Nota_Faturada& faturada = *notaFaturada;
+    faturadas::TF_Nota_Faturada& faturada = *notaFaturada;
     faturada.clausula_in.clear();
     LimpaClausulaIn(0);
-    if (!faturada.Q_Impressao_Duplicata.SQL().Text().empty())
-        faturada.sql_impressao_duplicata = faturada.Q_Impressao_Duplicata.SQL().Text();
+    // the manual invoice's duplicatas: its titles, whatever their charge species
+    faturada.sql_impressao_duplicata = faturada.Q_Impressao_Duplicata_MetodoC->SQL().Text();
     if (Q_Nota_Saida->Active() && !Q_Nota_Saida->IsEmpty()) {
-        const core::Variant nota = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA").Value();
-        faturada.clausula_in += nota.AsString();
-        InsereClausulaIn(0, nota);
+        const double nota = nal::Numero(*Q_Nota_Saida, "SEQUENCIAL_NOTA_SAIDA");
+        faturada.clausula_in += core::text::FloatToStr(nota);
+        InsereClausulaIn(0, core::Variant(nota));
     }
     if (faturada.clausula_in.empty()) {
         nal::Informa("Não há duplicatas a serem impressas !");

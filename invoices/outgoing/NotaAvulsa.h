@@ -23,7 +23,9 @@ class Column;
 class HandlerTable;
 struct Rect;
 }  // namespace ui
+namespace faturadas {
 class TF_Nota_Faturada;
+}  // namespace faturadas
 class TF_Nota_Avulsa;
 
 // What the list drives and reads of its invoice editor: the record operations, the state of
@@ -85,7 +87,8 @@ public:
 
     // The editor the window created; tests may put another in its place.
     std::unique_ptr<EditorNotaAvulsa> editor;
-    TF_Nota_Faturada* notaFaturada = nullptr;
+    // The billed-invoice window, created unseen with the list: the carrier of its duplicatas.
+    faturadas::TF_Nota_Faturada* notaFaturada = nullptr;
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
@@ -168,10 +171,6 @@ private:
 
 // The editor the list creates (the invoice detail window behind EditorNotaAvulsa).
 std::unique_ptr<EditorNotaAvulsa> CriaEditorNotaAvulsa(TF_Nota_Avulsa& lista);
-
-// The slip window of manual invoices, set by that window when it comes: the list opens it
-// through this (modally, then releases it).
-extern std::function<void(TF_Nota_Avulsa&, double notaSaida)> ImpressaoBoletoNotaAvulsa;
 
 // The next number after the highest one found (0 when none): numbers ending in six zeros are
 // never given.

@@ -24,6 +24,7 @@
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/outgoing/NotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
+#include "invoices/outgoing/NotaFaturada.h"
 #include "invoices/outgoing/RelNotaAvulsaCertificado.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
@@ -58,6 +59,27 @@ void AbreTituloPagar(double titulo, bool Modal);
 void AbreNotaEntrada(double nota, bool Modal);
 void AbreAcertosReais();
 void AbreAcertosPrimeiraOrdemFiscal();
+
+// ---- billed invoices
+// The billed invoices of a romaneio (the newest with invoices when 0) in the window the manual
+// invoice list creates unseen; shown modally, the list goes with it.
+void AbreNotasFaturadas(double romaneio, bool Modal) {
+    EscopoModulo escopo;
+    const RomaneioFaturamento lido = LeRomaneioFaturamento(romaneio);
+    if (romaneio > 0 && lido.sequencial_romaneio == 0)
+        throw core::Exception("O romaneio " + core::text::ShortestNumber(romaneio) + " não existe.");
+    auto* lista = ui::Create<TF_Nota_Avulsa>(&ModuleApplication());
+    F_Nota_Faturada->romaneio = lido;
+    if (!Modal) {
+        ExibeFormulario(F_Nota_Faturada, false);
+        return;
+    }
+    struct Libera {
+        TF_Nota_Avulsa* lista;
+        ~Libera() { lista->Free(); }
+    } libera{lista};
+    F_Nota_Faturada->ShowModal();
+}
 
 // The e-document manager for one entry, released whatever the entry ends with.
 void ComEDoc(const std::function<void(TF_eDoc&)>& entrada) {
@@ -144,6 +166,10 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
     // Billing creates the manual invoice list unseen; here a person and the scripts open it.
     RegistraJanela("TF_Nota_Avulsa", [](bool Modal) { CriaEExibe(F_Nota_Avulsa, Modal); });
+    // The billed invoices of romaneio R (--window-arg R), else of the newest one.
+    RegistraJanela(
+        "TF_Nota_Faturada", [](bool Modal) { AbreNotasFaturadas(0, Modal); },
+        [](bool Modal, const std::string& romaneio) { AbreNotasFaturadas(ChaveDe(romaneio, "romaneio"), Modal); });
     RegistraJanela("TF_Banco", [](bool Modal) { CriaEExibe(F_Banco, Modal); });
     // The certificate print and the cancellation dialog work on the manual invoice list's current
     // invoice; opened alone they show their parameters, for a look and the layout lint.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -35,7 +36,9 @@ namespace {
 template <class T, const char* kName>
 class Held : public DataComponent {
 public:
-    using DataComponent::DataComponent;
+    explicit Held(Component* owner) : DataComponent(owner), own_(std::in_place), o_(*own_) {}
+    // Over an object the window holds itself.
+    Held(Component* owner, T& outside) : DataComponent(owner), o_(outside) {}
     const char* ClassName() const override { return kName; }
     bool InheritsFrom(std::string_view name) const override {
         return detail::SameName(name, kName) || Component::InheritsFrom(name);
@@ -53,7 +56,8 @@ public:
         return nullptr;
     }
     void NameObject(const std::string& n) override { o_.SetName(n); }
-    T o_;
+    std::optional<T> own_;
+    T& o_;
 };
 constexpr char kTQuery[] = "TQuery";
 constexpr char kTClientDataSet[] = "TClientDataSet";
@@ -775,6 +779,13 @@ int Depth(const ClassDef* k) {
 }
 
 }  // namespace
+
+Component* HoldQuery(Component& owner, const std::string& name, db::Query& query) {
+    auto* c = ui::Create<QueryComponent>(&owner, query);
+    c->SetName(name);
+    c->NameObject(name);
+    return c;
+}
 
 const ClassDef* FindClass(std::string_view name) {
     for (const ClassDef& k : Classes())

@@ -64,6 +64,10 @@ public:
     virtual void NameObject(const std::string& name) = 0;
 };
 
+// A TQuery component over a query the window holds as a plain member (a declaration another
+// module shares), so that the window's description declares it inherited and sets it.
+Component* HoldQuery(Component& owner, const std::string& name, db::Query& query);
+
 // What the property setters see while a description loads.
 class LoadContext {
 public:

@@ -60,6 +60,15 @@ void FixosDoMetodo(TgbTitulo& t, const DadosInstrucoes& d, bool comObservacao, c
             l.Add("  ");
         }
         l.Add("(" + d.clienteRepresentante + ") (NF: " + core::text::FloatToStr(d.notaSaida) + ")");
+    } else if (d.metodoFaturamento == "METODO_E" && !comObservacao && d.notasFaturadas) {
+        t.EspecieDocumento = edFatura;
+        l.Add(cobrarMulta);
+        if (d.codigoBanco == 453) {
+            l.Add("Sujeito a protesto apos 05 dias do vencimento");
+        } else if (!banco320) {
+            l.Add("Sujeito a protesto apos 03 dias do vencimento");
+            l.Add("***Ordem de pagamento nao quita o boleto***");
+        }
     } else if (d.metodoFaturamento == "METODO_E" && !comObservacao) {
         if (d.codigoBanco == 453) {
             t.EspecieDocumento = edFatura;
@@ -109,6 +118,16 @@ std::string SubstituiMarcadores(std::string texto, const ValoresObservacao& v, i
     return texto;
 }
 
+std::string SubstituiMarcadoresNotaFaturada(std::string texto, const ValoresObservacao& v) {
+    Troca(texto, "<numero nota>", v.notaSaida);
+    Troca(texto, "<numero pedido>", v.numeroPedido);
+    Troca(texto, "<codigo cliente>", v.codigoCliente);
+    Troca(texto, "<codigo agente>", v.codigoAgente);
+    Troca(texto, "<valor abatimento>", Abatimento(v, 1, 0));
+    Troca(texto, "<valor_multa>", core::text::FloatToStr(v.valorMulta));
+    return texto;
+}
+
 ObservacaoBanco LeObservacaoBanco(double banco, double conta) {
     auto q = NovaConsulta(
         "SELECT DECODE(CC.UTILIZA_OBSERVACAO_BOLETO, 1, CC.OBSERVACAO_BOLETO, B.OBSERVACAO_BOLETO) OBSERVACAO_BOLETO,"
@@ -151,7 +170,9 @@ std::string MontaInstrucoes(TgbTitulo& titulo, const DadosInstrucoes& d, const V
     if (comObservacao) {
         if (d.bancoCorrespondente != "320") titulo.Instrucoes.Add("  ");
         titulo.GeraObsevacaoPadraoVariaveis = d.observacao.geraPadrao;
-        observacao = SubstituiMarcadores(d.observacao.texto.AsString(), v, d.observacao.geraPadrao, opcaoValor, achados);
+        observacao = d.notasFaturadas ? SubstituiMarcadoresNotaFaturada(d.observacao.texto.AsString(), v)
+                                      : SubstituiMarcadores(d.observacao.texto.AsString(), v, d.observacao.geraPadrao,
+                                                            opcaoValor, achados);
         titulo.Instrucoes.Add(observacao);
     }
     const std::string especie = core::text::Trim(d.especieBoleto);

@@ -30,6 +30,10 @@ struct MarcadoresAchados {
 std::string SubstituiMarcadores(std::string texto, const ValoresObservacao& v, int geraPadrao, int opcaoValor,
                                 MarcadoresAchados& achados);
 
+// The placeholders the billed invoices' slip window fills, in their order; the fine as plain
+// number text.
+std::string SubstituiMarcadoresNotaFaturada(std::string texto, const ValoresObservacao& v);
+
 // The observation of a bank, or of the account when it uses its own.
 struct ObservacaoBanco {
     core::Variant texto;  // Null: none
@@ -54,6 +58,8 @@ struct DadosInstrucoes {
     core::Variant multaEspecie;
     int opcaoValor = 0;
     bool laser = false;  // the laser print's variant of the fixed texts
+    // The billed invoices' slip window: its own placeholders and METODO_E texts.
+    bool notasFaturadas = false;
 };
 
 // Fills the slip title's Instrucoes, EspecieDocumento and GeraObsevacaoPadraoVariaveis; returns

@@ -2,9 +2,13 @@
 // delete, the e-document button and the reprint release.
 #include <algorithm>
 
-#include "bankfiles/returns/windows/NotaFaturada.h"
 #include "fiscal/edoc/eDoc.h"
+#include "framework/Modulo.h"
+#include "framework/ProcedimentosImpressao.h"
+#include "invoices/outgoing/NotaFaturada.h"
+#include "invoices/outgoing/NotaFaturadaBoletos.h"
 #include "invoices/outgoing/tests/AmbienteListaNotaAvulsa.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
@@ -208,7 +212,7 @@ TEST_F(ListaManual, ReleasingForANewPrintTakesEverySelectedInvoice) {
     pessoa.ExpectMessage("Processo concluído com sucesso!");
     l.SpeedButton1Click(nullptr);
     // 7205 was in emission already
-    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || SUM(SEQUENCIAL_NOTA_SAIDA) FROM ORVEX_MAT.NOTA_SAIDA WHERE SITUACAO = 'G'")
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || SUM(SEQUENCIAL_NOTA_SAIDA) FROM ORVEX_MAT.NOTA_SAIDA WHERE SITUACAO = 'G' AND ORIGEM = 'M'")
                   .AsString(),
               "3/21608");
 }
@@ -240,18 +244,41 @@ TEST_F(ListaManual, ADuplicataWithoutAProcedureSaysSo) {
     l.b_imprime_duplicataClick(nullptr);
     EXPECT_EQ(l.notaFaturada->clausula_in, "7201");
     EXPECT_EQ(Valor("SELECT SUM(NUMERO) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0").AsFloat(), 7201);
+    // the billed-invoice window's base of duplicatas from any title of the invoice
+    EXPECT_EQ(l.notaFaturada->sql_impressao_duplicata, l.notaFaturada->Q_Impressao_Duplicata_MetodoC->SQL().Text());
+}
+
+TEST_F(ListaManual, TheDuplicataEntryGetsTheInvoiceWithTheManualInvoicesStatement) {
+    TF_Nota_Avulsa& l = Lista();
+    NaNota(7202);
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET IMPRIME_DUPLICATA = 'DuplicataManualTeste'");
+    l.notaFaturada->VerificouCondEspeciais = true;
+    bool verificou = true;
+    std::string sql, clausula;
+    RegistraProcedimentoImpressao("DuplicataManualTeste", [&](ui::Form& janela, double) {
+        auto& f = dynamic_cast<faturadas::TF_Nota_Faturada&>(janela);
+        verificou = f.VerificouCondEspeciais;
+        sql = f.sql_impressao_duplicata;
+        clausula = f.clausula_in;
+    });
+    l.b_imprime_duplicataClick(nullptr);
+    ProcedimentosImpressao<ui::Form&, double>::Modulo().Remove("DuplicataManualTeste");
+    EXPECT_FALSE(verificou);
+    EXPECT_EQ(clausula, "7202");
+    EXPECT_EQ(sql, l.notaFaturada->Q_Impressao_Duplicata_MetodoC->SQL().Text());
 }
 
 TEST_F(ListaManual, TheSlipOperationOpensTheSlipWindowOnTheCurrentInvoice) {
     TF_Nota_Avulsa& l = Lista();
     NaNota(7202);
     double nota = 0, empresa = 0;
-    ImpressaoBoletoNotaAvulsa = [&](TF_Nota_Avulsa& lista, double n) {
-        nota = n;
-        empresa = lista.Empresa();
-    };
+    pessoa.OnModal("TF_Nota_Faturada_Detalhe_Impressao", [&](ui::Form& f) {
+        auto& janela = dynamic_cast<faturadas::TF_Nota_Faturada_Detalhe_Impressao&>(f);
+        nota = janela.Q_Nota->ParamByName("sequencial_nota_saida").AsFloat();
+        empresa = janela.Empresa;
+        f.Close();
+    });
     l.b_imprime_boletoClick(nullptr);
-    ImpressaoBoletoNotaAvulsa = nullptr;
     EXPECT_EQ(nota, 7202);
     EXPECT_EQ(empresa, 1);
 }

@@ -143,6 +143,49 @@ TEST(InstrucoesBoleto, ObservacaoEMetodoE) {
     }
 }
 
+TEST(InstrucoesBoleto, NotasFaturadasMetodoEEMarcadores) {
+    struct Caso {
+        const char* nome;
+        int banco;
+        const char* correspondente;
+        const char* observacao;  // nullptr: none
+        std::vector<std::string> linhas;
+        TEspecieDocumento especie;
+    };
+    const Caso casos[] = {
+        {"OutroBanco", 341, "", nullptr,
+         {"Apos o vencimento cobrar 2%", "Sujeito a protesto apos 03 dias do vencimento",
+          "***Ordem de pagamento nao quita o boleto***"},
+         edFatura},
+        {"Banco453", 453, "", nullptr, {"Apos o vencimento cobrar 2%", "Sujeito a protesto apos 05 dias do vencimento"},
+         edFatura},
+        // the correspondent 320 keeps the fine and the species, nothing more
+        {"Correspondente320", 341, "320", nullptr, {"Apos o vencimento cobrar 2%"}, edFatura},
+        // its own placeholders only; the fine as plain number text
+        {"Marcadores", 341, "", "NF <numero nota> ped <numero pedido> multa <valor_multa><valor abatimento> <multa>",
+         {"  ", "NF 4501 ped 77 multa 24,69 Conceder Abatimento de R$1.234,50 sobre o Valor do Título <multa>"},
+         edDuplicataMercantil},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TgbTitulo t;
+        DadosInstrucoes d;
+        d.metodoFaturamento = "METODO_E";
+        d.codigoBanco = c.banco;
+        d.especieBoleto = "DM";
+        d.bancoCorrespondente = c.correspondente;
+        d.multaEspecie = core::Variant(2.0);
+        d.notasFaturadas = true;
+        if (c.observacao) d.observacao.texto = core::Variant(std::string(c.observacao));
+        MarcadoresAchados achados;
+        boleto::MontaInstrucoes(t, d, Titulo(), achados);
+        std::vector<std::string> linhas;
+        for (int i = 0; i < t.Instrucoes.Count(); ++i) linhas.push_back(t.Instrucoes[i]);
+        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(t.EspecieDocumento, c.especie);
+    }
+}
+
 TEST(InstrucoesBoleto, LinhasDoHistorico) {
     struct Caso {
         const char* nome;
