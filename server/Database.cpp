@@ -88,8 +88,9 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesAdiantamento(server.GetCatalog());
     RegisterRoutinesEDoc(server.GetCatalog(), settings);
     RegisterRoutinesNotaAvulsaTributos(server.GetCatalog());
-    // Billed outgoing invoices.
+    // Billed outgoing invoices: the detail's routines and the cancellation; prescriptions.
     RegisterRoutinesNotaFaturada(server.GetCatalog());
+    RegisterRoutinesReceituario(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

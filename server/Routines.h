@@ -85,6 +85,9 @@ void RegisterRoutinesNotaAvulsaCancelamento(db::engine::Catalog& catalog);
 void RegisterRoutinesNotaFaturada(db::engine::Catalog& catalog);
 // The billed invoices of a romaneio: undoing an order's billing, ORVEX.POS.
 void RegisterRoutinesRomaneioFaturado(db::engine::Catalog& catalog);
+// The prescriptions of an agribusiness invoice (ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO)
+// and an order item's volumes (ORVEX_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES).
+void RegisterRoutinesReceituario(db::engine::Catalog& catalog);
 // The manual outgoing invoice list: emission-mode names and paper cancellation.
 void RegisterRoutinesNotaAvulsaLista(db::engine::Catalog& catalog);
 void RegisterRoutinesItemNotaServico(db::engine::Catalog& catalog);

@@ -100,7 +100,6 @@ constexpr ChecagemTitulo kChecagensTitulo[] = {AgenteInformado, EspecieInformada
 
 }  // namespace nota_faturada_detalhe
 
-using namespace nota_faturada_detalhe;
 
 const ui::HandlerTable& TF_Faturamento_Nota_Saida::Handlers() {
     return forms::NotaFaturadaDetalheHandlers<TF_Faturamento_Nota_Saida>(&TF_DetailGrid2::Handlers());
@@ -134,13 +133,13 @@ db::Query& TF_Faturamento_Nota_Saida::ItensNota() { return *Q_Item_Saida; }
 db::Query& TF_Faturamento_Nota_Saida::NotaAtual() { return Lista().NotasFiscais(); }
 
 double TF_Faturamento_Nota_Saida::Chave() const {
-    return Numero(Lista().NotasFiscais().FieldByName("SEQUENCIAL_NOTA_SAIDA"));
+    return nota_faturada_detalhe::Numero(Lista().NotasFiscais().FieldByName("SEQUENCIAL_NOTA_SAIDA"));
 }
 
 std::string TF_Faturamento_Nota_Saida::Calculo() const { return RetornaConfig("calculo_faturamento").AsString(); }
 
 bool TF_Faturamento_Nota_Saida::Frigorifico() const {
-    const std::string ramo = RamoAtividadeEmpresa(Numero(Lista().NotasFiscais().FieldByName("CODIGO_EMPRESA")));
+    const std::string ramo = RamoAtividadeEmpresa(nota_faturada_detalhe::Numero(Lista().NotasFiscais().FieldByName("CODIGO_EMPRESA")));
     return ramo == "FRIG" || ramo == "SOAP";
 }
 
@@ -210,7 +209,7 @@ void TF_Faturamento_Nota_Saida::SeloFiscal() {
     if (alturaPainel < 0) alturaPainel = Panel1->Height();
     const core::Variant usa = RetornaCampo("ORVEX_VEN.PARAMETROS", "UTILIZA_SELO_FISCAL", "CODIGO_EMPRESA", "",
                                            Lista().NotasFiscais().FieldByName("CODIGO_EMPRESA").Value());
-    const bool selo = Numero(usa) == 1;
+    const bool selo = nota_faturada_detalhe::Numero(usa) == 1;
     for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit15, DBEdit16, DBEdit17, Label35, Label36})
         c->SetVisible(selo);
     Panel1->SetHeight(selo ? alturaPainel : alturaPainel - 22);
@@ -221,7 +220,7 @@ void TF_Faturamento_Nota_Saida::FormShow(ui::Component* Sender) {
     FirstTabField = DBEdit1;
     DesabilitaAlteracoes();
     TF_DetailGrid2::FormShow(Sender);
-    plano_contas_unificado = static_cast<int>(Numero(RetornaConfig("plano_contas_unificado")));
+    plano_contas_unificado = static_cast<int>(nota_faturada_detalhe::Numero(RetornaConfig("plano_contas_unificado")));
     DBGrid4->Columns(5)->Title().Caption = (plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
     ReabreDetalhes();
     if (variantePlanta) {
@@ -234,7 +233,7 @@ void TF_Faturamento_Nota_Saida::FormShow(ui::Component* Sender) {
     if (Lista().Romaneio().ComMarchantOuDistribuicao()) {
         db::Query& distribuido = Lista().Distribuido();
         const double quantidade =
-            distribuido.Active() && !distribuido.IsEmpty() ? Numero(distribuido.FieldByName("quantidade")) : 0;
+            distribuido.Active() && !distribuido.IsEmpty() ? nota_faturada_detalhe::Numero(distribuido.FieldByName("quantidade")) : 0;
         // Free batches open the items and discounts too; the titles keep their own rule.
         if (quantidade <= 0) {
             HabilitaControles(this, true);
@@ -253,7 +252,7 @@ void TF_Faturamento_Nota_Saida::FormShow(ui::Component* Sender) {
 void TF_Faturamento_Nota_Saida::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
     TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == ui::CloseAction::caNone) return;
-    if (EmEdicao(*Q_Desconto_Nota)) {
+    if (nota_faturada_detalhe::EmEdicao(*Q_Desconto_Nota)) {
         Q_Desconto_Nota->Post();
         MainTable->Edit();
         Grava();
@@ -274,45 +273,45 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
     db::Query& nota = lista.NotasFiscais();
     const double chave = Chave();
     auto imposto = [chave](const char* condicao) {
-        return Numero(Consulta(std::string("SELECT SUM(IMPOSTO_DEBITADO) FROM ORVEX_FIS.TRIBUTACAO_SAIDA"
+        return nota_faturada_detalhe::Numero(nota_faturada_detalhe::Consulta(std::string("SELECT SUM(IMPOSTO_DEBITADO) FROM ORVEX_FIS.TRIBUTACAO_SAIDA"
                                            " WHERE SEQUENCIAL_NOTA_SAIDA = :N AND ") + condicao,
                                {{"N", core::Variant(chave)}}));
     };
     double ipi = 0, substituicao = 0, frete = 0;
     if (!variantePlanta) {
         if (Calculo() == "METODO_D") ipi = imposto("CODIGO_TIPO_IMPOSTO = 2");
-        else frete = Numero(nota.FieldByName("FRETE"));
+        else frete = nota_faturada_detalhe::Numero(nota.FieldByName("FRETE"));
     } else {
         ipi = imposto("CODIGO_TIPO_IMPOSTO = 2");
         substituicao = imposto("CODIGO_TIPO_IMPOSTO = 1 AND TIPO_TRIBUTACAO = 5");
         const core::Variant fixo = RetornaCampo("ORVEX_VEN.CATEGORIA_PEDIDO", "FRETE_VALOR_FIXO",
                                                 "SEQUENCIAL_CATEGORIA_PEDIDO", "",
                                                 nota.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value());
-        if (Numero(fixo) == 1) frete = Numero(nota.FieldByName("FRETE"));
+        if (nota_faturada_detalhe::Numero(fixo) == 1) frete = nota_faturada_detalhe::Numero(nota.FieldByName("FRETE"));
     }
     // The products total is what the item list shows, so the invoice agrees with its items.
     double produtos = 0, volumes = 0;
     if (Q_Item_Saida->Active()) {
         const db::Bookmark marca = Q_Item_Saida->GetBookmark();
         for (Q_Item_Saida->First(); !Q_Item_Saida->Eof(); Q_Item_Saida->Next()) {
-            produtos += Numero(Q_Item_Saida->FieldByName("VALOR_TOTAL"));
-            volumes += Numero(Q_Item_Saida->FieldByName("QUANTIDADE"));
+            produtos += nota_faturada_detalhe::Numero(Q_Item_Saida->FieldByName("VALOR_TOTAL"));
+            volumes += nota_faturada_detalhe::Numero(Q_Item_Saida->FieldByName("QUANTIDADE"));
         }
         if (!Q_Item_Saida->IsEmpty()) Q_Item_Saida->GotoBookmark(marca);
     }
     Reabre(*Q_Totais);
-    const double descontos = Numero(Q_Totais->FieldByName("TOTAL_DESCONTOS"));
+    const double descontos = nota_faturada_detalhe::Numero(Q_Totais->FieldByName("TOTAL_DESCONTOS"));
     const double total = produtos - descontos + frete + ipi + substituicao;
     Reabre(*Q_Desconto_Nota);
     Reabre(*Q_Total_Desconto);
-    if (!EmEdicao(nota)) nota.Edit();
+    if (!nota_faturada_detalhe::EmEdicao(nota)) nota.Edit();
     nota.FieldByName("VALOR_TOTAL").SetValue(core::Variant(std::round(total * 100) / 100));
     nota.FieldByName("TOTAL_PRODUTOS").SetValue(core::Variant(std::round(produtos * 100) / 100));
     nota.FieldByName("QUANTIDADE_VOLUMES").SetValue(core::Variant(volumes));
 }
 
 void TF_Faturamento_Nota_Saida::GravaSeEditando() {
-    if (MainTable && EmEdicao(*MainTable)) {
+    if (MainTable && nota_faturada_detalhe::EmEdicao(*MainTable)) {
         Grava();
         MainTable->Edit();
     }
@@ -369,7 +368,7 @@ void TF_Faturamento_Nota_Saida::B_ModificaClick(ui::Component*) {
 void TF_Faturamento_Nota_Saida::B_ExcluiClick(ui::Component*) {
     if (Q_Item_Saida->IsEmpty()) return;
     Auditoria(TextoItem("(Exclusão - Itens NF [Antes]) - ID Item Saida Produto: "), "delete");
-    item_saida = Numero(Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO"));
+    item_saida = nota_faturada_detalhe::Numero(Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO"));
     db::Query* itens = Q_Item_Saida;
     itemEditor->ExcluiRegistro(itens);
     Atualiza_Totais();
@@ -427,7 +426,7 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(db::DataSet& d) {
         .SetAsString(d.FieldByName("TIPO_UNIDADE_MEDIDA").AsString() == "U" ? "Unidade" : "Peso");
     if (d.FieldByName("VALOR_UNITARIO_PAUTA").IsNull())
         d.FieldByName("VALOR_UNITARIO_PAUTA")
-            .SetAsFloat(Numero(Consulta(
+            .SetAsFloat(nota_faturada_detalhe::Numero(nota_faturada_detalhe::Consulta(
                 "SELECT PRECO FROM (SELECT I.PRECO FROM ORVEX_VEN.ITEM_PRECO I, ORVEX.CONFIG_ORVEX C"
                 " WHERE I.SEQUENCIAL_PRODUTO = :PRODUTO AND I.CODIGO_TABELA_PRECO = C.TABELA_PAUTA AND I.PRECO > 0"
                 " ORDER BY I.PRECO) WHERE ROWNUM = 1",
@@ -467,7 +466,7 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterPost(db::DataSet&) {
 // net weight; a plant invoice of a distribution romaneio frees the batches it had.
 void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterDelete(db::DataSet&) {
     const core::Variant item(item_saida);
-    const double pesado = Numero(Consulta(
+    const double pesado = nota_faturada_detalhe::Numero(nota_faturada_detalhe::Consulta(
         "SELECT SUM(PESO) FROM ORVEX_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM", {{"ITEM", item}}));
     Q_Executa->Close();
     Q_Executa->SetSQLText("DELETE FROM ORVEX_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM");
@@ -475,8 +474,8 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterDelete(db::DataSet&) {
     Q_Executa->ExecSQL();
     if (pesado != 0) {
         db::Query& nota = Lista().NotasFiscais();
-        if (!EmEdicao(nota)) nota.Edit();
-        nota.FieldByName("PESO_LIQUIDO").SetValue(core::Variant(Numero(nota.FieldByName("PESO_LIQUIDO")) - pesado));
+        if (!nota_faturada_detalhe::EmEdicao(nota)) nota.Edit();
+        nota.FieldByName("PESO_LIQUIDO").SetValue(core::Variant(nota_faturada_detalhe::Numero(nota.FieldByName("PESO_LIQUIDO")) - pesado));
     }
     if (!variantePlanta || !Lista().Romaneio().ComMarchantOuDistribuicao()) return;
     Q_Executa->Close();
@@ -491,7 +490,7 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterDelete(db::DataSet&) {
 // order number takes that order's category, or frees it when the company has no such order.
 void TF_Faturamento_Nota_Saida::DBEdit4Exit(ui::Component*) {
     db::Query& nota = Lista().NotasFiscais();
-    if (!EmEdicao(nota)) return;
+    if (!nota_faturada_detalhe::EmEdicao(nota)) return;
     const std::string numero = core::text::Trim(nota.FieldByName("NUMERO_PEDIDO").AsString());
     auto liberaCategoria = [&] {
         nota.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetAsFloat(0);
@@ -505,11 +504,11 @@ void TF_Faturamento_Nota_Saida::DBEdit4Exit(ui::Component*) {
     }
     const double romaneio = Lista().Romaneio().sequencial_romaneio;
     if (variantePlanta &&
-        Consulta("SELECT 1 FROM ORVEX_VEN.PEDIDO P, ORVEX_VEN.ROMANEIO R WHERE P.NUMERO_PEDIDO = :PEDIDO"
+        nota_faturada_detalhe::Consulta("SELECT 1 FROM ORVEX_VEN.PEDIDO P, ORVEX_VEN.ROMANEIO R WHERE P.NUMERO_PEDIDO = :PEDIDO"
                  " AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO AND P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO",
                  {{"PEDIDO", core::Variant(numero)}, {"ROMANEIO", core::Variant(romaneio)}})
             .IsNull())
-        Recusa("O Pedido digitado não consta no Romaneio a ser Faturado !!!", ui::MsgDlgType::mtCustom, DBEdit4);
+        nota_faturada_detalhe::Recusa("O Pedido digitado não consta no Romaneio a ser Faturado !!!", ui::MsgDlgType::mtCustom, DBEdit4);
     if (numero == numero_pedido) return;
     db::Query pedido;
     pedido.SetDatabaseName("Data_Base");
@@ -536,19 +535,19 @@ void TF_Faturamento_Nota_Saida::DBEdit4Exit(ui::Component*) {
 void TF_Faturamento_Nota_Saida::DBEdit5Exit(ui::Component*) {
     db::Query& nota = Lista().NotasFiscais();
     const core::Variant cliente = nota.FieldByName("CODIGO_CLIENTE").Value();
-    if (ClienteBloqueado(cliente)) {
+    if (nota_faturada_detalhe::ClienteBloqueado(cliente)) {
         ui::MessageDlg("Não é possível realizar esta operação com um cliente bloqueado !", ui::MsgDlgType::mtError,
                        ui::mbOK, &ModuleApplication());
-        Foca(DBEdit5);
+        nota_faturada_detalhe::Foca(DBEdit5);
         return;
     }
-    if (!EmEdicao(nota)) return;
+    if (!nota_faturada_detalhe::EmEdicao(nota)) return;
     nota.FieldByName("RAZAO_SOCIAL").SetValue(RetornaCampo("ORVEX_FIN.Cliente", "Razao_Social", "Codigo_Cliente", "", cliente));
 }
 
 void TF_Faturamento_Nota_Saida::DBEdit11Exit(ui::Component*) {
     db::Query& nota = Lista().NotasFiscais();
-    if (!EmEdicao(nota)) return;
+    if (!nota_faturada_detalhe::EmEdicao(nota)) return;
     nota.FieldByName("DESCRICAO_CATEGORIA")
         .SetValue(RetornaCampo("ORVEX_VEN.Categoria_Pedido", "Descricao", "Sequencial_Categoria_Pedido", "",
                                nota.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value()));
@@ -556,7 +555,7 @@ void TF_Faturamento_Nota_Saida::DBEdit11Exit(ui::Component*) {
 
 void TF_Faturamento_Nota_Saida::DBEdit12Exit(ui::Component*) {
     db::Query& nota = Lista().NotasFiscais();
-    if (!EmEdicao(nota)) return;
+    if (!nota_faturada_detalhe::EmEdicao(nota)) return;
     nota.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")
         .SetValue(RetornaCampo("ORVEX_VEN.Transportadora", "Razao_Social", "Sequencial_Transportadora", "",
                                nota.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value()));
@@ -565,14 +564,14 @@ void TF_Faturamento_Nota_Saida::DBEdit12Exit(ui::Component*) {
 void TF_Faturamento_Nota_Saida::DBEdit13Exit(ui::Component*) { Atualiza_Totais(); }
 
 void TF_Faturamento_Nota_Saida::Edit1Exit(ui::Component*) {
-    if (NumeroTexto(Edit1->Text(), 0) == 0) return;
+    if (nota_faturada_detalhe::NumeroTexto(Edit1->Text(), 0) == 0) return;
     Label24->SetCaption(RetornaCampo("ORVEX_FIN.Especie_Cobranca", "Descricao", "Id_Especie_Cobranca", "",
                                      core::Variant(Edit1->Text()))
                             .AsString());
 }
 
 void TF_Faturamento_Nota_Saida::Edit2Exit(ui::Component*) {
-    if (NumeroTexto(Edit2->Text(), 0) == 0) return;
+    if (nota_faturada_detalhe::NumeroTexto(Edit2->Text(), 0) == 0) return;
     Label25->SetCaption(
         RetornaCampo("ORVEX_FIN.Representante", "Razao_Social", "Codigo_Representante", "", core::Variant(Edit2->Text()))
             .AsString());
@@ -622,14 +621,14 @@ core::Variant PesquisaPalavras(const std::string& sql, const std::vector<std::pa
 }  // namespace nota_faturada_detalhe
 
 void TF_Faturamento_Nota_Saida::b_pedidoClick(ui::Component*) {
-    const core::Variant v = PesquisaPalavras(
+    const core::Variant v = nota_faturada_detalhe::PesquisaPalavras(
         "SELECT P.NUMERO_PEDIDO \"Número\", P.DATA_EMISSAO \"Data Emissão\", P.CODIGO_CLIENTE \"Cliente\","
         " C.RAZAO_SOCIAL \"Razão Social\" FROM ORVEX_VEN.PEDIDO P, ORVEX_FIN.CLIENTE C"
         " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO AND C.CODIGO_CLIENTE (+) = P.CODIGO_CLIENTE",
         {{"ROMANEIO", core::Variant(Lista().Romaneio().sequencial_romaneio)}}, 1, 3);
     if (v.IsNull()) return;
     db::Query& nota = Lista().NotasFiscais();
-    if (!EmEdicao(nota)) nota.Edit();
+    if (!nota_faturada_detalhe::EmEdicao(nota)) nota.Edit();
     nota.FieldByName("NUMERO_PEDIDO").SetValue(v);
     DBEdit4Exit(DBEdit4);
 }
@@ -643,46 +642,46 @@ void TF_Faturamento_Nota_Saida::b_clienteClick(ui::Component*) {
         "   ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC) N FROM ORVEX_FIN.HISTORICO_BLOQUEIO_CLIENTE H) B"
         "   WHERE B.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND B.N = 1), ' ') <> 'B'";
     std::vector<std::pair<std::string, core::Variant>> params;
-    if (Calculo() != "METODO_C" && Numero(nota.FieldByName("SEQUENCIAL_PEDIDO")) != 0) {
+    if (Calculo() != "METODO_C" && nota_faturada_detalhe::Numero(nota.FieldByName("SEQUENCIAL_PEDIDO")) != 0) {
         sql += " AND C.CODIGO_CLIENTE IN (SELECT R.CODIGO_CLIENTE FROM ORVEX_FIN.CLIENTE_REPRESENTANTE R, ORVEX_VEN.PEDIDO P"
                " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE)";
         params.emplace_back("PEDIDO", nota.FieldByName("SEQUENCIAL_PEDIDO").Value());
     }
-    const core::Variant v = PesquisaPalavras(sql, params, 3, 1);
+    const core::Variant v = nota_faturada_detalhe::PesquisaPalavras(sql, params, 3, 1);
     if (v.IsNull()) return;
-    if (!EmEdicao(nota)) nota.Edit();
+    if (!nota_faturada_detalhe::EmEdicao(nota)) nota.Edit();
     nota.FieldByName("CODIGO_CLIENTE").SetValue(v);
     DBEdit5Exit(DBEdit5);
 }
 
 // A category chosen here starts the invoice's first item at once.
 void TF_Faturamento_Nota_Saida::b_categoriaClick(ui::Component*) {
-    const core::Variant v = PesquisaSimples(
+    const core::Variant v = nota_faturada_detalhe::PesquisaSimples(
         "SELECT DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_PEDIDO \"Código\" FROM ORVEX_VEN.CATEGORIA_PEDIDO"
         " WHERE DESCRICAO LIKE :WORDSEARCH ORDER BY DESCRICAO",
         {});
     if (v.IsNull()) return;
     db::Query& nota = Lista().NotasFiscais();
-    if (!EmEdicao(nota)) nota.Edit();
+    if (!nota_faturada_detalhe::EmEdicao(nota)) nota.Edit();
     nota.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(v);
     DBEdit11Exit(DBEdit11);
     B_AdicionaClick(B_Adiciona);
 }
 
 void TF_Faturamento_Nota_Saida::b_transportadoraClick(ui::Component*) {
-    const core::Variant v = PesquisaSimples(
+    const core::Variant v = nota_faturada_detalhe::PesquisaSimples(
         "SELECT RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\" FROM ORVEX_VEN.TRANSPORTADORA"
         " WHERE RAZAO_SOCIAL LIKE :WORDSEARCH ORDER BY RAZAO_SOCIAL",
         {});
     if (v.IsNull()) return;
     db::Query& nota = Lista().NotasFiscais();
-    if (!EmEdicao(nota)) nota.Edit();
+    if (!nota_faturada_detalhe::EmEdicao(nota)) nota.Edit();
     nota.FieldByName("SEQUENCIAL_TRANSPORTADORA").SetValue(v);
     DBEdit12Exit(DBEdit12);
 }
 
 void TF_Faturamento_Nota_Saida::b_especie_cobrancaClick(ui::Component*) {
-    const core::Variant v = PesquisaSimples(
+    const core::Variant v = nota_faturada_detalhe::PesquisaSimples(
         "SELECT DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\" FROM ORVEX_FIN.ESPECIE_COBRANCA"
         " WHERE DESCRICAO LIKE :WORDSEARCH ORDER BY DESCRICAO",
         {});
@@ -692,7 +691,7 @@ void TF_Faturamento_Nota_Saida::b_especie_cobrancaClick(ui::Component*) {
 }
 
 void TF_Faturamento_Nota_Saida::b_agenteClick(ui::Component*) {
-    const core::Variant v = PesquisaSimples(
+    const core::Variant v = nota_faturada_detalhe::PesquisaSimples(
         "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_REPRESENTANTE \"Código\" FROM ORVEX_FIN.REPRESENTANTE"
         " WHERE RAZAO_SOCIAL LIKE :WORDSEARCH ORDER BY RAZAO_SOCIAL",
         {});
@@ -702,7 +701,7 @@ void TF_Faturamento_Nota_Saida::b_agenteClick(ui::Component*) {
 }
 
 void TF_Faturamento_Nota_Saida::b_condicaoClick(ui::Component*) {
-    const core::Variant v = PesquisaSimples(
+    const core::Variant v = nota_faturada_detalhe::PesquisaSimples(
         "SELECT DESCRICAO \"Descrição\", CODIGO_CONDICAO_PAGAMENTO \"Código\" FROM ORVEX_VEN.CONDICAO_PAGAMENTO"
         " WHERE DESCRICAO LIKE :WORDSEARCH ORDER BY DESCRICAO",
         {});
@@ -712,13 +711,13 @@ void TF_Faturamento_Nota_Saida::b_condicaoClick(ui::Component*) {
 }
 
 void TF_Faturamento_Nota_Saida::b_adiciona_descontoClick(ui::Component*) {
-    Foca(DBGrid3);
+    nota_faturada_detalhe::Foca(DBGrid3);
     GravaSeEditando();
     Q_Desconto_Nota->Append();
 }
 
 void TF_Faturamento_Nota_Saida::b_modifica_descontoClick(ui::Component*) {
-    Foca(DBGrid3);
+    nota_faturada_detalhe::Foca(DBGrid3);
     if (!Q_Desconto_Nota->IsEmpty()) Q_Desconto_Nota->Edit();
 }
 
@@ -784,7 +783,7 @@ void TF_Faturamento_Nota_Saida::Q_TotaisAfterOpen(db::DataSet& d) {
 
 // The tax lines made again by the server, and the nature of operation they give the invoice.
 void TF_Faturamento_Nota_Saida::b_gerarClick(ui::Component*) {
-    Foca(DBGrid2);
+    nota_faturada_detalhe::Foca(DBGrid2);
     GravaSeEditando();
     Q_Executa->Close();
     Q_Executa->SetSQLText(
@@ -800,7 +799,7 @@ void TF_Faturamento_Nota_Saida::b_gerarClick(ui::Component*) {
     natureza.ParamByName("N").SetAsFloat(Chave());
     natureza.Open();
     db::Query& nota = Lista().NotasFiscais();
-    if (!EmEdicao(nota)) nota.Edit();
+    if (!nota_faturada_detalhe::EmEdicao(nota)) nota.Edit();
     nota.FieldByName("CODIGO_NATUREZA_OPERACAO").SetValue(natureza.Fields(0).Value());
     nota.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetValue(natureza.Fields(1).Value());
 }
@@ -825,11 +824,18 @@ void TF_Faturamento_Nota_Saida::HabilitaTitulos() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{b_GerarTitulo, Edit1, Edit2, Edit3, b_agente,
                                                               b_especie_cobranca, b_condicao})
         c->SetEnabled(!tem);
+    b_modificartitulo->SetEnabled(tem);
+}
+
+void TF_Faturamento_Nota_Saida::VerificaAgenteEEspecie() {
+    nota_faturada_detalhe::VerificacaoTitulo v{*this};
+    nota_faturada_detalhe::AgenteInformado(v);
+    nota_faturada_detalhe::EspecieInformada(v);
 }
 
 void TF_Faturamento_Nota_Saida::b_GerarTituloClick(ui::Component*) {
-    VerificacaoTitulo v{*this};
-    for (ChecagemTitulo checagem : kChecagensTitulo) checagem(v);
+    nota_faturada_detalhe::VerificacaoTitulo v{*this};
+    for (nota_faturada_detalhe::ChecagemTitulo checagem : nota_faturada_detalhe::kChecagensTitulo) checagem(v);
     const core::Variant condicao = RetornaCampo("ORVEX_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
                                                 "CODIGO_CONDICAO_PAGAMENTO", "", core::Variant(Edit3->Text()));
     Q_Executa->Close();
@@ -839,8 +845,8 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(ui::Component*) {
         "  COMMIT;\n"
         "END;");
     Q_Executa->ParamByName("NOTA").SetAsFloat(Chave());
-    Q_Executa->ParamByName("AGENTE").SetAsFloat(NumeroTexto(Edit2->Text(), 0));
-    Q_Executa->ParamByName("ESPECIE").SetAsFloat(NumeroTexto(Edit1->Text(), 0));
+    Q_Executa->ParamByName("AGENTE").SetAsFloat(nota_faturada_detalhe::NumeroTexto(Edit2->Text(), 0));
+    Q_Executa->ParamByName("ESPECIE").SetAsFloat(nota_faturada_detalhe::NumeroTexto(Edit1->Text(), 0));
     Q_Executa->ParamByName("CONDICAO").SetValue(condicao);
     Q_Executa->ExecSQL();
     Reabre(*Q_Titulos);
@@ -867,5 +873,5 @@ private:
 }  // namespace nota_faturada_detalhe
 
 std::unique_ptr<EditorNotaFaturada> CriaEditorNotaFaturada(ListaNotaFaturada& lista) {
-    return std::make_unique<EditorDetalhe>(ui::Create<TF_Faturamento_Nota_Saida>(&lista.Janela()));
+    return std::make_unique<nota_faturada_detalhe::EditorDetalhe>(ui::Create<TF_Faturamento_Nota_Saida>(&lista.Janela()));
 }

@@ -8,6 +8,9 @@
 #include "invoices/outgoing/NotaFaturadaDetalhe.members.h"
 #include "invoices/outgoing/NotaFaturadaEmEdicao.h"
 
+namespace core {
+class Variant;
+}
 namespace ui {
 class Column;
 class HandlerTable;
@@ -64,6 +67,12 @@ public:
     void b_exclui_descontoClick(ui::Component* Sender);
     void b_gerarClick(ui::Component* Sender);
     void b_GerarTituloClick(ui::Component* Sender);
+    void b_adicionartituloClick(ui::Component* Sender);
+    void b_modificartituloClick(ui::Component* Sender);
+    // The first two checks of the title generation: the agent and the charge species typed.
+    void VerificaAgenteEEspecie();
+    // The defaults a title added here takes from the invoice and the title fields.
+    void InicializaTitulo(db::DataSet& DataSet);
     void Q_Item_SaidaAfterInsert(db::DataSet& DataSet);
     void Q_Item_SaidaAfterOpen(db::DataSet& DataSet);
     void Q_Item_SaidaBeforePost(db::DataSet& DataSet);
@@ -104,6 +113,8 @@ private:
     void Auditoria(const std::string& texto, const std::string& acao);
     std::string TextoItem(const std::string& prefixo);
     void CalculaPesoB();
+    // The receivable title list run on one title (or none), then released and the titles re-read.
+    void NaJanelaDeTitulos(const core::Variant& chave, const char* filtro, bool novo);
     void Reabre(db::Query& q);
 
     TF_Faturamento_Nota_Saida_Item* itemEditor = nullptr;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "framework/Consultas.h"
 #include "framework/Modulo.h"
@@ -212,9 +213,134 @@ struct RelatorioDocumento {
     }
 };
 
+// One row per item of the invoices of key 0: the delivery goes to the invoice's rural property
+// when it has one, else to the client; boxes convert by the product's box quantity.
+const char* const kSqlOrdem =
+    "SELECT /*PRG#4484*/ E.RAZAO_SOCIAL EMPRESA, E.CGC CNPJ_EMPRESA, E.INSCRICAO_ESTADUAL IE_EMPRESA, E.FONE FONE_EMPRESA,"
+    " E.FAX FAX_EMPRESA, E.ENDERECO || ', ' || E.NUMERO ENDERECO_EMPRESA, E.CEP CEP_EMPRESA, E.CIDADE CIDADE_EMPRESA,"
+    " E.UF UF_EMPRESA, NS.SEQUENCIAL_ROMANEIO, R.DATA_SAIDA, R.PLACA_VEICULO, C.RAZAO_SOCIAL CLIENTE, C.FONE,"
+    " C.CGC CNPJ, C.INSCRICAO_ESTADUAL, NVL(PR.ENDERECO, C.ENDERECO) ENDERECO, NVL(PR.CIDADE, C.CIDADE) CIDADE,"
+    " NVL(PR.UF, C.UF) UF, NVL(PR.CEP, C.CEP) CEP, PR.COMPLEMENTO ITINERARIO, T.RAZAO_SOCIAL TRANSPORTADORA,"
+    " NVL2(FU.CODIGO_FUNCIONARIO, FU.CODIGO_FUNCIONARIO || ' - ' || FU.NOME, R.NOME_MOTORISTA) MOTORISTA,"
+    " EF.CPF_CNPJ CPF_MOTORISTA, NS.NOTA_SAIDA, P.DESCRICAO PRODUTO, I.CODIGO_UNIDADE_MEDIDA UNIDADE, I.QUANTIDADE,"
+    " DECODE(P.METODO_CONVERSAO_UNIDADE, 'E', I.QUANTIDADE / NULLIF(P.QUANTIDADE_CAIXA, 0), I.QUANTIDADE * NVL(P.QUANTIDADE_CAIXA, 1))"
+    " QUANTIDADE_CONVERTIDA, P.ESPECIE_VOLUME EMBALAGEM,"
+    " E.CIDADE || ', ' || TO_CHAR(SYSDATE, 'DD') || ' de ' || DECODE(TO_CHAR(SYSDATE, 'MM'), '01', 'Janeiro', '02',"
+    " 'Fevereiro', '03', 'Março', '04', 'Abril', '05', 'Maio', '06', 'Junho', '07', 'Julho', '08', 'Agosto', '09', 'Setembro',"
+    " '10', 'Outubro', '11', 'Novembro', 'Dezembro') || ' de ' || TO_CHAR(SYSDATE, 'YYYY') DATA_EXTENSO,"
+    " SUBSTR(ORVEX_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(I.SEQUENCIAL_ITEM_PEDIDO, P.CODIGO_MATERIAL), 1, 50) VOLUMES"
+    " FROM ORVEX_MAT.NOTA_SAIDA NS, ORVEX_VEN.ITEM_SAIDA_PRODUTO I, ORVEX_VEN.PRODUTO P, ORVEX_FIS.EMPRESA E,"
+    " ORVEX_VEN.ROMANEIO R, ORVEX_FIN.CLIENTE C, ORVEX_AGR.PROPRIEDADE_RURAL PR, ORVEX_VEN.TRANSPORTADORA T,"
+    " ORVEX_RH.FUNCIONARIO FU, ORVEX_VEN.ENTIDADE EF"
+    " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0)"
+    " AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO"
+    " AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO (+) = NS.SEQUENCIAL_ROMANEIO"
+    " AND C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE"
+    " AND PR.SEQUENCIAL_PROPRIEDADE_RURAL (+) = NS.SEQUENCIAL_PROPRIEDADE_RURAL"
+    " AND T.SEQUENCIAL_TRANSPORTADORA (+) = R.SEQUENCIAL_TRANSPORTADORA"
+    " AND FU.CODIGO_FUNCIONARIO (+) = R.CODIGO_MOTORISTA AND EF.ID_ENTIDADE (+) = FU.ID_ENTIDADE"
+    " ORDER BY NS.SEQUENCIAL_ROMANEIO, NS.NOTA_SAIDA, P.DESCRICAO";
+
+// RP_Ordem_Carregamento: per romaneio the client, the carrier and the items, signed at the end.
+struct RelatorioOrdem {
+    std::unique_ptr<db::Query> Q_Ordem_Carregamento = Consulta(kSqlOrdem);
+    print::Report RP_Ordem_Carregamento{"RP_Ordem_Carregamento"};
+    bool logotipo = false;  // ppImage1's tag
+
+    RelatorioOrdem() {
+        db::Query* q = Q_Ordem_Carregamento.get();
+        RP_Ordem_Carregamento.SetDataSet(q);
+        auto& cabecalho = RP_Ordem_Carregamento.Band(print::BandType::PageHeader);
+        cabecalho.SetHeight(32);
+        auto& ppImage1 = cabecalho.Add<print::ReportImage>("ppImage1");
+        ppImage1.SetBounds(0, 0, 30, 20);
+        cabecalho.BeforePrint = [this, &ppImage1](print::ReportBand&, bool&) {
+            if (logotipo) return;
+            logotipo = true;
+            try {
+                if (auto logo = LogotipoEmpresa()) ppImage1.SetPicture(logo->Data());
+            } catch (...) {
+                // a logo that cannot be read leaves the order without it
+            }
+        };
+        Rotulo(cabecalho, "ppLabelTitulo", "Ordem de Entrega", 80, 0, 60);
+        Rotulo(cabecalho, "ppLabelNumero", "Nº", 150, 0, 8);
+        Campo(cabecalho, q, "SEQUENCIAL_ROMANEIO", 158, 0, 30);
+        Rotulo(cabecalho, "ppLabelData", "Data", 150, 5, 8);
+        Campo(cabecalho, q, "DATA_SAIDA", 158, 5, 30);
+        const char* emitente[] = {"EMPRESA", "CNPJ_EMPRESA", "IE_EMPRESA", "FONE_EMPRESA", "FAX_EMPRESA",
+                                  "ENDERECO_EMPRESA", "CEP_EMPRESA", "CIDADE_EMPRESA", "UF_EMPRESA"};
+        double y = 10;
+        for (const char* campo : emitente) {
+            Campo(cabecalho, q, campo, 35, y, 60);
+            y += y >= 25 ? 0 : 5;
+        }
+
+        auto& romaneio = RP_Ordem_Carregamento.AddGroup("ppGroupRomaneio");
+        romaneio.SetExpressionField("SEQUENCIAL_ROMANEIO");
+        auto& cliente = romaneio.Header();
+        cliente.SetHeight(48);
+        const std::tuple<const char*, const char*, double, double> campos[] = {
+            {"Cliente:", "CLIENTE", 0, 0},          {"Fone:", "FONE", 130, 0},
+            {"Endereço:", "ENDERECO", 0, 5},        {"Cidade:", "CIDADE", 0, 10},
+            {"UF:", "UF", 90, 10},                  {"Cep:", "CEP", 130, 10},
+            {"CNPJ:", "CNPJ", 0, 15},               {"Insc.Est.:", "INSCRICAO_ESTADUAL", 90, 15},
+            {"Transportador:", "TRANSPORTADORA", 0, 20}, {"Motorista:", "MOTORISTA", 0, 25},
+            {"CPF:", "CPF_MOTORISTA", 90, 25},      {"Placa:", "PLACA_VEICULO", 130, 25},
+            {"Itinerário:", "ITINERARIO", 0, 30}};
+        int k = 0;
+        for (const auto& [rotulo, campo, x, yy] : campos) {
+            Rotulo(cliente, "ppLabelCliente" + std::to_string(++k), rotulo, x, yy, 22);
+            Campo(cliente, q, campo, x + 23, yy, 60);
+        }
+        const std::pair<const char*, double> colunas[] = {
+            {"Nota", 0}, {"Produto", 20}, {"Unidade", 110}, {"Quantidade", 130}, {"Volumes", 155}};
+        for (const auto& [titulo, x] : colunas) Rotulo(cliente, std::string("ppLabelColuna") + titulo, titulo, x, 40, 25);
+
+        auto& detalhe = RP_Ordem_Carregamento.Band(print::BandType::Detail);
+        detalhe.SetHeight(5);
+        Campo(detalhe, q, "NOTA_SAIDA", 0, 0, 18);
+        Campo(detalhe, q, "PRODUTO", 20, 0, 88);
+        Campo(detalhe, q, "UNIDADE", 110, 0, 18);
+        Campo(detalhe, q, "QUANTIDADE", 130, 0, 22).SetAlignment(print::Alignment::Right);
+        Campo(detalhe, q, "VOLUMES", 155, 0, 40);
+
+        auto& assinatura = romaneio.Footer();
+        assinatura.SetEnabled(true);
+        assinatura.SetHeight(50);
+        Rotulo(assinatura, "ppLabelDeclaracao",
+               "Declaro para os devidos fins, que retirei os produtos acima discriminados em perfeito estado e condições "
+               "de uso.",
+               0, 4, 195)
+            .SetWordWrap(true);
+        Campo(assinatura, q, "DATA_EXTENSO", 0, 14, 100);
+        Rotulo(assinatura, "ppLabelResponsavel", "Responsável pela Entrega", 0, 28, 60);
+        Campo(assinatura, q, "EMPRESA", 0, 40, 90);
+        Campo(assinatura, q, "CNPJ_EMPRESA", 0, 45, 60);
+        Campo(assinatura, q, "CLIENTE", 105, 40, 90);
+        Campo(assinatura, q, "CNPJ", 105, 45, 60);
+    }
+};
+
 }  // namespace nota_faturada_documento
 
 namespace nfd = nota_faturada_documento;
+
+void ImprimeOrdemEntrega() {
+    nfd::RelatorioOrdem r;
+    r.Q_Ordem_Carregamento->Open();
+    if (db::Field* f = r.Q_Ordem_Carregamento->FindField("QUANTIDADE")) f->SetDisplayFormat("#,0;-#,0");
+    if (db::Field* f = r.Q_Ordem_Carregamento->FindField("SEQUENCIAL_ROMANEIO")) f->SetDisplayFormat("#,0;-#,0");
+    const print::Document paginas = r.RP_Ordem_Carregamento.Prepare();
+    r.Q_Ordem_Carregamento->Close();
+    if (VisualizaDocumentoNotaFaturada) {
+        VisualizaDocumentoNotaFaturada(paginas);
+        return;
+    }
+    auto* viewer = ui::Create<TF_Preview>(&ModuleApplication());
+    ui::Owned<TF_Preview> dono(viewer);
+    viewer->Execute(paginas);
+}
 
 void ImprimeDocumentosSemValidade() {
     nfd::RelatorioDocumento r;

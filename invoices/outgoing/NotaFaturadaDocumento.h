@@ -12,5 +12,8 @@ class Document;
 // then takes them as printed ("I").
 void ImprimeDocumentosSemValidade();
 
+// The delivery order of the invoices of IN-list key 0, one block per romaneio, previewed.
+void ImprimeOrdemEntrega();
+
 // Where the pages go: the preview window; tests look at them instead.
 extern std::function<void(const print::Document&)> VisualizaDocumentoNotaFaturada;

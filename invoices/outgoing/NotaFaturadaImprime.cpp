@@ -275,7 +275,24 @@ void TF_Nota_Faturada::b_imprime_boletoClick(ui::Component*) {
 }
 
 void TF_Nota_Faturada::b_receituarioClick(ui::Component*) {}
-void TF_Nota_Faturada::b_ordem_entregaClick(ui::Component*) {}
+void TF_Nota_Faturada::b_ordem_entregaClick(ui::Component*) {
+    // the romaneio's invoices in emission or printed, by romaneio and invoice key
+    const core::Variant romaneioAtual =
+        Q_Nota_Fiscal.Active() ? Q_Nota_Fiscal.FieldByName("SEQUENCIAL_ROMANEIO").AsVariant() : core::Variant();
+    LimpaClausulaIn(0);
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("SELECT SEQUENCIAL_NOTA_SAIDA FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"
+                    " AND SITUACAO IN ('G', 'I') ORDER BY SEQUENCIAL_ROMANEIO, SEQUENCIAL_NOTA_SAIDA");
+    q.ParamByName("ROMANEIO").SetValue(romaneioAtual);
+    q.Open();
+    for (; !q.Eof(); q.Next()) InsereClausulaIn(0, core::Variant(q.Fields(0).AsFloat()));
+    if (q.IsEmpty()) {
+        nfi::Informa("Não há ordens de entrega a serem impressas !");
+        throw core::Abort();
+    }
+    ImprimeOrdemEntrega();
+}
 void TF_Nota_Faturada::Imprime_Receituario() {}
 
 }  // namespace faturadas

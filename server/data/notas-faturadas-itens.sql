@@ -1,10 +1,11 @@
 -- Items, weighings, discounts and the titles' choices of the billed invoices (ids 7460-7479).
 
--- What the title tab of an invoice offers: a slip charge species whose titles carry the
--- vehicle maintenance commitment, a sales agent and a 30/60/90-day condition.
-INSERT INTO ORVEX_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, CODIGO, DESCRICAO, TIPO, CODIGO_EMPENHO)
-  VALUES (7460, 'BOL', 'Boleto de faturamento', 'CO', 4101);
-INSERT INTO ORVEX_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) VALUES (7460, 'Representações Pantanal Ltda');
+-- What the title tab of an invoice offers: a slip charge species whose titles are duplicatas
+-- with the sales revenue commitment, a sales agent and a 30/60/90-day condition.
+INSERT INTO ORVEX_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, CODIGO, DESCRICAO, TIPO, CODIGO_EMPENHO,
+  SEQUENCIAL_ESPECIE_TITULO) VALUES (7460, 'BOL', 'Boleto de faturamento', 'CO', 3301, 1);
+INSERT INTO ORVEX_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE)
+  VALUES (7460, 'Representações Pantanal Ltda', 3305);
 INSERT INTO ORVEX_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO, TIPO_CONDICAO)
   VALUES (7460, 7460, '30/60/90 dias faturamento', 1);
 INSERT INTO ORVEX_VEN.PARCELA_CONDICAO (CODIGO_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (7460, 1, 30);
@@ -16,6 +17,10 @@ INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CO
   VALUES (7460, '7460', 'Picanha bovina resfriada', 'KG');
 INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, PESO_BRUTO)
   VALUES (7461, '7461', 'Caixa de hambúrguer bovino 12 un', 'CX', 2.4);
+
+-- Every item the billing made is keyed by its id in the item editor.
+UPDATE ORVEX_VEN.ITEM_SAIDA_PRODUTO SET ID_ITEM_SAIDA_PRODUTO = SEQUENCIAL_ITEM_SAIDA_PRODUTO
+ WHERE ID_ITEM_SAIDA_PRODUTO IS NULL;
 
 -- Invoice 7402: the picanha weighed in three batches (42,750 kg at 45,90) and two boxes at
 -- 30,00; a promotional discount of 5,00 and a special one of 3,00.

@@ -54,7 +54,10 @@ protected:
             Geracao g{{notas.begin(), notas.begin() + quantidade}, inicial, tipo};
             geracoes.push_back(g);
         };
-        VisualizaDocumentoNotaFaturada = [this](const print::Document&) { ++documentos; };
+        VisualizaDocumentoNotaFaturada = [this](const print::Document& d) {
+            ++documentos;
+            documento = d;
+        };
     }
     void TearDown() override {
         GeraNFeNotasFaturadas = nullptr;
@@ -101,6 +104,7 @@ protected:
     std::vector<Geracao> geracoes;
     std::vector<std::string> chamadas;
     int documentos = 0;
+    print::Document documento;
 };
 
 struct CasoRoteiro {
@@ -256,6 +260,36 @@ TEST_F(ImpressaoNotasFaturadas, MoreThanTwoHundredInvoicesAreRefused) {
     pessoa.ExpectMessage("ATENÇÃO: Selecione no máximo 200 notas!");
     Clica(l, &faturadas::TF_Nota_Faturada::b_imprime_notaClick);
     EXPECT_TRUE(geracoes.empty());
+}
+
+TEST_F(ImpressaoNotasFaturadas, TheDeliveryOrderListsTheRomaneiosInvoicesInEmissionOrPrinted) {
+    Sql("INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE_CAIXA)"
+        " VALUES (7455, '7455', 'LONA PRETA', 1)");
+    for (int n : {7451, 7453})
+        Sql("INSERT INTO ORVEX_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+            " SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, CODIGO_UNIDADE_MEDIDA) VALUES (" +
+            std::to_string(n) + ", " + std::to_string(n) + ", 7455, 12, 30, 7, 'UN')");
+    auto& l = Lista(1, 2, 0);
+    Clica(l, &faturadas::TF_Nota_Faturada::b_ordem_entregaClick);
+    auto rs = Sql("SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO");
+    std::vector<double> chave0;
+    for (const auto& linha : rs.rows) chave0.push_back(linha[0].AsFloat());
+    EXPECT_EQ(chave0, (std::vector<double>{7451, 7452}));  // the cancelled one is no delivery
+    ASSERT_EQ(documento.PageCount(), 1);
+    const print::Page& p = documento.Pages[0];
+    EXPECT_TRUE(p.HasText("Ordem de Entrega"));
+    EXPECT_TRUE(p.HasText("LONA PRETA"));
+    EXPECT_TRUE(p.HasText("451"));
+    EXPECT_FALSE(p.HasText("453"));
+    EXPECT_TRUE(p.HasText("Responsável pela Entrega"));
+}
+
+TEST_F(ImpressaoNotasFaturadas, ARomaneioWithoutDeliveriesSaysSo) {
+    Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 7450");
+    auto& l = Lista(1, 2, 0);
+    pessoa.ExpectMessage("Não há ordens de entrega a serem impressas !");
+    Clica(l, &faturadas::TF_Nota_Faturada::b_ordem_entregaClick);
+    EXPECT_EQ(documentos, 0);
 }
 
 // A plant's order whose titles do not sum to its active invoices.

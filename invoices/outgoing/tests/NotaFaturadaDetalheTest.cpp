@@ -1,4 +1,4 @@
-// The billed invoice's detail window opened by the list on invoice 7402: totals in both
+// The billed invoice's detail window opened by the list on invoice 7470: totals in both
 // variants, the title generation with its refusals, discounts written row by row, the item
 // checks and the locks of a romaneio.
 #include <gtest/gtest.h>
@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/NotasSaidaAbertas.h"
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "invoices/outgoing/NotaFaturadaDetalhe.h"
+#include "platform/core/DateTime.h"
 #include "invoices/outgoing/NotaFaturadaItem.h"
-#include "invoices/outgoing/tests/AmbienteNotaFaturada.h"
+#include "invoices/outgoing/tests/AmbienteJanelasNotaFaturada.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
@@ -18,13 +21,13 @@
 
 namespace nota_faturada_detalhe_test {
 
-using nota_faturada_ambiente::AmbienteNotaFaturada;
+using nota_faturada_janelas_ambiente::AmbienteJanelasFaturadas;
 
-// The detail window the list's editor opens on 7402, `passos` run on it while it is shown.
-class DetalheFaturada : public AmbienteNotaFaturada {
+// The detail window the list's editor opens on 7470, `passos` run on it while it is shown.
+class DetalheFaturada : public AmbienteJanelasFaturadas {
 public:
     DetalheFaturada() {
-        lista->Abre(7402);
+        lista->Abre(7470);
         editor = CriaEditorNotaFaturada(*lista);
     }
     void Altera(const std::function<void(TF_Faturamento_Nota_Saida&)>& passos) {
@@ -39,13 +42,13 @@ public:
         ui::Dispatch::CloseWindow(j);
     }
     double Nota(const char* coluna) {
-        return Valor(std::string("SELECT ") + coluna + " FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7402")
+        return Valor(std::string("SELECT ") + coluna + " FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7470")
             .AsFloat();
     }
     std::unique_ptr<EditorNotaFaturada> editor;
 };
 
-// 7402's weighed picanha is worth its 42,750 kg at 40,00 (1.710,00) and its boxes 2 x 30,00:
+// 7470's weighed picanha is worth its 42,750 kg at 40,00 (1.710,00) and its boxes 2 x 30,00:
 // products 1.770,00. The standard invoice deducts both discounts (5,00 and 3,00) and adds its
 // freight of 10,00 (METODO_D: the IPI instead); the plant's leaves the special discount out and
 // adds freight only for a fixed-freight category, with IPI and ICMS substitution.
@@ -68,15 +71,15 @@ TEST(DetalheNotaFaturada, TotalsInBothVariants) {
         DetalheFaturada t;
         t.Sql(std::string("UPDATE ORVEX_FIS.EMPRESA SET RAMO_ATIVIDADE = '") + c.ramo + "' WHERE CODIGO_EMPRESA = 1");
         t.Sql(std::string("UPDATE ORVEX.CONFIG_ORVEX SET CALCULO_FATURAMENTO = '") + c.calculo + "'");
-        t.Sql("UPDATE ORVEX_VEN.ITEM_SAIDA_PRODUTO SET VALOR_UNITARIO = 40 WHERE ID_ITEM_SAIDA_PRODUTO = 7460");
+        t.Sql("UPDATE ORVEX_VEN.ITEM_SAIDA_PRODUTO SET VALOR_UNITARIO = 40 WHERE ID_ITEM_SAIDA_PRODUTO = 7476");
         t.Sql("INSERT INTO ORVEX_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, FRETE_VALOR_FIXO)"
               " VALUES (7470, 'Venda frigorífico', " + std::to_string(c.freteFixo) + ")");
-        t.Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 7470 WHERE SEQUENCIAL_NOTA_SAIDA = 7402");
+        t.Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 7470 WHERE SEQUENCIAL_NOTA_SAIDA = 7470");
         t.Sql("INSERT INTO ORVEX_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
-              " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, IMPOSTO_DEBITADO) VALUES (7470, 7402, 2, 1, 7.5)");
+              " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, IMPOSTO_DEBITADO) VALUES (7470, 7470, 2, 1, 7.5)");
         t.Sql("INSERT INTO ORVEX_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
-              " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, IMPOSTO_DEBITADO) VALUES (7471, 7402, 1, 5, 4)");
-        t.lista->Abre(7402);
+              " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, IMPOSTO_DEBITADO) VALUES (7471, 7470, 1, 5, 4)");
+        t.lista->Abre(7470);
         t.Altera([&](TF_Faturamento_Nota_Saida& j) {
             j.Atualiza_Totais();
             t.FechaGravando(j);
@@ -112,7 +115,7 @@ TEST(DetalheNotaFaturada, TitleGenerationRefusalsInOrderThenThreeParcels) {
             ui::Dispatch::Click(*j.b_GerarTitulo);
             ui::Dispatch::CloseWindow(j);
         });
-        EXPECT_EQ(t.Valor("SELECT COUNT(*) FROM ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 7402")
+        EXPECT_EQ(t.Valor("SELECT COUNT(*) FROM ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 7470")
                       .AsInteger(),
                   0);
     }
@@ -130,17 +133,58 @@ TEST(DetalheNotaFaturada, TitleGenerationRefusalsInOrderThenThreeParcels) {
     auto rs = t.Sql(
         "SELECT T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO - T.DATA_EMISSAO, T.CODIGO_REPRESENTANTE, T.CODIGO_EMPENHO"
         "  FROM ORVEX_FIN.TITULO_RECEBER T, ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"
-        " WHERE R.SEQUENCIAL_NOTA_SAIDA = 7402 AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"
+        " WHERE R.SEQUENCIAL_NOTA_SAIDA = 7470 AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"
         " ORDER BY T.NUMERO_TITULO");
     ASSERT_EQ(rs.rows.size(), 3u);
-    const std::vector<std::pair<std::string, double>> esperados{{"1402-1", 33.33}, {"1402-2", 33.33}, {"1402-3", 33.34}};
+    const std::vector<std::pair<std::string, double>> esperados{{"1470-1", 33.33}, {"1470-2", 33.33}, {"1470-3", 33.34}};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(rs.rows[i][0].AsString(), esperados[i].first);
         EXPECT_DOUBLE_EQ(rs.rows[i][1].AsFloat(), esperados[i].second);
         EXPECT_DOUBLE_EQ(rs.rows[i][2].AsFloat(), 30.0 * (i + 1));
         EXPECT_EQ(rs.rows[i][3].AsInteger(), 7460);
-        EXPECT_EQ(rs.rows[i][4].AsInteger(), 4101);
+        EXPECT_EQ(rs.rows[i][4].AsInteger(), 3301);
     }
+}
+
+// A title added by hand goes through the receivable title windows with the invoice's and the
+// title fields' defaults, and is linked to the invoice; then it can be changed from the list.
+TEST(DetalheNotaFaturada, ATitleAddedByHandTakesTheDefaultsAndTheLink) {
+    DetalheFaturada t;
+    receber::JanelasNotaSaida().faturada = receber::JanelaNotaSaida{true, 7470, 0};
+    t.Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET CODIGO_CLIENTE = 7202 WHERE SEQUENCIAL_NOTA_SAIDA = 7470");
+    t.lista->Abre(7470);
+    core::DateTime vencimento = core::Clock::Today() + 20;
+    while (vencimento.DayOfWeek() == 1 || vencimento.DayOfWeek() == 7) vencimento = vencimento + 1;
+    t.Altera([&](TF_Faturamento_Nota_Saida& j) {
+        j.PageControl1->SetActivePage(j.TabSheet4);
+        EXPECT_FALSE(j.b_modificartitulo->Enabled());
+        j.Edit1->SetText("7460");
+        j.Edit2->SetText("7460");
+        t.pessoa.OnModal("TF_Titulo_Receber_Novo_Detalhe", [&](ui::Form& f) {
+            db::DataSet& d = *static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f).MainTable;
+            EXPECT_EQ(d.FieldByName("ORIGEM").AsString(), "F");
+            EXPECT_EQ(d.FieldByName("CODIGO_ESPECIE").AsString(), "DP");
+            EXPECT_EQ(d.FieldByName("CODIGO_CLIENTE").AsInteger(), 7202);
+            EXPECT_EQ(d.FieldByName("CODIGO_REPRESENTANTE").AsInteger(), 7460);
+            EXPECT_EQ(d.FieldByName("CODIGO_EMPENHO").AsInteger(), 3301);
+            d.FieldByName("NUMERO_TITULO").SetAsString("1470/1");
+            d.FieldByName("VALOR").SetAsFloat(100);
+            d.FieldByName("DATA_VENCIMENTO").SetAsDateTime(vencimento);
+            d.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(vencimento);
+            ASSERT_TRUE(ui::Dispatch::Click(*static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f).B_Grava));
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*j.b_adicionartitulo));
+        EXPECT_EQ(j.Q_Titulos->RecordCount(), 1);
+        EXPECT_TRUE(j.b_modificartitulo->Enabled());
+        ui::Dispatch::CloseWindow(j);
+    });
+    receber::JanelasNotaSaida().faturada = {};
+    EXPECT_FALSE(receber::JanelasNotaSaida().faturamentoAberto);
+    EXPECT_EQ(t.Valor("SELECT T.NUMERO_TITULO || ' ' || T.ORIGEM FROM ORVEX_FIN.TITULO_RECEBER T,"
+                      " ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_NOTA_SAIDA = 7470"
+                      " AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER")
+                  .AsString(),
+              "1470/1 F");
 }
 
 // Only a distribution romaneio whose batches are free opens the item and discount buttons; a
@@ -156,15 +200,15 @@ TEST(DetalheNotaFaturada, DiscountsWrittenRowByRowInADistributionRomaneio) {
         j.Q_Desconto_Nota->FieldByName("DESCRICAO_TIPO").SetAsString("Concedido");
         j.Q_Desconto_Nota->FieldByName("VALOR").SetAsFloat(12);
         j.Q_Desconto_Nota->Post();
-        EXPECT_EQ(t.Valor("SELECT TIPO || '/' || VALOR FROM ORVEX_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = 7402"
-                          " AND ID_NOTA_SAIDA_DESCONTO NOT IN (7460, 7461)")
+        EXPECT_EQ(t.Valor("SELECT TIPO || '/' || VALOR FROM ORVEX_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = 7470"
+                          " AND ID_NOTA_SAIDA_DESCONTO NOT IN (7476, 7477)")
                       .AsString(),
                   "CO/12");
         EXPECT_EQ(j.Q_Total_Desconto->FieldByName("TOTAL_DESCONTO").AsFloat(), 20);
         ASSERT_TRUE(j.Q_Desconto_Nota->Locate("VALOR", core::Variant(12.0)));
         t.pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
         ui::Dispatch::Click(*j.b_exclui_desconto);
-        EXPECT_EQ(t.Valor("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = 7402").AsInteger(), 2);
+        EXPECT_EQ(t.Valor("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = 7470").AsInteger(), 2);
         EXPECT_EQ(j.Q_Total_Desconto->FieldByName("TOTAL_DESCONTO").AsFloat(), 8);
         t.FechaGravando(j);
     });
@@ -215,7 +259,7 @@ TEST(DetalheNotaFaturada, AnItemWithoutAnIcmsGroupIsRefused) {
         t.pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
         ui::Dispatch::CloseWindow(j);
     });
-    EXPECT_EQ(t.Valor("SELECT COUNT(*) FROM ORVEX_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 7402").AsInteger(), 2);
+    EXPECT_EQ(t.Valor("SELECT COUNT(*) FROM ORVEX_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 7470").AsInteger(), 2);
 }
 
 TEST(DetalheNotaFaturada, EveryTabLaysOutWithoutFaults) {

@@ -9,8 +9,10 @@
 #include "invoices/outgoing/NotaFaturadaMensagem.h"
 #include "invoices/outgoing/NotaFaturadaNumero.h"
 #include "invoices/outgoing/NotaFaturadaObservacao.h"
+#include "invoices/outgoing/NotaFaturadaReceituarios.h"
+#include "framework/ORVEX.h"
 #include "invoices/outgoing/NotaFaturadaVolumes.h"
-#include "invoices/outgoing/tests/AmbienteNotaFaturada.h"
+#include "invoices/outgoing/tests/AmbienteJanelasNotaFaturada.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Layout.h"
@@ -18,14 +20,14 @@
 
 namespace nota_faturada_dialogos_test {
 
-using nota_faturada_ambiente::AmbienteNotaFaturada;
+using nota_faturada_janelas_ambiente::AmbienteJanelasFaturadas;
 
 std::vector<std::string> Faltas(ui::Form& f) {
     ui::LayOut(f);
     return ui::LintLayout(f);
 }
 
-class Dialogos : public AmbienteNotaFaturada {
+class Dialogos : public AmbienteJanelasFaturadas {
 public:
     Dialogos() { lista->Ativa_Query(7470); }
     void Marca(const std::vector<int>& notas) {
@@ -53,21 +55,21 @@ public:
     std::vector<std::string> faltas{"not shown"};
 };
 
-// Only generated invoices (7402, 7472) change; the printed 7473 keeps its remark. Appending to
+// Only generated invoices (7470, 7472) change; the printed 7473 keeps its remark. Appending to
 // an invoice without a remark leaves a blank before the text.
 TEST(DialogosNotaFaturada, RemarksOfTheMarkedGeneratedInvoices) {
     struct Caso {
         const char* nome;
         bool acrescenta;
-        const char *nota7402, *nota7472;
+        const char *nota7470, *nota7472;
     };
     for (const Caso& c : {Caso{"replace", false, "Frágil", "Frágil"},
                           Caso{"append", true, " Frágil", "Entregar pela manhã Frágil"}}) {
         SCOPED_TRACE(c.nome);
         Dialogos t;
-        t.Marca({7402, 7472, 7473});
+        t.Marca({7470, 7472, 7473});
         t.Observa("Frágil", c.acrescenta);
-        EXPECT_EQ(t.Observacao(7402), c.nota7402);
+        EXPECT_EQ(t.Observacao(7470), c.nota7470);
         EXPECT_EQ(t.Observacao(7472), c.nota7472);
         EXPECT_EQ(t.Observacao(7473), "Conferido na doca");
         EXPECT_TRUE(t.faltas.empty()) << ::testing::PrintToString(t.faltas);
@@ -78,7 +80,7 @@ TEST(DialogosNotaFaturada, RemarksOfTheMarkedGeneratedInvoices) {
 TEST(DialogosNotaFaturada, RemarksWithNothingMarkedWriteNothing) {
     Dialogos t;
     t.Observa("Frágil", false);
-    EXPECT_EQ(t.Observacao(7402), "<none>");
+    EXPECT_EQ(t.Observacao(7470), "<none>");
     EXPECT_EQ(t.Observacao(7472), "Entregar pela manhã");
 }
 
@@ -148,7 +150,7 @@ TEST(DialogosNotaFaturada, MessageWindowAnswers) {
 
 TEST(DialogosNotaFaturada, VolumesOfTheListsInvoicesSavedByTheFramework) {
     Dialogos t;
-    t.lista->Abre(7402);
+    t.lista->Abre(7470);
     std::vector<std::string> faltas{"not shown"};
     t.pessoa.OnModal("TF_Nota_Faturada_Volumes", [&](ui::Form& f) {
         auto& d = static_cast<TF_Nota_Faturada_Volumes&>(f);
@@ -158,7 +160,43 @@ TEST(DialogosNotaFaturada, VolumesOfTheListsInvoicesSavedByTheFramework) {
     });
     AlteraVolumesNotaFaturada(*t.lista);
     t.pessoa.Verify();
-    EXPECT_EQ(t.Valor("SELECT QUANTIDADE_VOLUMES FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7402").AsInteger(), 7);
+    EXPECT_EQ(t.Valor("SELECT QUANTIDADE_VOLUMES FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7470").AsInteger(), 7);
+    EXPECT_TRUE(faltas.empty()) << ::testing::PrintToString(faltas);
+}
+
+// Invoice 7474's one prescription is listed for the marked invoice; printing needs the current
+// row among the picked ones, then hands the picked prescriptions to the list under key 0.
+TEST(DialogosNotaFaturada, PrescriptionsPickedAndHandedToTheListsPrint) {
+    Dialogos t;
+    nota_faturada_janelas_ambiente::Receituarios([&t](const std::string& c) { t.Sql(c); });
+    t.Sql("BEGIN ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO(7470, 7474); END;");
+    LimpaClausulaIn(1);
+    InsereClausulaIn(1, core::Variant(7474.0));
+    int impressoes = 0;
+    t.lista->imprimeReceituario = [&] { ++impressoes; };
+    std::vector<std::string> faltas{"not shown"};
+    t.pessoa.OnModal("TF_Receituarios", [&](ui::Form& f) {
+        auto& r = static_cast<TF_Receituarios&>(f);
+        faltas = Faltas(r);
+        ASSERT_EQ(r.Q_ReceituarioB->RecordCount(), 1);
+        EXPECT_EQ(r.Q_ReceituarioB->FieldByName("NOTA_SAIDA").AsString(), "Nota Fiscal Nr. 1474");
+        EXPECT_EQ(r.Q_ReceituarioB->FieldByName("PRODUTO").AsString(), "7472 - Inseticida 1 L");
+        EXPECT_DOUBLE_EQ(r.Q_ReceituarioB->FieldByName("AREA").AsFloat(), 4);
+        EXPECT_EQ(r.Q_ReceituarioB->FieldByName("DIAGNOSTICO").AsString(), "Lagarta-da-soja");
+        t.pessoa.ExpectMessage("ATENÇÃO: É necessário selecionar o(s) receituario(s) !");
+        ui::Dispatch::Click(*r.b_imprimir);
+        EXPECT_EQ(impressoes, 0);
+        ui::Dispatch::Click(*r.btSelecionaTodos);
+        ui::Dispatch::Click(*r.b_imprimir);
+        ui::Dispatch::Click(*r.B_Sair);
+    });
+    MostraReceituarios(*t.lista);
+    t.pessoa.Verify();
+    EXPECT_EQ(impressoes, 1);
+    EXPECT_EQ(t.Valor("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN C, ORVEX_AGR.EMISSAO_RECEITUARIO E"
+                      " WHERE C.CHAVE = 0 AND C.NUMERO = E.ID_EMISSAO_RECEITUARIO")
+                  .AsInteger(),
+              1);
     EXPECT_TRUE(faltas.empty()) << ::testing::PrintToString(faltas);
 }
 

@@ -1,7 +1,7 @@
 -- Slips and duplicatas of romaneio 7401's invoices (ids 7440-7459). Company 1 prints its slips
 -- on a laser printer. Invoices 7401, 7404 and 7405 each have one open Itaú title (bank 341,
--- collection account 103, wallet 109), none numbered by the bank yet; order 7403 is paid by
--- duplicata and its invoice has a title of that charge species. Invoice 7402 has no title yet.
+-- collection account 103, wallet 109), none numbered by the bank yet; invoice 7403, of a
+-- duplicata order, has a title of that charge species. Invoice 7402 has no title yet.
 UPDATE ORVEX_FIN.PARAMETROS SET IMPRIME_BOLETO_LASER = 1 WHERE CODIGO_EMPRESA = 1;
 
 INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,
@@ -19,8 +19,3 @@ FROM (
 INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)
   SELECT SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER - 40 FROM ORVEX_FIN.TITULO_RECEBER
    WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 7441 AND 7445;
-
--- The orders' charge species: slips, but duplicata for order 7403.
-UPDATE ORVEX_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 3302 WHERE SEQUENCIAL_PEDIDO = 7403;
-UPDATE ORVEX_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 3301
- WHERE SEQUENCIAL_PEDIDO IN (7401, 7404, 7405) AND ID_ESPECIE_COBRANCA IS NULL;
