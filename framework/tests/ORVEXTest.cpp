@@ -108,7 +108,8 @@ TEST_F(ConsultasTest, CompanyAndInstallationNames) {
     EXPECT_EQ(NomeEmpresa(-3), "<Todas>");
     EXPECT_EQ(NomeEmpresa(1), "FRIGORÍFICO SERRA DOURADA LTDA");
     EXPECT_EQ(NomeEmpresa(99), "");
-    EXPECT_EQ(RamoAtividadeEmpresa(2), "FRIGORIFICO");
+    // the branch is a meat plant, as the billed invoices know it
+    EXPECT_EQ(RamoAtividadeEmpresa(2), "FRIG");
     EXPECT_EQ(RamoAtividadeEmpresa(99), "");
     EXPECT_EQ(NomeInstalacao(), "FRIGORÍFICO SERRA DOURADA");
     Sql("DELETE FROM ORVEX.PARAMETERS");
