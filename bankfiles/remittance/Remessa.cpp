@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include "framework/ORVEX.h"
 #include "bankfiles/remittance/EnviarPagamentoBanco.h"
 #include "platform/core/Errors.h"
+#include "platform/core/StringList.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/LockBusy.h"
@@ -560,12 +562,35 @@ std::string MensagemJaEnviado(double sequencialPagamento, const std::string& arq
            (arquivo.empty() ? std::string() : " (arquivo " + arquivo + ")") + "!";
 }
 
+namespace {
+
+bool MesmoTexto(const core::StringList& sql, const std::string& texto) {
+    core::StringList linhas;
+    linhas.SetText(texto);
+    return sql == linhas;
+}
+
+}  // namespace
+
 void LeItensDoEnvio(TContextoRemessa& run) {
     auto& itens = run.Pagamento.Q_Arquivo;
+    const double sequencial = run.Pagamento.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
+    // still open on this statement and these values since the checks: their read stands while
+    // no row changed
+    const std::optional<db::DataMark> marca = std::exchange(run.MarcaConferidos, std::nullopt);
+    if (marca && itens.Active() && MesmoTexto(itens.SQL(), run.Pagamento.SQLBaseArquivo) &&
+        itens.ParamByName("SEQUENCIAL_PAGAMENTO").Value() == core::Variant(sequencial) &&
+        itens.ParamByName("DATA_PAGAMENTO").Value() == core::Variant(run.DataPagamento) &&
+        marca == itens.GetDatabase().GetConnection().Mark()) {
+        if (auto lidos = itens.TakeRead()) {
+            run.Itens = std::make_shared<db::ResultSet>(std::move(*lidos));
+            return;
+        }
+    }
     itens.Close();
     itens.SQL().Clear();
     itens.SetSQLText(run.Pagamento.SQLBaseArquivo);
-    itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(run.Pagamento.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+    itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(sequencial);
     itens.ParamByName("DATA_PAGAMENTO").SetAsDateTime(run.DataPagamento);
     run.Itens = std::make_shared<db::ResultSet>(itens.Read());
 }
@@ -574,7 +599,7 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
                     const TOpcoesRemessa& opcoes) {
     const std::string prg = "/*PRG #" + opcoes.Programa + "*/";
     auto& qPag = pagamento.Q_Pagamento;
-    TContextoRemessa ctx{pagamento, senha, {}, {}, {}, {}};
+    TContextoRemessa ctx{pagamento, senha, {}, {}, {}, {}, {}};
     ctx.DataPagamento = qPag.FieldByName("DATA_PAGAMENTO").AsDateTime();
     const double sequencialPagamento = qPag.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
 
@@ -595,9 +620,11 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
         itens.SetSQLText(pagamento.SQLArquivoOriginal);
         itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(sequencialPagamento);
         itens.ParamByName("DATA_PAGAMENTO").SetAsDate(ctx.DataPagamento);
-        itens.Open();
     };
     abreItens();
+    // the records read the run again only when a row changed since
+    ctx.MarcaConferidos = itens.GetDatabase().GetConnection().Mark();
+    itens.Open();
     ErroRemessa = 0;
 
     // 3. the tax-id switch
@@ -729,10 +756,12 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     }
     // a credit or slip without its payee is not sent, whatever the bank's own checks let by;
     // the lot writers leave the items filtered on their last lot
-    if (ctx.Itens)
+    if (ctx.Itens) {
         itens.OpenOn(std::move(*ctx.Itens));
-    else
+    } else {
         abreItens();
+        itens.Open();
+    }
     std::vector<std::string> faltas;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const auto m = FaltasDoFavorecido(itens);

@@ -404,6 +404,7 @@ void DataSet::Open() {
         InternalClose();
         throw;
     }
+    readColumns_ = columns;
     rows_.clear();
     rows_.reserve(rows.size());
     // Bookmarks taken before a close and reopen point at the same position, as record
@@ -465,6 +466,24 @@ void DataSet::Close() {
     UnbindFields();
     DataEventToSources(DataEvent::UpdateState);
     if (AfterClose) AfterClose(*this);
+}
+
+std::optional<ResultSet> DataSet::TakeRead() {
+    if (state_ != DataSetState::Browse || hasCalcFields_ || modified_ || insertRow_ || BeforeClose ||
+        readColumns_.size() != static_cast<size_t>(columnCount_) || bufferWidth_ < columnCount_)
+        return std::nullopt;
+    for (const auto& r : rows_)
+        if (r->status != UpdateStatus::Unmodified || r->orig) return std::nullopt;
+    ResultSet read;
+    read.isQuery = true;
+    read.columns = std::move(readColumns_);
+    read.rows.reserve(rows_.size());
+    for (auto& r : rows_) {
+        r->v.resize(static_cast<size_t>(columnCount_));
+        read.rows.push_back(std::move(r->v));
+    }
+    Close();
+    return read;
 }
 
 void DataSet::ReplaceRows(std::vector<std::vector<core::Variant>> rows) {

@@ -912,6 +912,16 @@ Server& Session::GetServer() { return *impl_->server; }
 std::string Session::UserName() const { return impl_->state.user; }
 bool Session::InTransaction() const { return impl_->clientTx; }
 
+// SQLite's data version moves with every write to the file, the session's own or a commit of
+// another connection; its own uncommitted rows are counted apart. PostgreSQL has no such counter.
+std::optional<DataMark> Session::Mark() {
+    sqlite3* db = impl_->db;
+    if (!db) return std::nullopt;
+    unsigned int version = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK) return std::nullopt;
+    return DataMark{static_cast<int64_t>(version), sqlite3_total_changes64(db)};
+}
+
 void Session::StartTransaction() { impl_->clientTx = true; }
 
 void Session::Commit() {
