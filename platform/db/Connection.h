@@ -40,7 +40,7 @@ struct ResultSet {
 
 // Where a session's view of the stored rows stands (see Connection::Mark).
 struct DataMark {
-    int64_t file = 0;     // the database's own change counter, any session's committed writes
+    int64_t file = 0;     // moves with each commit of another session
     int64_t written = 0;  // rows this session has written, committed or not
     bool operator==(const DataMark&) const = default;
 };
