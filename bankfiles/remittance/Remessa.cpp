@@ -653,10 +653,8 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
             if (!liquidado->IsEmpty())
                 Grava_Log_Remessa("Título já está liquidado!", liquidado->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
                                   liquidado->FieldByName("CODIGO_FORNECEDOR").AsFloat());
-            auto pessoa = NovaQuery({"select " + prg + " tipo_pessoa from orvex_mat.fornecedor",
-                                     " where codigo_fornecedor = " + itens.FieldByName("CODIGO_FORNECEDOR").AsString()});
-            pessoa->Open();
-            const std::string tipoPessoa = pessoa->IsEmpty() ? std::string() : pessoa->FieldByName("TIPO_PESSOA").AsString();
+            // the item's own supplier row, joined by the items' statement
+            const std::string tipoPessoa = itens.FieldByName("TIPO_PESSOA").AsString();
             if (validarCnpjCpf == 1) {
                 const std::string cgc = itens.FieldByName("CGC_FORNECEDOR").AsString();
                 if (tipoPessoa != "F") {
