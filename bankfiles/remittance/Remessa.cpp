@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
@@ -640,19 +641,25 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     }
 
     // 4. item checks
-    auto liquidado = NovaQuery({"SELECT " + prg + " sequencial_titulo_pagar, codigo_fornecedor from orvex_fin.Titulo_Pagar ",
-                                "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
+    // the run's settled titles, read once rather than a statement per item
+    auto liquidados = NovaQuery({"SELECT " + prg + " t.sequencial_titulo_pagar, t.codigo_fornecedor from orvex_fin.Titulo_Pagar t ",
+                                 "  where t.data_baixa is not null",
+                                 "    and t.sequencial_titulo_pagar in (select i.sequencial_titulo_pagar",
+                                 "          from orvex_fin.item_pagamento_eletronico i where i.sequencial_pagamento = :sequencial)"});
+    liquidados->ParamByName("sequencial").SetAsFloat(sequencialPagamento);
+    std::unordered_map<double, std::pair<double, double>> liquidado;  // title: the title and its supplier as read
+    for (liquidados->Open(); !liquidados->Eof(); liquidados->Next()) {
+        const double t = liquidados->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+        liquidado.emplace(t, std::pair{t, liquidados->FieldByName("CODIGO_FORNECEDOR").AsFloat()});
+    }
+    liquidados->Close();
     itens.First();
     while (!itens.Eof()) {
         const double titulo = itens.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
         const double fornecedor = itens.FieldByName("CODIGO_FORNECEDOR").AsFloat();
         if (itens.FieldByName("TIPO").AsString() == "D") {
-            liquidado->Close();
-            liquidado->ParamByName("sequencial").SetAsFloat(titulo);
-            liquidado->Open();
-            if (!liquidado->IsEmpty())
-                Grava_Log_Remessa("Título já está liquidado!", liquidado->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
-                                  liquidado->FieldByName("CODIGO_FORNECEDOR").AsFloat());
+            if (const auto l = liquidado.find(titulo); l != liquidado.end())
+                Grava_Log_Remessa("Título já está liquidado!", l->second.first, l->second.second);
             // the item's own supplier row, joined by the items' statement
             const std::string tipoPessoa = itens.FieldByName("TIPO_PESSOA").AsString();
             if (validarCnpjCpf == 1) {
