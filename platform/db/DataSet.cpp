@@ -405,6 +405,7 @@ void DataSet::Open() {
         throw;
     }
     readColumns_ = columns;
+    reordered_ = false;
     rows_.clear();
     rows_.reserve(rows.size());
     // Bookmarks taken before a close and reopen point at the same position, as record
@@ -469,7 +470,7 @@ void DataSet::Close() {
 }
 
 std::optional<ResultSet> DataSet::TakeRead() {
-    if (state_ != DataSetState::Browse || hasCalcFields_ || modified_ || insertRow_ || BeforeClose ||
+    if (state_ != DataSetState::Browse || hasCalcFields_ || modified_ || insertRow_ || BeforeClose || reordered_ ||
         readColumns_.size() != static_cast<size_t>(columnCount_) || bufferWidth_ < columnCount_)
         return std::nullopt;
     for (const auto& r : rows_)
@@ -971,6 +972,7 @@ void DataSet::CheckBrowseMode() {
 
 void DataSet::SortRows(const std::vector<Field*>& keys) {
     if (keys.empty()) return;
+    reordered_ = true;
     Row* cur = (current_ >= 0 && current_ < static_cast<int>(view_.size())) ? view_[static_cast<size_t>(current_)] : nullptr;
     std::stable_sort(rows_.begin(), rows_.end(), [&](const auto& a, const auto& b) {
         for (Field* f : keys) {

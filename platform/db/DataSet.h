@@ -86,7 +86,7 @@ public:
     void Close();
     // Closes the data set and hands over the rows and columns its open read, as read, without
     // copying them; none, and the data set left as it is, when it is not browsing rows exactly
-    // as read (a row changed, inserted or deleted, calculated fields).
+    // as read (a row changed, inserted or deleted, rows sorted, calculated fields).
     std::optional<ResultSet> TakeRead();
     DataSetState State() const { return state_; }
     bool Modified() const { return modified_; }
@@ -266,6 +266,7 @@ private:
     int bufferWidth_ = 0;
     int columnCount_ = 0;
     std::vector<ColumnInfo> readColumns_;  // the columns of the open, as its read gave them
+    bool reordered_ = false;               // rows sorted since the open: no longer in their read's order
 
     std::vector<std::unique_ptr<detail::Row>> rows_;  // all rows, cached deletes included
     detail::Row* writing_ = nullptr;                  // the row being written back
