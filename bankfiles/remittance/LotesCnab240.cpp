@@ -21,18 +21,19 @@ void TPonteirosRegistro::Liga(TContextoRemessa& run) {
     Agora = core::Clock::Now();
 }
 
-const core::Variant& TItemLido::Valor(const std::string& coluna) const {
+const core::Variant& TItemLido::Valor(std::string_view coluna) const {
     const auto it = colunas_.find(coluna);
-    if (it == colunas_.end()) throw std::runtime_error("Field '" + coluna + "' not found");
+    if (it == colunas_.end()) throw std::runtime_error("Field '" + std::string(coluna) + "' not found");
     return valores_[it->second];
 }
 
-bool TItemLido::Igual(const std::string& coluna, const std::string& texto) const {
+bool TItemLido::Igual(std::string_view coluna, const std::string& texto) const {
     const core::Variant& v = Valor(coluna);
-    return !texto.empty() && !v.IsNull() && v.AsString() == texto;
+    if (texto.empty() || v.IsNull()) return false;
+    return v.IsString() ? v.StringRef() == texto : v.AsString() == texto;
 }
 
-bool TItemLido::Nulo(const std::string& coluna) const { return Valor(coluna).IsNull(); }
+bool TItemLido::Nulo(std::string_view coluna) const { return Valor(coluna).IsNull(); }
 
 bool FiltroFinalidadeModalidade(const TItemLido& item, db::DataSet& lote) {
     return item.Igual("FINALIDADE_DOC", lote.FieldByName("FINALIDADE_DOC").AsString()) &&
@@ -70,7 +71,7 @@ core::Variant Soma(const std::vector<const core::Variant*>& valores, const core:
 }  // namespace
 
 db::ResultSet ItensDoLote(const db::ResultSet& run, const std::function<bool(const TItemLido&)>& doLote) {
-    std::unordered_map<std::string, size_t> colunas;
+    TColunasLidas colunas;
     for (size_t i = 0; i < run.columns.size(); ++i) colunas.emplace(run.columns[i].name, i);
     db::ResultSet lote;
     lote.isQuery = true;

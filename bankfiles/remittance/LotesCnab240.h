@@ -5,6 +5,7 @@
 // per-item branches; the loop keeps the counters of the lot and of the password window.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,19 +63,26 @@ enum class TMomentoHeaderLote {
 
 class TLotesCnab240;
 
+// A read's column positions by name, looked up without making a string of the name.
+struct TNomeColunaHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view nome) const { return std::hash<std::string_view>{}(nome); }
+};
+using TColunasLidas = std::unordered_map<std::string, size_t, TNomeColunaHash, std::equal_to<>>;
+
 // One item of the run as read for its send, its columns by name.
 class TItemLido {
 public:
-    TItemLido(const std::unordered_map<std::string, size_t>& colunas, const std::vector<core::Variant>& valores)
+    TItemLido(const TColunasLidas& colunas, const std::vector<core::Variant>& valores)
         : colunas_(colunas), valores_(valores) {}
     // As "COLUNA = :texto" compares: never for a null value or an empty text (a null bound).
-    bool Igual(const std::string& coluna, const std::string& texto) const;
+    bool Igual(std::string_view coluna, const std::string& texto) const;
     // As "COLUNA is null".
-    bool Nulo(const std::string& coluna) const;
+    bool Nulo(std::string_view coluna) const;
 
 private:
-    const core::Variant& Valor(const std::string& coluna) const;
-    const std::unordered_map<std::string, size_t>& colunas_;
+    const core::Variant& Valor(std::string_view coluna) const;
+    const TColunasLidas& colunas_;
     const std::vector<core::Variant>& valores_;
 };
 

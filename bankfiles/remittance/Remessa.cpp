@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 #include <signal.h>
@@ -17,6 +19,7 @@
 #include "framework/ORVEX.h"
 #include "bankfiles/remittance/EnviarPagamentoBanco.h"
 #include "platform/core/Errors.h"
+#include "platform/core/StringList.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/LockBusy.h"
@@ -560,12 +563,35 @@ std::string MensagemJaEnviado(double sequencialPagamento, const std::string& arq
            (arquivo.empty() ? std::string() : " (arquivo " + arquivo + ")") + "!";
 }
 
+namespace {
+
+bool MesmoTexto(const core::StringList& sql, const std::string& texto) {
+    core::StringList linhas;
+    linhas.SetText(texto);
+    return sql == linhas;
+}
+
+}  // namespace
+
 void LeItensDoEnvio(TContextoRemessa& run) {
     auto& itens = run.Pagamento.Q_Arquivo;
+    const double sequencial = run.Pagamento.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
+    // still open on this statement and these values since the checks: their read stands while
+    // no row changed
+    const std::optional<db::DataMark> marca = std::exchange(run.MarcaConferidos, std::nullopt);
+    if (marca && itens.Active() && MesmoTexto(itens.SQL(), run.Pagamento.SQLBaseArquivo) &&
+        itens.ParamByName("SEQUENCIAL_PAGAMENTO").Value() == core::Variant(sequencial) &&
+        itens.ParamByName("DATA_PAGAMENTO").Value() == core::Variant(run.DataPagamento) &&
+        marca == itens.GetDatabase().GetConnection().Mark()) {
+        if (auto lidos = itens.TakeRead()) {
+            run.Itens = std::make_shared<db::ResultSet>(std::move(*lidos));
+            return;
+        }
+    }
     itens.Close();
     itens.SQL().Clear();
     itens.SetSQLText(run.Pagamento.SQLBaseArquivo);
-    itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(run.Pagamento.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+    itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(sequencial);
     itens.ParamByName("DATA_PAGAMENTO").SetAsDateTime(run.DataPagamento);
     run.Itens = std::make_shared<db::ResultSet>(itens.Read());
 }
@@ -574,7 +600,7 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
                     const TOpcoesRemessa& opcoes) {
     const std::string prg = "/*PRG #" + opcoes.Programa + "*/";
     auto& qPag = pagamento.Q_Pagamento;
-    TContextoRemessa ctx{pagamento, senha, {}, {}, {}, {}};
+    TContextoRemessa ctx{pagamento, senha, {}, {}, {}, {}, {}};
     ctx.DataPagamento = qPag.FieldByName("DATA_PAGAMENTO").AsDateTime();
     const double sequencialPagamento = qPag.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
 
@@ -595,9 +621,11 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
         itens.SetSQLText(pagamento.SQLArquivoOriginal);
         itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(sequencialPagamento);
         itens.ParamByName("DATA_PAGAMENTO").SetAsDate(ctx.DataPagamento);
-        itens.Open();
     };
     abreItens();
+    // the records read the run again only when a row changed since
+    ctx.MarcaConferidos = itens.GetDatabase().GetConnection().Mark();
+    itens.Open();
     ErroRemessa = 0;
 
     // 3. the tax-id switch
@@ -613,23 +641,27 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     }
 
     // 4. item checks
-    auto liquidado = NovaQuery({"SELECT " + prg + " sequencial_titulo_pagar, codigo_fornecedor from orvex_fin.Titulo_Pagar ",
-                                "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
+    // the run's settled titles, read once rather than a statement per item
+    auto liquidados = NovaQuery({"SELECT " + prg + " t.sequencial_titulo_pagar, t.codigo_fornecedor from orvex_fin.Titulo_Pagar t ",
+                                 "  where t.data_baixa is not null",
+                                 "    and t.sequencial_titulo_pagar in (select i.sequencial_titulo_pagar",
+                                 "          from orvex_fin.item_pagamento_eletronico i where i.sequencial_pagamento = :sequencial)"});
+    liquidados->ParamByName("sequencial").SetAsFloat(sequencialPagamento);
+    std::unordered_map<double, std::pair<double, double>> liquidado;  // title: the title and its supplier as read
+    for (liquidados->Open(); !liquidados->Eof(); liquidados->Next()) {
+        const double t = liquidados->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+        liquidado.emplace(t, std::pair{t, liquidados->FieldByName("CODIGO_FORNECEDOR").AsFloat()});
+    }
+    liquidados->Close();
     itens.First();
     while (!itens.Eof()) {
         const double titulo = itens.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
         const double fornecedor = itens.FieldByName("CODIGO_FORNECEDOR").AsFloat();
         if (itens.FieldByName("TIPO").AsString() == "D") {
-            liquidado->Close();
-            liquidado->ParamByName("sequencial").SetAsFloat(titulo);
-            liquidado->Open();
-            if (!liquidado->IsEmpty())
-                Grava_Log_Remessa("Título já está liquidado!", liquidado->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
-                                  liquidado->FieldByName("CODIGO_FORNECEDOR").AsFloat());
-            auto pessoa = NovaQuery({"select " + prg + " tipo_pessoa from orvex_mat.fornecedor",
-                                     " where codigo_fornecedor = " + itens.FieldByName("CODIGO_FORNECEDOR").AsString()});
-            pessoa->Open();
-            const std::string tipoPessoa = pessoa->IsEmpty() ? std::string() : pessoa->FieldByName("TIPO_PESSOA").AsString();
+            if (const auto l = liquidado.find(titulo); l != liquidado.end())
+                Grava_Log_Remessa("Título já está liquidado!", l->second.first, l->second.second);
+            // the item's own supplier row, joined by the items' statement
+            const std::string tipoPessoa = itens.FieldByName("TIPO_PESSOA").AsString();
             if (validarCnpjCpf == 1) {
                 const std::string cgc = itens.FieldByName("CGC_FORNECEDOR").AsString();
                 if (tipoPessoa != "F") {
@@ -729,10 +761,12 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     }
     // a credit or slip without its payee is not sent, whatever the bank's own checks let by;
     // the lot writers leave the items filtered on their last lot
-    if (ctx.Itens)
+    if (ctx.Itens) {
         itens.OpenOn(std::move(*ctx.Itens));
-    else
+    } else {
         abreItens();
+        itens.Open();
+    }
     std::vector<std::string> faltas;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const auto m = FaltasDoFavorecido(itens);

@@ -6,18 +6,19 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "platform/core/DateTime.h"
+#include "platform/db/Connection.h"
 
 class TF_Enviar_Pagamento_Banco;
 class TF_Enviar_Pagamento_Banco_Senha;
 namespace db {
 class DataSet;
-struct ResultSet;
 }  // namespace db
 
 // The remittance file being written. Lines are UTF-8 in memory and go to disk in
@@ -109,6 +110,9 @@ struct TContextoRemessa {
     std::string Caminho;               // full path as written (upper-cased)
     // The run's items as its records were written from them (LeItensDoEnvio); null before.
     std::shared_ptr<db::ResultSet> Itens;
+    // Where the session's view of the rows stood just before the checks read the items:
+    // LeItensDoEnvio takes their read when nothing changed since.
+    std::optional<db::DataMark> MarcaConferidos;
     // Writes one record and counts it in LinhasEscritas of the file.
     void Escreve(std::string_view linha) const;
 };

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,13 @@ struct ResultSet {
     int64_t rowsAffected = 0;
 };
 
+// Where a session's view of the stored rows stands (see Connection::Mark).
+struct DataMark {
+    int64_t file = 0;     // moves with each commit of another session
+    int64_t written = 0;  // rows this session has written, committed or not
+    bool operator==(const DataMark&) const = default;
+};
+
 // One server session. The host owns one and hands it to the modules; a module may open
 // more through the registered driver (supervisor logins).
 class Connection {
@@ -58,6 +66,10 @@ public:
     virtual void Rollback() = 0;
 
     virtual std::string UserName() const = 0;
+
+    // Two equal marks of one session: no stored row changed in between, by it or another
+    // session, so a query read then reads the same rows now. None where the server cannot tell.
+    virtual std::optional<DataMark> Mark() { return std::nullopt; }
 };
 
 // Opens a connection from the parameter lines of a database component

@@ -404,6 +404,8 @@ void DataSet::Open() {
         InternalClose();
         throw;
     }
+    readColumns_ = columns;
+    reordered_ = false;
     rows_.clear();
     rows_.reserve(rows.size());
     // Bookmarks taken before a close and reopen point at the same position, as record
@@ -465,6 +467,24 @@ void DataSet::Close() {
     UnbindFields();
     DataEventToSources(DataEvent::UpdateState);
     if (AfterClose) AfterClose(*this);
+}
+
+std::optional<ResultSet> DataSet::TakeRead() {
+    if (state_ != DataSetState::Browse || hasCalcFields_ || modified_ || insertRow_ || BeforeClose || reordered_ ||
+        readColumns_.size() != static_cast<size_t>(columnCount_) || bufferWidth_ < columnCount_)
+        return std::nullopt;
+    for (const auto& r : rows_)
+        if (r->status != UpdateStatus::Unmodified || r->orig) return std::nullopt;
+    ResultSet read;
+    read.isQuery = true;
+    read.columns = std::move(readColumns_);
+    read.rows.reserve(rows_.size());
+    for (auto& r : rows_) {
+        r->v.resize(static_cast<size_t>(columnCount_));
+        read.rows.push_back(std::move(r->v));
+    }
+    Close();
+    return read;
 }
 
 void DataSet::ReplaceRows(std::vector<std::vector<core::Variant>> rows) {
@@ -952,6 +972,7 @@ void DataSet::CheckBrowseMode() {
 
 void DataSet::SortRows(const std::vector<Field*>& keys) {
     if (keys.empty()) return;
+    reordered_ = true;
     Row* cur = (current_ >= 0 && current_ < static_cast<int>(view_.size())) ? view_[static_cast<size_t>(current_)] : nullptr;
     std::stable_sort(rows_.begin(), rows_.end(), [&](const auto& a, const auto& b) {
         for (Field* f : keys) {

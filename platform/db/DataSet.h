@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ public:
     void SetActive(bool v);
     void Open();
     void Close();
+    // Closes the data set and hands over the rows and columns its open read, as read, without
+    // copying them; none, and the data set left as it is, when it is not browsing rows exactly
+    // as read (a row changed, inserted or deleted, rows sorted, calculated fields).
+    std::optional<ResultSet> TakeRead();
     DataSetState State() const { return state_; }
     bool Modified() const { return modified_; }
     virtual void Refresh();
@@ -260,6 +265,8 @@ private:
     std::vector<std::unique_ptr<Field>> retired_;  // dynamic fields of an earlier open, reused by name
     int bufferWidth_ = 0;
     int columnCount_ = 0;
+    std::vector<ColumnInfo> readColumns_;  // the columns of the open, as its read gave them
+    bool reordered_ = false;               // rows sorted since the open: no longer in their read's order
 
     std::vector<std::unique_ptr<detail::Row>> rows_;  // all rows, cached deletes included
     detail::Row* writing_ = nullptr;                  // the row being written back

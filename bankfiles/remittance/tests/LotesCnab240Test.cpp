@@ -23,7 +23,7 @@ protected:
         Sql("DELETE FROM ORVEX_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 11");
         ASSERT_TRUE(Abre(kRunCnab240));
         run = std::make_unique<TContextoRemessa>(
-            TContextoRemessa{*janela, *senha, janela->Q_Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime(), {}, {}, {}});
+            TContextoRemessa{*janela, *senha, janela->Q_Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime(), {}, {}, {}, {}});
         ArquivoRemessa.AssignFile(Pasta() + "LOTES.REM");
         ArquivoRemessa.Rewrite();
         senha->QtdeRegistrosArquivo = 0;
@@ -95,6 +95,45 @@ TEST_F(LotesCnab240, AnErrorWhileWritingStopsTheFileAndMarksTheRunFailed) {
     EXPECT_FALSE(cnab240::TLotesCnab240(*run, contadores, std::move(r)).Escreve());
     EXPECT_EQ(ErroRemessa, 1);
     EXPECT_EQ(Fecha(), (std::vector<std::string>{"HA", "HL01", "S"}));
+}
+
+// The lots take the checks' read of the run while no row changed since it, and read the run
+// again once one did: they write what the run holds when it is sent.
+TEST_F(LotesCnab240, TheLotsReadTheRunAgainWhenARowChangedAfterTheChecks) {
+    const auto coluna = [](const db::ResultSet& rs, const std::string& nome) {
+        for (size_t c = 0; c < rs.columns.size(); ++c)
+            if (rs.columns[c].name == nome) return c;
+        throw std::runtime_error("no column " + nome);
+    };
+    for (const bool muda : {false, true}) {
+        SCOPED_TRACE(muda ? "a value changed after the checks" : "nothing changed");
+        auto& itens = janela->Q_Arquivo;
+        itens.Close();
+        itens.SQL().Clear();
+        itens.SetSQLText(janela->SQLArquivoOriginal);
+        itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(kRunCnab240);
+        itens.ParamByName("DATA_PAGAMENTO").SetAsDate(run->DataPagamento);
+        run->MarcaConferidos = itens.GetDatabase().GetConnection().Mark();
+        itens.Open();
+        if (muda) Sql("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = 4321.5 WHERE SEQUENCIAL_MODALIDADE = 1038");
+        const double valor = Sql("SELECT VALOR FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_MODALIDADE = 1038")
+                                 .rows.at(0).at(0).AsFloat();
+        LeItensDoEnvio(*run);
+        ASSERT_TRUE(run->Itens);
+        const auto& lidos = *run->Itens;
+        const size_t titulo = coluna(lidos, "SEQUENCIAL_TITULO_PAGAR"), bruto = coluna(lidos, "VALOR_BRUTO");
+        ASSERT_EQ(lidos.rows.size(), 2u);
+        size_t achados = 0;
+        for (const auto& linha : lidos.rows) {
+            if (linha[titulo].AsFloat() != 1038) continue;
+            ++achados;
+            EXPECT_DOUBLE_EQ(linha[bruto].AsFloat(), valor);
+        }
+        EXPECT_EQ(achados, 1u);
+        if (muda) {
+            EXPECT_DOUBLE_EQ(valor, 4321.5);
+        }
+    }
 }
 
 // A lot's items taken from one read of its run are the rows the lot's own statement reads,

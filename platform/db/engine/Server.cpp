@@ -912,6 +912,20 @@ Server& Session::GetServer() { return *impl_->server; }
 std::string Session::UserName() const { return impl_->state.user; }
 bool Session::InTransaction() const { return impl_->clientTx; }
 
+// SQLite's data version pragma moves with each commit of another connection, looked at when
+// asked (the pager's own counter waits for its next read); the session's own rows, committed
+// or not, are counted apart. PostgreSQL has no such counter.
+std::optional<DataMark> Session::Mark() {
+    sqlite3* db = impl_->db;
+    if (!db) return std::nullopt;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA main.data_version", -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
+    std::optional<DataMark> mark;
+    if (sqlite3_step(st) == SQLITE_ROW) mark = DataMark{sqlite3_column_int64(st, 0), sqlite3_total_changes64(db)};
+    sqlite3_finalize(st);
+    return mark;
+}
+
 void Session::StartTransaction() { impl_->clientTx = true; }
 
 void Session::Commit() {

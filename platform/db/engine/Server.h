@@ -37,6 +37,7 @@ public:
     void Commit() override;
     void Rollback() override;
     std::string UserName() const override;
+    std::optional<DataMark> Mark() override;
 
     SessionState& State();
     Server& GetServer();

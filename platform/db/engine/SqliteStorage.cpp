@@ -117,6 +117,10 @@ core::Variant SqliteColumn(sqlite3_stmt* st, int i) {
 }
 
 std::unique_ptr<StorageConnection> OpenSqliteStorage(const std::string& uri, int lockWaitMs) {
+    // Nothing reads SQLite's memory figures, and keeping them takes a lock around every one of
+    // its allocations; set before SQLite starts (afterwards SQLite refuses it and keeps them).
+    static const bool semContas = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)semContas;
     sqlite3* db = nullptr;
     // A connection serves one session, which one thread uses at a time: SQLite's own lock
     // around every call of it would only cost time.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
 #include <functional>
 
 #include "platform/db/Database.h"
@@ -394,6 +397,78 @@ TEST_F(EngineTest, OpenOnShowsTheRowsOfAnEarlierReadWithoutRunningTheStatement) 
     q.Close();
     q.Open();
     EXPECT_TRUE(q.IsEmpty());
+}
+
+// A session's data mark over a database file stands while nothing is written, whatever is read
+// or locked, and moves with its own write (committed or not) and with another session's commit.
+TEST(EngineMarkTest, TheDataMarkMovesWithEveryWriteOfEitherSession) {
+    const std::filesystem::path pasta =
+        std::filesystem::temp_directory_path() / ("marca-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    {
+        engine::Server server(engine::Server::Options{pasta.string(), "marca", {"ORVEX", "ORVEX_PEC"}});
+        auto session = server.OpenSession();
+        auto other = server.OpenSession();
+        session->Execute("CREATE TABLE ORVEX_PEC.LOTE (ID_LOTE NUMBER(9) PRIMARY KEY, PESO NUMBER(12,3))");
+        session->Execute("INSERT INTO ORVEX_PEC.LOTE VALUES (1, 10)");
+        session->Execute("INSERT INTO ORVEX_PEC.LOTE VALUES (2, 20)");
+        session->Execute("COMMIT");
+        struct Caso {
+            const char* nome;
+            std::function<void()> faz;
+            bool muda;
+        };
+        const std::vector<Caso> casos{
+            {"a read", [&] { session->Execute("SELECT * FROM ORVEX_PEC.LOTE"); }, false},
+            {"a lock", [&] {
+                 session->StartTransaction();
+                 session->Execute("SELECT * FROM ORVEX_PEC.LOTE WHERE ID_LOTE = 1 FOR UPDATE NOWAIT");
+                 session->Rollback();
+             }, false},
+            {"another session's read", [&] { other->Execute("SELECT * FROM ORVEX_PEC.LOTE"); }, false},
+            {"its own write", [&] { session->Execute("UPDATE ORVEX_PEC.LOTE SET PESO = 11 WHERE ID_LOTE = 1"); }, true},
+            {"its write undone", [&] {
+                 session->StartTransaction();
+                 session->Execute("UPDATE ORVEX_PEC.LOTE SET PESO = 12 WHERE ID_LOTE = 1");
+                 session->Rollback();
+             }, true},
+            {"another session's commit", [&] {
+                 other->Execute("UPDATE ORVEX_PEC.LOTE SET PESO = 13 WHERE ID_LOTE = 2");
+                 other->Execute("COMMIT");
+             }, true},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            const auto antes = session->Mark();
+            ASSERT_TRUE(antes.has_value());
+            c.faz();
+            EXPECT_EQ(session->Mark() != antes, c.muda);
+        }
+    }
+    std::filesystem::remove_all(pasta);
+}
+
+// The rows of an open are handed over as read and the query closes; not while a row holds a
+// change of the cache, and the query then stays open with it.
+TEST_F(TwoClerksTest, TakeReadHandsOverTheOpenRowsAsReadUnlessOneIsChanged) {
+    first.q.ParamByName("ID").SetAsInteger(3);
+    const ResultSet lido = first.q.Read();
+    first.Open(3);
+    auto tomado = first.q.TakeRead();
+    ASSERT_TRUE(tomado.has_value());
+    EXPECT_FALSE(first.q.Active());
+    ASSERT_EQ(tomado->columns.size(), lido.columns.size());
+    for (size_t c = 0; c < lido.columns.size(); ++c) EXPECT_EQ(tomado->columns[c].name, lido.columns[c].name);
+    ASSERT_EQ(tomado->rows.size(), 1u);
+    EXPECT_TRUE(tomado->rows == lido.rows);
+    EXPECT_EQ(tomado->rows[0][2], Variant(7.12));
+
+    first.Open(3);
+    first.Type("DESCRICAO", Variant("mudou"));
+    EXPECT_FALSE(first.q.TakeRead().has_value());
+    ASSERT_TRUE(first.q.Active());
+    EXPECT_EQ(first.q.FieldByName("DESCRICAO").AsString(), "mudou");
 }
 
 TEST_F(EngineTest, ParametersWithQuotedNamesAndDoubleColons) {
