@@ -138,7 +138,6 @@ TEST_P(TextoRps, TheNoteIsWrittenInItsCitysLayoutAndStoredOnTheNote) {
     janela->gerarNFSe(r);
     const std::string texto = edoc::juntarTX2(r.NFe);
     EXPECT_EQ(texto, Arquivo(caso.golden));
-    if (getenv("NFSE_GRAVA")) std::ofstream(std::string(ORVEX_EDOC_TESTDATA) + "/" + caso.golden, std::ios::binary) << texto;
     EXPECT_EQ(Valor("SELECT ARQUIVO_TX2 FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7205").AsString(), texto);
 }
 
