@@ -2,8 +2,6 @@
 -- e-Doc" sends it: the slaughter service for the supermarket in Dourados, one title due in 30
 -- days, two billing addresses of the taker, and the outside server's RPS table with RPS 30
 -- sent and RPS 31 rejected by the municipality, waiting for its key.
-UPDATE ORVEX_FIS.EMPRESA SET INSCRICAO_MUNICIPAL = '4471203', EMAIL_FINANCEIRO = 'financeiro@serradourada.com.br'
- WHERE CODIGO_EMPRESA = 1;
 UPDATE ORVEX_VEN.ENTIDADE SET INSCRICAO_MUNICIPAL = '880153', ENDERECO = 'Avenida Marcelino Pires', NUMERO = '2150',
        BAIRRO = 'Centro', CEP = '79800-001', FONE = '6734210000', CODIGO_MUNICIPIO = 5003702
  WHERE ID_ENTIDADE = 7202;

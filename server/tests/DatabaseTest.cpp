@@ -41,7 +41,7 @@ TEST(DemoData, CompaniesUsersAndConfiguration) {
     auto users = s.Execute("SELECT USERNAME, USER_ID FROM ALL_USERS WHERE USER_ID > 0 ORDER BY USER_ID");
     std::vector<std::string> names;
     for (const auto& row : users.rows) names.push_back(row[0].AsString());
-    EXPECT_EQ(names, (std::vector<std::string>{"ORVEX", "FATURISTA", "CONSULTA"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ORVEX", "FATURISTA", "CONSULTA", "EDOCNFSE"}));
     // The tables the framework's routines reach exist and are empty or filled as expected.
     for (const char* table : {"ORVEX.ORVEX_SESSION", "ORVEX.LOG_ORVEX", "ORVEX.CLAUSULA_IN"})
         EXPECT_EQ(s.Execute(std::string("SELECT COUNT(*) FROM ") + table).rows[0][0].AsInteger(), 0) << table;

@@ -114,7 +114,8 @@ class TextoRps : public NFSe, public ::testing::WithParamInterface<CasoRps> {};
 // VORANDEL with three titles (three instalment groups) and the user's manager printer.
 TEST_P(TextoRps, TheNoteIsWrittenInItsCitysLayoutAndStoredOnTheNote) {
     const CasoRps& caso = GetParam();
-    Sql(std::string("UPDATE ORVEX_FIS.EMPRESA SET CIDADE = '") + caso.cidade + "' WHERE CODIGO_EMPRESA = 1");
+    Sql(std::string("UPDATE ORVEX_FIS.EMPRESA SET CIDADE = '") + caso.cidade +
+        "', INSCRICAO_MUNICIPAL = '4471203', EMAIL_FINANCEIRO = 'financeiro@serradourada.com.br' WHERE CODIGO_EMPRESA = 1");
     if (caso.tresTitulos)
         for (int t : {7301, 7302}) {
             const std::string n = std::to_string(t);
