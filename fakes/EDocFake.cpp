@@ -227,6 +227,7 @@ void EDocFake::Aplica(Documento& d, bool ignorarModo) {
 }
 
 ScriptedReply EDocFake::Answer(const RecordedRequest& request) {
+    if (auto acao = Acoes(request)) return *acao;
     if (request.path.rfind("/ManagerAPIWeb/nfse/", 0) == 0) return AnswerNFSe(request);
     if (request.path.rfind(edoc_fake::kRaiz, 0) != 0 || request.path == edoc_fake::kRaiz + "conscad")
         return CadastroFake::Answer(request);
@@ -234,6 +235,21 @@ ScriptedReply EDocFake::Answer(const RecordedRequest& request) {
     static const char* conhecidas[] = {"envia", "consulta", "resolve", "descarta", "status", "modo", "xml"};
     if (std::find(std::begin(conhecidas), std::end(conhecidas), acao) == std::end(conhecidas))
         return edoc_fake::Texto("", 404);
+    if (!Autenticado(request))
+        return edoc_fake::Texto(Erro("EspdManNFeException", "Acesso negado: empresa, grupo, usuário ou senha inválidos"));
+    std::lock_guard lock(dados_);
+    if (acao == "envia" && request.method == "POST") return Envia(request);
+    if (acao == "consulta" && request.method == "GET") return Consulta(request);
+    if (acao == "status" && request.method == "GET") return Status();
+    if (acao == "modo" && request.method == "GET" && request.query.find("ImprimirUnidadeTributada=") != std::string::npos)
+        return Configuracao(request);
+    if (acao == "modo" && request.method == "GET") return ModoOuConfiguracao(request);
+    if ((acao == "resolve" || acao == "descarta") && request.method == "POST") return PorChave(request, acao);
+    if (acao == "xml" && request.method == "GET") return PorChave(request, acao);
+    return edoc_fake::Texto("", 405);
+}
+
+bool EDocFake::Autenticado(const RecordedRequest& request) const {
     const std::string cookie = request.Header("Cookie");
     const auto inicio = cookie.find("ManagerAPIWeb=");
     std::map<std::string, std::string> login;
@@ -241,16 +257,7 @@ ScriptedReply EDocFake::Answer(const RecordedRequest& request) {
         const std::string valor = cookie.substr(inicio + 14, cookie.find(';', inicio) - inicio - 14);
         login = FormFields(valor);
     }
-    if (login["cnpj"] != cnpj_ || login["grupo"] != grupo_ || login["usuario"] != usuario_ || login["senha"] != senha_)
-        return edoc_fake::Texto(Erro("EspdManNFeException", "Acesso negado: empresa, grupo, usuário ou senha inválidos"));
-    std::lock_guard lock(dados_);
-    if (acao == "envia" && request.method == "POST") return Envia(request);
-    if (acao == "consulta" && request.method == "GET") return Consulta(request);
-    if (acao == "status" && request.method == "GET") return Status();
-    if (acao == "modo" && request.method == "GET") return ModoOuConfiguracao(request);
-    if ((acao == "resolve" || acao == "descarta") && request.method == "POST") return PorChave(request, acao);
-    if (acao == "xml" && request.method == "GET") return PorChave(request, acao);
-    return edoc_fake::Texto("", 405);
+    return login["cnpj"] == cnpj_ && login["grupo"] == grupo_ && login["usuario"] == usuario_ && login["senha"] == senha_;
 }
 
 ScriptedReply EDocFake::Envia(const RecordedRequest& request) {

@@ -53,6 +53,28 @@ public:
     // The decoded "arquivo" values of every batch posted, in order.
     std::vector<std::string> Lotes() const;
 
+    // Print, PDF and e-mail paths of every document kind ("/ManagerAPIWeb/<kind>/imprime",
+    // "/ManagerAPIWeb/cte/email") and the PDF files they point at ("/pdf/<name>.pdf").
+    struct Impressao {
+        std::string tipo;  // "nfe", "nfse", "cte", "mdfe"
+        std::string chave, impressora, modo, numeroRps;
+        bool pdf = false;  // url=1: the reply was a file's address
+    };
+    struct EmailEnviado {
+        std::string tipo, destinatario, chave, assunto, texto, anexaPdf;
+    };
+    // The print of that key answers an error reply.
+    void SetFalhaImpressao(const std::string& chave, std::string mensagem);
+    // The address given for that key's PDF answers 404.
+    void SetPdfIndisponivel(const std::string& chave);
+    // PDF addresses are given under this base (another host) in place of the server's own.
+    void SetBaseEnderecoPdf(std::string base);
+    std::vector<Impressao> Impressoes() const;
+    std::vector<EmailEnviado> Emails() const;
+    // The names of the PDF files served, in the order they were fetched.
+    std::vector<std::string> PdfsServidos() const;
+    // A one-page PDF whose page reads the text (ASCII).
+    static std::string PdfComTexto(const std::string& texto);
     // ---- NFS-e: the paths under "/ManagerAPIWeb/nfse/" (EDocFakeNFSe.cpp). A posted batch
     // registers each RPS under a handle of its own; the resolve after the key dialog gives it
     // its outcome; consultations answer the fields asked, in their order.
@@ -75,6 +97,11 @@ public:
     std::vector<RpsNFSe> RpsNFSeRegistrados() const;
     // The decoded "arquivo" values of every NFS-e batch posted, in order.
     std::vector<std::string> LotesNFSe() const;
+    // ---- the manager's settings (EDocFakeConfiguracao.cpp)
+    // The last ImprimirUnidadeTributada value set ("" before any); the reply to it carries an
+    // exception while SetFalhaConfiguracao holds a message.
+    std::string ImprimirUnidadeTributada() const;
+    void SetFalhaConfiguracao(std::string mensagem);
 
 protected:
     ScriptedReply Answer(const RecordedRequest& request) override;
@@ -89,6 +116,9 @@ private:
     std::string Erro(const std::string& classe, const std::string& mensagem) const;
     void Aplica(Documento& d, bool ignorarModo);
     Documento* Acha(const std::string& chave);
+    bool Autenticado(const RecordedRequest& request) const;
+    // EDocFakeAcoes.cpp: the print, PDF and e-mail paths; nullopt for any other path.
+    std::optional<ScriptedReply> Acoes(const RecordedRequest& request);
 
     std::string usuario_, senha_, cnpj_, grupo_, d_;
     mutable std::mutex dados_;
@@ -103,6 +133,13 @@ private:
     std::vector<std::string> lotes_;
     int protocolos_ = 0;
 
+    // print, PDF and e-mail paths
+    std::map<std::string, std::string> falhasImpressao_;
+    std::vector<std::string> pdfsIndisponiveis_;
+    std::string baseEnderecoPdf_;
+    std::vector<Impressao> impressoes_;
+    std::vector<EmailEnviado> emails_;
+    std::vector<std::string> pdfsServidos_;
     // NFS-e
     ScriptedReply AnswerNFSe(const RecordedRequest& request);
     ScriptedReply EnviaNFSe(const RecordedRequest& request);
@@ -114,6 +151,9 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> desfechosNFSe_;
     std::string falhaEmailNFSe_;
     int handles_ = 0;
+    // ---- the manager's settings
+    ScriptedReply Configuracao(const RecordedRequest& request);
+    std::string imprimirUnidadeTributada_, falhaConfiguracao_;
 };
 
 }  // namespace fakes

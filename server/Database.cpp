@@ -78,6 +78,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesNotaAvulsa(server.GetCatalog());
     RegisterRoutinesNotaAvulsaCancelamento(server.GetCatalog());
+    RegisterRoutinesCancelamentoCTe(server.GetCatalog());
     RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
     RegisterRoutinesItemNotaServico(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
@@ -87,6 +88,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesAdiantamento(server.GetCatalog());
     RegisterRoutinesEDoc(server.GetCatalog(), settings);
     RegisterRoutinesNotaAvulsaTributos(server.GetCatalog());
+    // e-document manager: Supplier Pay
+    RegisterRoutinesSupplierPay(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -80,6 +80,8 @@ void RegisterRoutinesNotaAvulsa(db::engine::Catalog& catalog);
 // The cancellation of a manual outgoing invoice (ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA,
 // ORVEX_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO, ORVEX_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM).
 void RegisterRoutinesNotaAvulsaCancelamento(db::engine::Catalog& catalog);
+// The CT-e cancellation in the database (PKG_CTE).
+void RegisterRoutinesCancelamentoCTe(db::engine::Catalog& catalog);
 // The manual outgoing invoice list: emission-mode names and paper cancellation.
 void RegisterRoutinesNotaAvulsaLista(db::engine::Catalog& catalog);
 void RegisterRoutinesItemNotaServico(db::engine::Catalog& catalog);
@@ -116,5 +118,8 @@ std::string HashCsrt(const std::string& csrt, const std::string& chave);
 // (ORVEX_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA,
 // ORVEX_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA) and the title list's descriptions.
 void RegisterRoutinesNotaAvulsaTributos(db::engine::Catalog& catalog);
+// ORVEX_VEN.PKG_SUPPLIER_PAY: pre-authorisation, billing, slips and cancellation of a note's
+// Supplier Pay credit.
+void RegisterRoutinesSupplierPay(db::engine::Catalog& catalog);
 
 }  // namespace server

@@ -77,14 +77,6 @@ nlohmann::ordered_json NumeroJson(const db::Field& f) {
     return nlohmann::ordered_json(v);
 }
 
-// Numbers stand right-aligned in their width, texts left-aligned.
-std::string LarguraFixa(const ColunaLayout& c, const std::string& valor) {
-    const size_t largura = tx::Length(c.formato);
-    const std::string cortado = tx::Copy(valor, 1, static_cast<long>(largura));
-    const bool numero = Flutuante(*c.campo) || Comeca(c.formato, "0") || Comeca(c.formato, "9");
-    return numero ? tx::PadLeft(cortado, largura) : tx::PadRight(cortado, largura);
-}
-
 std::string LinhaTexto(const std::vector<std::string>& valores, const std::string& separador) {
     std::string linha;
     for (size_t i = 0; i < valores.size(); ++i) linha += (i ? separador : "") + valores[i];
@@ -108,9 +100,6 @@ std::vector<std::string> Valores(const std::vector<ColunaLayout>& colunas) {
 // The view's columns: a layout may name only these, and nothing it names reaches SQL.
 std::vector<ColunaLayout> ColunasLayout(db::DataSet& campos, db::DataSet& dados, double idLayout, std::string& rotulo) {
     using namespace arquivo_expedicao;
-    auto formato = Consulta(
-        "SELECT FORMATO FROM ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC_CAMPO WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT"
-        " AND POSICAO = :VALOR");
     std::vector<ColunaLayout> colunas;
     int posicao = 0;
     for (campos.First(); !campos.Eof(); campos.Next()) {
@@ -122,11 +111,7 @@ std::vector<ColunaLayout> ColunasLayout(db::DataSet& campos, db::DataSet& dados,
         for (int i = 0; i < dados.FieldCount() && !c.campo; ++i)
             if (tx::SameText(dados.Fields(i).FieldName(), campo)) c.campo = &dados.Fields(i);
         if (!c.campo) throw core::Exception("O campo " + campo + " não existe nos dados da Expedição.");
-        formato->Close();
-        formato->ParamByName("VALOR").SetAsInteger(posicao);
-        formato->ParamByName("ID_LAYOUT").SetAsFloat(idLayout);
-        formato->Open();
-        c.formato = formato->IsEmpty() ? "" : formato->Fields(0).AsString();
+        c.formato = formatoCampoLayout(idLayout, posicao);
         colunas.push_back(c);
     }
     return colunas;
@@ -186,26 +171,6 @@ std::string AplicaMascaraTexto(const std::string& mascara, const std::string& va
     return r;
 }
 
-std::string ValorColunaTexto(const ColunaLayout& c) {
-    const db::Field& f = *c.campo;
-    const std::string& fmt = c.formato;
-    if (Flutuante(f)) {
-        if (f.IsNull()) return Comeca(fmt, "9") ? " " : "";
-        return formatarNumeroLayout(fmt, f.AsFloat());
-    }
-    std::string v;
-    if (TextoFixo(c.nome)) v = fmt;
-    else if (Comeca(c.nome, "Data")) v = f.AsString();
-    else if (tx::UpperCase(c.nome).find("HORA") != std::string::npos) v = formatarDataHoraLayout(f.AsString(), fmt);
-    else if (Comeca(fmt, "0") || Comeca(fmt, "9")) v = formatarNumeroLayout(fmt, f.IsNull() ? 0 : f.AsFloat());
-    else v = preencherTextoLayout(fmt, f.AsString());
-    core::DateTime d;
-    if (LeData(v, d)) {
-        if (!fmt.empty()) v = tx::FormatDateTime(fmt, d);
-    } else if (fmt.find('9') != std::string::npos && !TextoFixo(c.nome)) v = AplicaMascaraTexto(fmt, v);
-    return tx::Trim(v);
-}
-
 std::string ArquivoJson(db::DataSet& dados, const std::vector<ColunaLayout>& colunas) {
     nlohmann::ordered_json linhas = nlohmann::ordered_json::array();
     for (dados.First(); !dados.Eof(); dados.Next()) {
@@ -225,17 +190,6 @@ void EscreveCsv(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, st
     for (dados.First(); !dados.Eof(); dados.Next()) saida << tx::ToAnsi(LinhaTexto(Valores(colunas), ";")) << "\r\n";
 }
 
-void EscreveTexto(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, char formato, std::ostream& saida) {
-    if (formato == 'T') saida << tx::ToAnsi(LinhaTexto(Nomes(colunas), "\t")) << "\r\n";
-    for (dados.First(); !dados.Eof(); dados.Next()) {
-        std::vector<std::string> valores = Valores(colunas);
-        if (formato == 'F')
-            for (size_t i = 0; i < valores.size(); ++i)
-                if (!colunas[i].formato.empty()) valores[i] = LarguraFixa(colunas[i], valores[i]);
-        saida << tx::ToAnsi(LinhaTexto(valores, formato == 'T' ? "\t" : formato == 'P' ? "|" : "")) << "\r\n";
-    }
-}
-
 void gerarArquivoLayoutTexto(db::DataSet& dados, char formato, double idLayout, const std::string& arquivo) {
     db::Query campos;
     AbreCamposLayout(campos, idLayout);
@@ -243,7 +197,8 @@ void gerarArquivoLayoutTexto(db::DataSet& dados, char formato, double idLayout, 
     const std::vector<ColunaLayout> colunas = ColunasLayout(campos, dados, idLayout, rotulo);
     std::ofstream saida(arquivo, std::ios::binary);
     if (!saida) throw core::Exception("Não foi possível criar o arquivo " + arquivo);
-    EscreveTexto(dados, colunas, formato, saida);
+    dados.First();
+    gerarArquivoLayoutExpedicao(dados, colunas, std::string(1, formato), saida, rotulo);
 }
 
 std::string obterFormatoLayoutExpedicao(double idLayout) {
@@ -288,7 +243,10 @@ void gerarArquivoExpedicao(const Ambiente& amb, db::DataSet& campos, const std::
             if (!saida) throw core::Exception("Não foi possível criar o arquivo " + arquivo);
             if (letra == "J") saida << ArquivoJson(*dados, colunas);
             else if (letra == "E") EscreveCsv(*dados, colunas, saida);
-            else if (letra == "T" || letra == "P" || letra == "F") EscreveTexto(*dados, colunas, letra[0], saida);
+            else if (letra == "T" || letra == "P" || letra == "F") {
+                dados->First();
+                gerarArquivoLayoutExpedicao(*dados, colunas, letra, saida, rotulo);
+            }
             else throw core::Exception("Formato " + letra + " desconhecido.");
         }
         if (email->IsEmpty())
@@ -383,20 +341,54 @@ void PorNota(db::DataSet& notas, Passo passo) {
 
 }  // namespace arquivo_expedicao
 
+namespace arquivo_expedicao {
+
+// "A" an inactive layout, "B" one not made for expedition; empty when it may be used.
+std::string EstadoLayout(double idLayout) {
+    auto q = Consulta(
+        "SELECT CASE WHEN NVL(L.ATIVO, 1) = 0 THEN 'A' ELSE 'B' END ESTADO FROM ORVEX_VEN.LAYOUT_ARQUIVO_EXP_REC L"
+        " WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :id_layout_parameto AND (NVL(L.ATIVO, 1) = 0 OR NVL(L.EXPEDICAO, 1) = 0)");
+    q->ParamByName("id_layout_parameto").SetAsFloat(idLayout);
+    q->Open();
+    return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
+}
+
+void Preto(const Ambiente& amb, const std::string& texto) {
+    if (amb.LogPreto) amb.LogPreto(texto);
+}
+
+}  // namespace arquivo_expedicao
+
 void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas) {
-    if (amb.controlaExibicaoMSG) *amb.controlaExibicaoMSG = 0;
+    bool configurando = false;
+    int empresa = 0;
     PorNota(notas, [&](db::Query& nota) {
-        if (nota.FieldByName("ENVIA_ARQUIVO_EXP_EMAIL").AsInteger() != 1 || nota.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").IsNull())
-            return;
+        if (amb.controlaExibicaoMSG) *amb.controlaExibicaoMSG = 0;
+        if (nota.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").IsNull()) return;
         const double layout = nota.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").AsFloat();
+        const std::string estado = EstadoLayout(layout);
+        if (!estado.empty()) {
+            Vermelho(amb, "Arquivo Expedição não enviado porque o Layout " + tx::FloatToStr(layout) +
+                              " parametrizado nas Preferências do Cliente " + nota.FieldByName("NOME").AsString() +
+                              (estado == "A" ? " não está Ativo." : " não é do tipo Expedição."));
+            return;
+        }
+        if (nota.FieldByName("ENVIA_ARQUIVO_EXP_EMAIL").AsInteger() != 1) return;
+        if (!configurando) {
+            Preto(amb, "Configurando Layout Da Expedição para envio de email...");
+            Preto(amb, "Carregando parâmetros...");
+            configurando = true;
+        }
         db::Query campos;
         AbreCamposLayout(campos, layout);
-        gerarArquivoExpedicao(amb, campos, nota.FieldByName("NUMERO_DOCUMENTO").AsString(),
-                              static_cast<int>(nota.FieldByName("CODIGO_EMPRESA").AsInteger()),
+        if (campos.IsEmpty()) return;
+        empresa = static_cast<int>(nota.FieldByName("CODIGO_EMPRESA").AsInteger());
+        gerarArquivoExpedicao(amb, campos, nota.FieldByName("NUMERO_DOCUMENTO").AsString(), empresa,
                               nota.FieldByName("NOME").AsString(), layout, nota.FieldByName("ID_NOTA_FISCAL").AsFloat(),
                               nota.FieldByName("ID_ENTIDADE").AsFloat());
     });
-    if (amb.controlaExibicaoMSG && *amb.controlaExibicaoMSG == 1 && amb.LogVerde)
+    if (amb.controlaExibicaoMSG && *amb.controlaExibicaoMSG == 1 && amb.LogVerde &&
+        !AutoTexto("ID_AUTO_TEXTO_EXPED_FAT_EMAIL", empresa)->IsEmpty())
         amb.LogVerde("Envio de email com o Layout da Expedição finalizado.");
 }
 

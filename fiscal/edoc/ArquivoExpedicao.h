@@ -37,12 +37,23 @@ std::string ValorColunaTexto(const ColunaLayout& c);
 std::string ArquivoJson(db::DataSet& dados, const std::vector<ColunaLayout>& colunas);
 // Names line, then one line per row, values separated by ";" without one after the last.
 void EscreveCsv(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, std::ostream& saida);
-// 'T' tab-separated with a names line, 'P' "|"-separated, 'F' each value fixed to its format's width
-// (numbers to the right). Lines end with CR LF; these and the CSV are in Windows-1252, the JSON in UTF-8.
-void EscreveTexto(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, char formato, std::ostream& saida);
+// The 'F' (fixed width), 'P' (";"-separated) and 'T' (","-separated) records of the rows from the
+// current one to the last, each line ended by CR LF, in Windows-1252; any other mode writes
+// nothing. rotulo holds the label of the column being written, for the caller's fault line.
+void gerarArquivoLayoutExpedicao(db::DataSet& dados, const std::vector<ColunaLayout>& colunas, const std::string& modo,
+                                 std::ostream& saida, std::string& rotulo);
+// The same over a data set whose columns are the layout's, in order, named by their
+// descriptions: the format of each read by its position; the file created or overwritten.
+void gerarArquivoLayoutExpedicao(db::DataSet& dados, const std::string& modo, double idLayout, const std::string& arquivo);
+// The layout's format of the field at the position (1 for the first), "" past the last one.
+std::string formatoCampoLayout(double idLayout, int posicao);
+// The value right-padded with blanks to the format's length, cut when longer; an empty value
+// counts as one blank.
+std::string completarComEspacos(const std::string& formato, const std::string& valor);
 
 // What the manager window gives the generation.
 struct Ambiente {
+    std::function<void(const std::string&)> LogPreto;
     std::function<void(const std::string&)> LogVermelho;
     std::function<void(const std::string&)> LogVerde;
     std::string DiretorioTemp;  // ends with a separator
@@ -50,6 +61,7 @@ struct Ambiente {
 };
 
 std::string obterFormatoLayoutExpedicao(double idLayout);
+std::string formatoLayoutExpedicao(double idLayout);
 // The 'T', 'P' or 'F' file of the data query in the layout.
 void gerarArquivoLayoutTexto(db::DataSet& dados, char formato, double idLayout, const std::string& arquivo);
 // The file in the layout, queued to each 'FA' address of the entity and deleted. The fields are
@@ -61,8 +73,9 @@ void AbreCamposLayout(db::DataSet& campos, double idLayout);
 // True when the message with the file was queued.
 bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo, const std::string& email, int empresa,
                                  const std::string& numeroNota, double idNota);
-// The selection (ID_NOTA_FISCAL): every note whose customer wants its file gets it; a green line
-// ends a run that produced a file.
+// The selection (ID_NOTA_FISCAL): every note whose customer wants its file gets it; a customer
+// whose layout is inactive or not an expedition one is told in red and its note skipped; a
+// green line ends a run whose last note produced a file, when the e-mail auto-text exists.
 void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas);
 // The selection's authorised notes: the carrier's e-mail from the company's auto-text.
 void EnviarEmailTransportadora(const Ambiente& amb, db::DataSet& notas);

@@ -363,6 +363,17 @@ std::string ClienteManager::Post(const std::string& caminho, const Campos& campo
     return cliente_manager::Exige(http_->Request("POST", ServerURL + caminho, corpo, "application/x-www-form-urlencoded"), caminho);
 }
 
+void ClienteManager::baixarArquivo(const std::string& endereco, const std::string& destino) {
+    if (!configurado()) throw core::Exception("Manager eDoc não configurado: " + endereco);
+    const std::string origem = ServerURL + "/";
+    const std::string alvo = core::text::Trim(endereco);
+    if (alvo.size() <= origem.size() || core::text::LowerCase(alvo.substr(0, origem.size())) != core::text::LowerCase(origem))
+        throw core::Exception("Endereço de arquivo fora do Manager eDoc: " + alvo);
+    const net::HttpResponse resposta = http_->Download(alvo, destino);
+    if (!resposta.Ok())
+        throw core::Exception("HTTP " + std::to_string(resposta.StatusCode) + " " + resposta.StatusText + " em " + alvo);
+}
+
 std::string ClienteManager::enviarLote(const std::string& textoLote) {
     return Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", textoLote}});
 }
@@ -394,7 +405,9 @@ std::string ClienteManager::alterarModo(const std::string& modo) { return Get("/
 
 std::string ClienteManager::xml(const std::string& chave) { return Get("/ManagerAPIWeb/nfe/xml", "ChaveNota=" + chave); }
 
+// Only the kinds the server numbers have a path: any other kind is answered empty, unasked.
 std::string ClienteManager::numeroAutomatico(const std::string& tipo) {
+    if (tipo != "NFCE" && tipo != "NFE" && tipo != "CTE" && tipo != "MDFE") return "";
     return lerNumeroAutomatico(Get("/ManagerAPIWeb/" + core::text::LowerCase(tipo) + "/modo", "GetConfig=1"));
 }
 

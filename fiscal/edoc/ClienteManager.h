@@ -114,6 +114,11 @@ public:
     // Whole-request time-out in milliseconds.
     int tempoLimite() const;
 
+    // Fetches a file at an address the server gave into the path, with the request time-out.
+    // Only addresses on the server's own host and port are fetched; any other, a failed
+    // transfer or an error status raise.
+    void baixarArquivo(const std::string& endereco, const std::string& destino);
+
 private:
     std::unique_ptr<net::HttpClient> http_;
     std::string cookie_;

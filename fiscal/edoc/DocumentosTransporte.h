@@ -8,6 +8,7 @@
 
 class TF_eDoc;
 namespace db {
+class DataSet;
 class Query;
 }  // namespace db
 namespace ui {
@@ -35,6 +36,39 @@ public:
     virtual void VerificarViagemRomaneio(TF_eDoc& janela, double sequencialRomaneio) = 0;
     // Sends the trip of the loading list to the monitoring service.
     virtual void EnviarViagemMonitoramento(TF_eDoc& janela) = 0;
+
+    // The operation buttons on transport's tabs and the tab set-up; each does nothing until
+    // the transport half gives it a body.
+    enum class Verificacao { ExportaXML, ReenviarEmail, Cancelamento };
+    // The selected CT-e (Q_CTeSelecionado) or MDF-e (Q_MDFeSelecionado) placed in IN-list key 1.
+    virtual db::Query* SelecionarCTe(TF_eDoc&) { return nullptr; }
+    virtual db::Query* SelecionarMDFe(TF_eDoc&) { return nullptr; }
+    // A check that refuses ends the action with its warning and the silent abort.
+    virtual void VerificaSelecaoCTe(TF_eDoc&, Verificacao, db::DataSet*) {}
+    virtual void VerificaSelecaoMDFe(TF_eDoc&, Verificacao, db::DataSet*) {}
+    virtual void AbrirInutilizacaoCTe(TF_eDoc&) {}
+    virtual void GerenciaReenvioEmailsMDFe(TF_eDoc&, db::DataSet*) {}
+    virtual void GerenciaCancelamentoCTe(TF_eDoc&, db::DataSet*) {}
+    virtual void GerenciaCancelamentoMDFe(TF_eDoc&, db::DataSet*) {}
+    virtual void ReselecionarCTe(TF_eDoc&, db::DataSet*) {}
+    virtual void ReselecionarMDFe(TF_eDoc&, db::DataSet*) {}
+    virtual void AverbarSeguroCTe(TF_eDoc&) {}
+    virtual void CancelarViagemMonitoramento(TF_eDoc&) {}
+    virtual void PreviewMDFe(TF_eDoc&) {}
+    // The conference DACTE of IN-list key 5 (manual: the manual CT-e of key 25) shown on the
+    // screen; false when it has no rows.
+    virtual bool DacteConferencia(TF_eDoc&, bool /*manual*/) { return false; }
+    // The trip list (Q_Viagem) reopened for the romaneio when it is not 0; its rows and the
+    // CNPJ of its first row.
+    virtual int AbrirViagem(TF_eDoc&, double /*sequencialRomaneio*/, std::string& /*cnpj*/) { return 0; }
+    // The trip list with the text that lists the CT-e of the trips of one romaneio; its rows.
+    virtual int AbrirViagemRomaneio(TF_eDoc&, double /*sequencialRomaneio*/) { return 0; }
+    // The MDF-e list (Q_MDFe) reopened; its rows and the EMITENTE_CNPJ of its first row.
+    virtual int AbrirMDFe(TF_eDoc&, std::string& /*cnpj*/) { return 0; }
+    virtual void CarregarModosCTe(TF_eDoc&) {}
+    virtual void ConsultarStatusServicoCTe(TF_eDoc&) {}
+    virtual void CarregarModosMDFe(TF_eDoc&) {}
+    virtual void ConsultarStatusServicoMDFe(TF_eDoc&) {}
 };
 
 // The transport half of the module, or nullptr.

@@ -562,7 +562,7 @@ void TF_eDoc::FormShow(ui::Component* Sender) {
                                : 0;
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresa);
     comboModo->SetStyle(vPermiteContigenciaFSDA ? ui::ComboBoxStyle::csDropDownList : ui::ComboBoxStyle::csOwnerDrawFixed);
-    comboModo->SetItemEnabled(1, vPermiteContigenciaFSDA);
+    desabilitarItemModo(comboModo, 1, true);
 }
 
 void TF_eDoc::TimerAtualizaStatusTimer(ui::Component*) {

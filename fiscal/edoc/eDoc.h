@@ -20,6 +20,7 @@ class DataSet;
 class Query;
 }  // namespace db
 namespace ui {
+class ComboBox;
 class HandlerTable;
 class cxGridDBTableView;
 struct DrawItemState;
@@ -27,6 +28,9 @@ struct DrawItemState;
 namespace edoc {
 class ClienteManager;
 }  // namespace edoc
+namespace expedicao {
+struct Ambiente;
+}  // namespace expedicao
 
 class TF_eDoc : public TF_Single_Form5, public forms::eDocMembers {
 public:
@@ -189,6 +193,50 @@ public:
     void btnCancelaFormularioClick(ui::Component* Sender);
     void btnComprovantePyClick(ui::Component* Sender);
 
+    // Actions across document kinds: one facade per button, the kind taken from the active tab
+    // (eDocAcoes.cpp, eDocAcoesImpressao.cpp).
+    void inutilizarFacade();
+    void exportarXmlFacade();
+    void reenviarEmailFacade();
+    void imprimeFacade();
+    void cancelarFacade();
+    void previewFacade();
+    bool emModoCTe();
+    void gerenciaReenvioEmailsCte(db::DataSet* Q);
+    void enviarEmailCTe(const std::string& Chave, const std::string& Nome, const std::string& Numero, double IdEntidade);
+    void previewNFe();
+    void previewNFSe();
+    void previewCTe();
+    void extrairXMLProcessado(const std::string& Text, std::string& Xml);
+    // The PDF the manager gives for a document: its address asked with the query, the file
+    // fetched into the temporary folder under the name; false (after a red line) when it fails.
+    bool baixarPdfManager(const std::string& caminho, const std::string& consulta, const std::string& nome,
+                          std::string& arquivo);
+    // The conference DANFE of the notes of IN-list key 5 with its three title lines, on the
+    // printer or on the screen; false when key 5 holds no note.
+    bool imprimirDanfeConferencia(const std::string& titulo1, const std::string& titulo2, const std::string& titulo3,
+                                  bool naTela);
+    // NF-e steps of export, e-mail and cancellation whose bodies come with the cancellation and
+    // XML-export work (eDocAcoesPendentes.cpp).
+    void verificaSelecaoExportaXml(db::DataSet* Q);
+    void gerenciaExportacao(db::DataSet* Q, const std::string& Pasta);
+    void verificaSelecaoReenviarEmail(db::DataSet* Q);
+    void gerenciaReenvioemails(db::DataSet* Q);
+    void verificaSelecaoCancelamento(db::DataSet* Q);
+    void gerenciaCancelamento(db::DataSet* Q);
+    void abrirInutilizacao(bool notaServico);
+    // The printer chosen in the manager's print options, empty for its default printer.
+    std::string impressoraSelecionadaEdoc();
+
+    // Cancellation in the database (eDocCancelamentoBanco.cpp).
+    void cancelarNFeBanco(int IdNotaFiscal, double DataCancelamento);
+    void cancelarCTeBanco(int IdCTe, const std::string& DataCancelamento);
+
+    // Manager panel: tab switching and the romaneio's trip tab (eDocPainel.cpp).
+    void PageControl1Change(ui::Component* Sender);
+    void configurarAbaAtiva();
+    void habilitaEdoc_Nfe_Cte(int SequencialRomaneio);
+    double v_sequencial_romaneio_viagem = 0;
     // Service invoices (NFS-e): the tab, the RPS text of either layout, batch, resolve, discard,
     // consultations and e-mail (eDocNFSe.cpp).
     void enviarNFSe(db::DataSet* Q);
@@ -216,6 +264,43 @@ public:
     void verificaSelecaoReenviarEmailNFSe(db::DataSet* Q);
     void gerenciaEnvioemailsNFSe(db::DataSet* Q);
     void Q_NFSeAfterOpen(db::DataSet& DataSet);
+    // ---- Money after a send, checks and helpers (eDocFinanceiro.cpp, eDocAuxilio.cpp)
+    void FormCreate(ui::Component* Sender);
+    // Slips of the sent notes: made and e-mailed here ("SM"), or registered with the service.
+    void processarDocumentosFinanceiros(db::DataSet* Q);
+    // Operacao: the slip window's TOperacaoBoleto (opEnviar, opReenviar).
+    void enviarBoletosNotas(db::DataSet* Q, int Operacao);
+    bool boletosHomologados();
+    void enviarArquivoExpedicaoClientes(db::DataSet* Q);
+    expedicao::Ambiente ambienteExpedicao();
+    std::string tipoRemessaContaCorrente();
+    void incluirBoletosPlugBoleto();
+    void reabrirNotasPlugBoleto();
+    void restaurarSQLPlugBoleto();
+    void fecharConsultasPlugBoleto();
+    void gerarNossoNumeroTitulo(double titulo);
+    void solicitarBoletosPlugBoleto();
+    void Visi(db::DataSet& DataSet);
+    void Q_NotasPlugBoletoBeforeOpen(db::DataSet& DataSet);
+    void Q_NotaSaidaPlugBoletoBeforeOpen(db::DataSet& DataSet);
+    void Q_SolicitaPlugBoletoBeforeOpen(db::DataSet& DataSet);
+    void Q_Obs_BancosBeforeOpen(db::DataSet& DataSet);
+    void supplierPayPreAutorizacao();
+    void supplierPayFaturamento();
+    void supplierPayBoletos();
+    void supplierPayCancelamento(double id_nota_fiscal);
+    // Aborts with the clerk's message unless the note may leave on the billing date.
+    void validarDataFaturamento(const std::string& dataFaturamento, const std::string& dataSaida, double codigo_empresa);
+    void atualizarControleICMSSTRetido(double sequencial_nota_saida);
+    void excluirControleICMSSTRetido(double sequencial_nota_saida);
+    void configurarUnidadeTributadaManager();
+    void desabilitarItemModo(ui::ComboBox* combo, int indice, bool desabilita);
+    void CopiarChaveAcesso1Click(ui::Component* Sender);
+    std::string FSQLPlugBoleto;
+    // The billing-date control of the outgoing billing: on (1) with its date and company.
+    int vParametroDataFaturamento = 0;
+    std::string vDataFaturamento;
+    double vCodigoEmpresa = 0;
 
     // State of the window.
     bool FSemControle = false;

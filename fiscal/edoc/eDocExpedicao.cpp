@@ -9,6 +9,7 @@ namespace edoc_expedicao {
 
 expedicao::Ambiente AmbienteDa(TF_eDoc& janela) {
     expedicao::Ambiente a;
+    a.LogPreto = [&janela](const std::string& texto) { janela.exibirLog(texto, TCorLogEDoc::Preto); };
     a.LogVermelho = [&janela](const std::string& texto) { janela.exibirLog(texto, TCorLogEDoc::Vermelho); };
     a.LogVerde = [&janela](const std::string& texto) { janela.exibirLog(texto, TCorLogEDoc::Verde); };
     a.DiretorioTemp = janela.GetNomeDiretorioTemp();
@@ -35,9 +36,13 @@ std::string TF_eDoc::formatarDataHoraLayout(const std::string& valor, const std:
     return expedicao::formatarDataHoraLayout(valor, formato);
 }
 
-void TF_eDoc::enviarArquivoExpedicaoEmail(db::DataSet* notas) {
-    if (notas) expedicao::enviarArquivoExpedicaoEmail(edoc_expedicao::AmbienteDa(*this), *notas);
+void TF_eDoc::enviarArquivoExpedicaoEmail(db::DataSet* notas) { enviarArquivoExpedicaoClientes(notas); }
+
+void TF_eDoc::enviarArquivoExpedicaoClientes(db::DataSet* Q) {
+    if (Q) expedicao::enviarArquivoExpedicaoEmail(edoc_expedicao::AmbienteDa(*this), *Q);
 }
+
+expedicao::Ambiente TF_eDoc::ambienteExpedicao() { return edoc_expedicao::AmbienteDa(*this); }
 
 void TF_eDoc::EnviarEmailTransportadora(db::DataSet* notas) {
     if (notas) expedicao::EnviarEmailTransportadora(edoc_expedicao::AmbienteDa(*this), *notas);

@@ -79,35 +79,6 @@ std::string TF_eDoc::validarStatus(const std::string& retorno) {
 
 bool TF_eDoc::certificadoVencido(const std::string& retorno) { return verificarCertificadoVencido(retorno); }
 
-bool TF_eDoc::verificarCertificadoVencido(const std::string& retorno) {
-    const std::string marca = "CERTIFICADO VENCIDO EM";
-    const size_t onde = core::text::UpperCase(retorno).find(marca);
-    if (onde == std::string::npos) {
-        // hiding a panel that is not shown would enable every button in the middle of a send
-        if (pnlFalhaComunicacao->Visible()) exibirFalhaComunicacao(false, "");
-        return false;
-    }
-    exibirFalhaComunicacao(true, "Atenção! " + retorno.substr(onde, 43));
-    return true;
-}
-
-void TF_eDoc::exibirFalhaComunicacao(bool exibir, const std::string& mensagem) {
-    // a long text in small plain letters, a short one large and bold (no blank lines ahead of it:
-    // the window's outline keeps one line per control)
-    auto& fonte = MemoFalhaComunicacao->GetFont();
-    const bool longa = mensagem.size() > 99;
-    fonte.Size = longa ? 8 : 12;
-    fonte.Bold = !longa;
-    MemoFalhaComunicacao->SetText(mensagem);
-    pnlFalhaComunicacao->SetVisible(exibir);
-    const bool statusLiberado = btnAtualizaStatus->Enabled();
-    habilitaBotoes(!exibir, pnlFalhaComunicacao->Visible());
-    // the panel going away does not lift the status button's three-minute wait
-    if (!exibir) btnAtualizaStatus->SetEnabled(statusLiberado);
-    GroupBoxProgresso->SetVisible(!pnlFalhaComunicacao->Visible());
-    GroupBoxEdoc->SetVisible(!pnlFalhaComunicacao->Visible());
-}
-
 void TF_eDoc::verificarComunicacaoManager() {
     try {
         Manager().Get("/ManagerAPIWeb/nfe/modo");
@@ -175,7 +146,7 @@ void TF_eDoc::carregarModosNFe() {
     for (const std::string& modo : edoc::modosNFe(svc)) comboModo->Items().Add(modo);
     comboModo->SetItemIndex(anterior >= 0 && anterior < comboModo->Items().Count() ? anterior : 0);
     comboModo->SetTag(comboModo->ItemIndex());
-    comboModo->SetItemEnabled(edoc_modos::kEntradaFSDA, vPermiteContigenciaFSDA);
+    desabilitarItemModo(comboModo, edoc_modos::kEntradaFSDA, true);
 }
 
 TFormaEmissao TF_eDoc::obterFormaEmissao() {

@@ -3,27 +3,14 @@
 #include "fiscal/edoc/eDoc.h"
 
 void TF_eDoc::carregarPreferenciasImpressao() {}
-void TF_eDoc::validarDataFaturamentoRomaneio() {}
-void TF_eDoc::validarPreAutorizacaoSupplierPay() {}
 void TF_eDoc::consultarPagamentoCartao() {}
-void TF_eDoc::enviarFaturamentoSupplierPay() {}
-void TF_eDoc::solicitarBoletosSupplierPay() {}
 void TF_eDoc::atualizarTransacaoCartao() {}
-void TF_eDoc::gerarBoletosAposEnvio(db::DataSet*) {}
-void TF_eDoc::enviarXmlSafeTrace() {}
 void TF_eDoc::obterModeloCupom(double, std::string& modelo) { modelo.clear(); }
-void TF_eDoc::btnCancelaClick(ui::Component*) {}
-void TF_eDoc::btnImprimeClick(ui::Component*) {}
-void TF_eDoc::btnPreviewClick(ui::Component*) {}
-void TF_eDoc::btnReenviaClick(ui::Component*) {}
-void TF_eDoc::btnExportaClick(ui::Component*) {}
-void TF_eDoc::btnInutilizaClick(ui::Component*) {}
 void TF_eDoc::btnDocumentosClick(ui::Component*) {}
 void TF_eDoc::BtnCertificadosClick(ui::Component*) {}
 void TF_eDoc::btnComprovanteClick(ui::Component*) {}
 void TF_eDoc::btnEncerraClick(ui::Component*) {}
 void TF_eDoc::BtnMonitoramentoClick(ui::Component*) {}
-void TF_eDoc::btnTermoCompromissoClick(ui::Component*) {}
 void TF_eDoc::btnDesfazerClick(ui::Component*) {}
 void TF_eDoc::btnExportaRomaneioExcelClick(ui::Component*) {}
 void TF_eDoc::btnImprimeNotaClick(ui::Component*) {}

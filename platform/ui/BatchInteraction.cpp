@@ -43,7 +43,13 @@ void OutlineControl(const Control& c, int depth, bool geometry, std::string& out
     line += c.ClassName();
     if (!c.Name().empty()) line += " " + c.Name();
     if (ShowsText(c)) {
-        line += " = \"" + ScreenText(c) + "\"";
+        // one line per control: a memo's line breaks are shown as "\n"
+        std::string texto;
+        for (const char ch : ScreenText(c)) {
+            if (ch == '\r') continue;
+            texto += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+        }
+        line += " = \"" + texto + "\"";
     } else if (!c.Caption().empty()) {
         line += " \"" + c.Caption() + "\"";
     }

@@ -53,6 +53,10 @@ std::string DecodificaEscapes(const std::string& texto);
 // The eight slip messages of an observation, already filled: sentence by sentence (the text
 // after the last "." is one more), trimmed, at most 70 characters, without accents.
 std::vector<std::string> MensagensBoleto(const std::string& observacao);
+// The slip data of the titles the service registers (payer, assignor, account, values), for the
+// titles matching the criterion (a condition on TR, the title, or NS, its outgoing invoice);
+// parameters OPCAO_VALOR, DATA_BASE and SOMENTE_COBRANCA.
+std::string SqlParametrosPlugBoleto(const std::string& criterio);
 
 }  // namespace boleto
 

@@ -45,6 +45,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormCreate(ui::Component* Sender) {
     TF_Print_FormBase::FormCreate(Sender);
     NovoBoletoGerado = false;
     F_eDocImpressaoBoleto = ui::Create<TF_eDocImpressaoBoleto>(this);
+    Q_ParametrosPlugBoleto->SQL().SetText(boleto::SqlParametrosPlugBoleto("TR.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER"));
     FSQLPlugBoleto = Q_ParametrosPlugBoleto->SQL().Text();
 }
 

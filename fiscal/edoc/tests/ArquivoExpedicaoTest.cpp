@@ -158,7 +158,7 @@ TEST_F(ArquivoExpedicao, FormatadoresNoBanco) {
         const char* esperado;
     };
     for (const Caso& c : {Caso{"000000", 42, "000042"}, Caso{"99990,00", 1234.5, "1234,50"},
-                          Caso{"9990.000", 3.14159, "3.142"}, Caso{"FM999", 7, "7"}}) {
+                          Caso{"9990.000", 3.14159, "3.142"}, Caso{"FM999", 7, "7"}, Caso{"990,00", 0, "0,00"}, Caso{"0000", 0, "0000"}}) {
         SCOPED_TRACE(c.formato);
         EXPECT_EQ(expedicao::formatarNumeroLayout(c.formato, c.valor), c.esperado);
     }
@@ -175,9 +175,9 @@ TEST_F(ArquivoExpedicao, FormatosDeTexto) {
         const char* conteudo;
     };
     const Caso casos[] = {
-        {"T", "produto\tpeso\tlote\r\nP1\t12,75\tL1\r\nP2\t7,00\tL2\r\n"},
-        {"P", "P1|12,75|L1\r\nP2|7,00|L2\r\n"},
-        {"F", "P1   12,75L1 \r\nP2    7,00L2 \r\n"},
+        {"T", "P1,12.75,L1\r\nP2,7.00,L2\r\n"},
+        {"P", "P1;12,75;L1\r\nP2;7,00;L2\r\n"},
+        {"F", "P1  12,75L1 \r\nP2  7,00L2 \r\n"},
     };
     int layout = 95;
     for (const Caso& c : casos) {

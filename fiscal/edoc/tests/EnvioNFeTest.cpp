@@ -18,6 +18,9 @@ protected:
         ui::Dispatch::Click(*j.b_SelecionarTodos);
         ui::Dispatch::Click(*j.btnEnvia);
     }
+    // Authorised 7101's Itaú slip account is not approved for slips: the slips after the send
+    // stop at the warning.
+    void EsperaBoletoNaoHomologado() { pessoa.ExpectMessageContaining("Não está homologada a impressão de boleto"); }
     std::string Protocolo(int nota) {
         return Valor("SELECT NUMERO_PROTOCOLO || '/' || TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') FROM"
                      " ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = " + std::to_string(nota))
@@ -52,6 +55,7 @@ TEST_F(EnvioNFe, TheDemoListIsSentInOneBatchAndEachNoteTakesItsAnswer) {
     std::string log;
     std::vector<std::pair<std::string, ui::Color>> linhas;
     AbreRomaneio([&](TF_eDoc& j) {
+        EsperaBoletoNaoHomologado();
         EnviaTudo(j);
         log = Log(j);
         const core::StringList l = j.RichProgresso->Lines();
@@ -93,7 +97,10 @@ TEST_F(EnvioNFe, TheBatchReplyIsReadByTheCompanysDelimiter) {
     fakes::EDocFake outro{"edoc.serra", kSenha, "47.231.085/0001-82", "SERRADOURADA", ";"};
     outro.Start();
     Aponta(outro.Port(), ";");
-    AbreRomaneio([&](TF_eDoc& j) { EnviaTudo(j); });
+    AbreRomaneio([&](TF_eDoc& j) {
+        EsperaBoletoNaoHomologado();
+        EnviaTudo(j);
+    });
     for (int nota : {7101, 7102, 7103}) EXPECT_EQ(Situacao(nota), "A") << nota;
 }
 
