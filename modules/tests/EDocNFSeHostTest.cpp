@@ -1,10 +1,12 @@
 // orvex-host run of the service invoice's send from the manual invoice list: company 1 points at
 // an e-document server of this process, the clerk opens invoice 31's e-document (the NFS-e tab),
-// sends it and types the key of RPS 31; sql reads back the note and the server's RPS table.
+// sends it, types the key of RPS 31 and e-mails it again, then prints the issued invoice 1503's
+// DANFE as PDF; sql reads back the note and the server's RPS table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "fakes/EDocFake.h"
 #include "modules/tests/DadosHost.h"
@@ -33,6 +35,10 @@ TEST_F(EDocNFSeHost, TheServiceInvoiceComesBackAuthorisedAndTheKeyIsInTheRpsTabl
     auto aponta = Sql("UPDATE ORVEX_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = '" +
                       std::to_string(servidor.Port()) + "' WHERE CODIGO_EMPRESA = 1");
     ASSERT_EQ(aponta.exitCode, 0) << aponta.err;
+    // the issued invoice's note prints as PDF and has its key
+    auto pdf = Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET IMPRIME_DOCUMENTO_PDF = 1,"
+                   " CHAVE_ACESSO = '50261247231085000182550010000015031000072031' WHERE ID_NOTA_FISCAL = 7203");
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
 
     const fs::path script = fs::path(ORVEX_SOURCE_DIR) / "fiscal" / "edoc" / "tests" / "scripts" / "EnviaNFSeAvulsa.script";
     auto r = Host({"run", dados_, "cattlebill", "--window", "TF_Nota_Avulsa", "--modal", "--script", script.string()}, raiz_);
@@ -62,6 +68,16 @@ TEST_F(EDocNFSeHost, TheServiceInvoiceComesBackAuthorisedAndTheKeyIsInTheRpsTabl
         return q.path == "/ManagerAPIWeb/nfse/resolve" && fakes::FormFields(q.body)["NomeCidade"] == "Campo Grande";
     });
     EXPECT_EQ(resolve, 1) << "one handle, resolved for the company's own city";
+    std::vector<std::string> enderecos;
+    for (const auto& q : pedidos)
+        if (q.path == "/ManagerAPIWeb/nfse/email") enderecos.push_back(fakes::FormFields(q.body)["EmailTomador"]);
+    EXPECT_EQ(enderecos, (std::vector<std::string>{"contas@bompreco.com.br", "fiscal@bompreco.com.br"}))
+        << "one request per billing address";
+    const auto danfe = std::count_if(pedidos.begin(), pedidos.end(), [](const fakes::RecordedRequest& q) {
+        return q.path == "/ManagerAPIWeb/nfe/imprime" && q.query.find("ModoImpressao=PDF") != std::string::npos;
+    });
+    EXPECT_EQ(danfe, 1);
+    EXPECT_NE(r.out.find("printed: "), std::string::npos) << r.out;
 }
 
 }  // namespace edoc_nfse_host_test
