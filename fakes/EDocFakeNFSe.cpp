@@ -101,12 +101,7 @@ std::vector<std::string> EDocFake::LotesNFSe() const {
 
 ScriptedReply EDocFake::AnswerNFSe(const RecordedRequest& request) {
     const std::string acao = request.path.substr(edoc_fake_nfse::kRaiz.size());
-    const std::string cookie = request.Header("Cookie");
-    const auto inicio = cookie.find("ManagerAPIWeb=");
-    std::map<std::string, std::string> login;
-    if (inicio != std::string::npos)
-        login = FormFields(cookie.substr(inicio + 14, cookie.find(';', inicio) - inicio - 14));
-    if (login["cnpj"] != cnpj_ || login["grupo"] != grupo_ || login["usuario"] != usuario_ || login["senha"] != senha_)
+    if (!Autenticado(request))
         return edoc_fake_nfse::Texto(Erro("EspdManNFSeException", "Acesso negado: empresa, grupo, usuário ou senha inválidos"));
     std::lock_guard lock(dados_);
     const bool post = request.method == "POST";

@@ -27,7 +27,8 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations = 
 
 // The "EdocNFSe" data source of the settings (edocNFSeDsn, ...): fills a fresh name, login and
 // random password when the settings have none, then makes the login, which may only read and
-// update the outside e-document server's NFS-e table. session: the schemas' owner.
+// update the outside e-document server's NFS-e table (a login there already takes the settings'
+// password). session: the schemas' owner.
 void CreateEdocNFSeLogin(db::engine::Session& session, Settings& settings);
 // A session of a workstation data source the settings name (case-insensitive); ORA-12154 for
 // another name, ORA-01017 when its login fails.

@@ -64,9 +64,13 @@ void CreateEdocNFSeLogin(db::engine::Session& session, Settings& settings) {
     if (settings.edocNFSeDsn.empty()) settings.edocNFSeDsn = "EdocNFSe";
     if (settings.edocNFSeUser.empty()) settings.edocNFSeUser = "EDOCNFSE";
     if (settings.edocNFSePassword.empty()) settings.edocNFSePassword = NewRolePassword();
-    {
+    try {
         auto sys = session.GetServer().OpenSession("SYS", 0);
         CreateUser(*sys, settings.edocNFSeUser, settings.edocNFSePassword, 103, settings.hashIterations);
+    } catch (const core::DatabaseError& e) {
+        // a copy of an installation that has the login: it takes these settings' password
+        if (e.Code() != 1920) throw;
+        session.Execute("ALTER USER " + settings.edocNFSeUser + " IDENTIFIED BY " + settings.edocNFSePassword);
     }
     session.Execute("GRANT SELECT, UPDATE ON ORVEX_NFE.\"TspdNFSe\" TO " + settings.edocNFSeUser);
 }

@@ -8,6 +8,7 @@
 #include "finance/slips/emissao/Banco.h"
 #include "finance/slips/emissao/RegistroServicosBoleto.h"
 #include "fiscal/edoc/eDoc.h"
+#include "fiscal/edoc/eDocSetaChaveNFSe.h"
 #include "framework/ListagemModulo.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -120,6 +121,26 @@ void AbreEDocRomaneio(double lista) {
     });
 }
 
+// The NFS-e tab on the notes of a comma-separated list of ids.
+void EntradaNFSe(TF_eDoc& janela, const std::string& ids) {
+    LimpaClausulaIn(10);
+    std::string resto = ids;
+    while (!resto.empty()) {
+        const size_t virgula = resto.find(',');
+        InsereClausulaIn(10, core::Variant(ChaveDe(resto.substr(0, virgula), "nota fiscal")));
+        resto = virgula == std::string::npos ? std::string() : resto.substr(virgula + 1);
+    }
+    janela.gerenciarNFSe(10);
+}
+
+// The key dialog of one RPS, as the NFS-e send shows it.
+void AbreSetaChaveNFSe(const std::string& rps) {
+    EscopoModulo escopo;
+    ui::Owned<TF_eDocSetaChaveNFSe> dialogo(ui::Create<TF_eDocSetaChaveNFSe>(&ModuleApplication()));
+    dialogo->edNFSe->SetText(core::text::Trim(rps));
+    dialogo->ShowModal();
+}
+
 TF_SEFAZ* F_SEFAZ = nullptr;
 TF_CEP* F_CEP = nullptr;
 TF_LoginOrdemCompra* F_LoginOrdemCompra = nullptr;
@@ -205,6 +226,14 @@ const bool janelasRegistradas = [] {
     RegistraJanela(
         "TF_eDocRomaneio", [](bool) { AbreEDocRomaneio(7001); },
         [](bool, const std::string& lista) { AbreEDocRomaneio(ChaveDe(lista, "romaneio")); });
+    // Service invoices: the NFS-e tab on the notes ID[,ID] placed under IN-list key 10, as the
+    // manual invoice list hands them over (demo 7205), and the key dialog on an RPS (demo 31).
+    RegistraJanela(
+        "TF_eDocNFSe", [](bool) { ComEDoc([](TF_eDoc& j) { EntradaNFSe(j, "7205"); }); },
+        [](bool, const std::string& ids) { ComEDoc([ids](TF_eDoc& j) { EntradaNFSe(j, ids); }); });
+    RegistraJanela(
+        "TF_eDocSetaChaveNFSe", [](bool) { AbreSetaChaveNFSe("31"); },
+        [](bool, const std::string& rps) { AbreSetaChaveNFSe(rps); });
     // The real settlements of the first listed order without producer invoices, as the
     // billing shortcuts open them.
     RegistraJanela("TF_FaturamentoDetalheSituacao", [](bool) { AbreAcertosReais(); });

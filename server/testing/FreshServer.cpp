@@ -117,10 +117,12 @@ std::unique_ptr<db::engine::Server> EmptyServer(const Settings& settings) {
 }
 
 std::unique_ptr<db::engine::Server> BuildDemoImage() {
-    const Settings settings = TestSettings();
+    Settings settings = TestSettings();
     auto server = EmptyServer(settings);
     auto owner = server->OpenSession(kOwnerUser.name, kOwnerUser.uid);
     CreateSchemaAndDemoData(*owner, settings.hashIterations);
+    // the logins of an installation as init makes it (a test gives that one its own password)
+    CreateEdocNFSeLogin(*owner, settings);
     return server;
 }
 

@@ -84,6 +84,7 @@ TEST(Login, CreateUserRefusesBadInput) {
         {"X'; DROP TABLE SYS.USERS; --", "x", 1935},
         {"NOVO", "", 988},
     };
+    const auto antes = sys->Execute("SELECT COUNT(*) FROM SYS.USERS").rows[0][0].AsInteger();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
@@ -99,7 +100,8 @@ TEST(Login, CreateUserRefusesBadInput) {
             EXPECT_EQ(e.Code(), c.code) << e.what();
         }
     }
-    EXPECT_EQ(sys->Execute("SELECT COUNT(*) FROM SYS.USERS").rows[0][0].AsInteger(), 3);
+    EXPECT_EQ(sys->Execute("SELECT COUNT(*) FROM SYS.USERS").rows[0][0].AsInteger(), antes);
+    EXPECT_EQ(antes, 4) << "the demo logins and the NFS-e data source's";
 }
 
 TEST(RolePassword, OnlyTheInstallationPasswordEnablesTheRole) {

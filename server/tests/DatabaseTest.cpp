@@ -41,7 +41,7 @@ TEST(DemoData, CompaniesUsersAndConfiguration) {
     auto users = s.Execute("SELECT USERNAME, USER_ID FROM ALL_USERS WHERE USER_ID > 0 ORDER BY USER_ID");
     std::vector<std::string> names;
     for (const auto& row : users.rows) names.push_back(row[0].AsString());
-    EXPECT_EQ(names, (std::vector<std::string>{"ORVEX", "FATURISTA", "CONSULTA"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ORVEX", "FATURISTA", "CONSULTA", "EDOCNFSE"}));
     // The tables the framework's routines reach exist and are empty or filled as expected.
     for (const char* table : {"ORVEX.ORVEX_SESSION", "ORVEX.LOG_ORVEX", "ORVEX.CLAUSULA_IN"})
         EXPECT_EQ(s.Execute(std::string("SELECT COUNT(*) FROM ") + table).rows[0][0].AsInteger(), 0) << table;
@@ -131,9 +131,13 @@ TEST_F(DataFolder, CreateThenReopenKeepsTheData) {
     auto srv = server::OpenServer(dir);
     // every demo login as strong as a login made later, each with a salt of its own
     auto users = srv->OpenSession("SYS", 0)->Execute("SELECT USERNAME, PASSWORD_HASH, SALT FROM SYS.USERS ORDER BY USER_ID");
-    ASSERT_EQ(users.rows.size(), server::DemoUsers().size());
-    std::set<std::string> salts;
-    for (size_t i = 0; i < users.rows.size(); ++i) {
+    // and, last, the login of the NFS-e data source, with the password its settings name
+    ASSERT_EQ(users.rows.size(), server::DemoUsers().size() + 1);
+    EXPECT_EQ(users.rows.back()[0].AsString(), settings.edocNFSeUser);
+    EXPECT_EQ(server::HashPassword(settings.edocNFSePassword, users.rows.back()[2].AsString(), 100000),
+              users.rows.back()[1].AsString());
+    std::set<std::string> salts{users.rows.back()[2].AsString()};
+    for (size_t i = 0; i < server::DemoUsers().size(); ++i) {
         const server::DemoUser& demo = server::DemoUsers()[i];
         SCOPED_TRACE(demo.name);
         EXPECT_EQ(users.rows[i][0].AsString(), demo.name);

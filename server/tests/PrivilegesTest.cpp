@@ -6,6 +6,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Server.h"
+#include "server/Database.h"
 #include "server/testing/FreshServer.h"
 
 namespace {
@@ -200,7 +201,7 @@ const DictionaryCase kDictionary[] = {
      "AND COLUMN_NAME = 'VALOR'",
      "15|2"},
     {"NoViewsAmongTheTables", "SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE TABLE_NAME = 'V_TITULO_RECEBER_ABERTO'", "0"},
-    {"Users", "SELECT USERNAME, USER_ID FROM ALL_USERS ORDER BY USER_ID", "ORVEX|1; FATURISTA|101; CONSULTA|102"},
+    {"Users", "SELECT USERNAME, USER_ID FROM ALL_USERS ORDER BY USER_ID", "ORVEX|1; FATURISTA|101; CONSULTA|102; EDOCNFSE|103"},
     {"RoleGrants",
      "SELECT U.NAME, R.NAME FROM SYS.USER$ U, SYS.SYSAUTH$ A, SYS.USER$ R WHERE U.USER# = A.GRANTEE# "
      "AND R.USER# = A.PRIVILEGE# ORDER BY 1, 2",
@@ -281,6 +282,25 @@ TEST(Accounts, TheAdministratorCreatesUsersAndGrantsAndRevokes) {
     EXPECT_THROW(t.server->Connect("NOVO", "Segredo1"), core::DatabaseError);
     EXPECT_NO_THROW(t.server->Connect("NOVO", "Outra2"));
     EXPECT_EQ(ErrorOf(*t.session, "CREATE USER NOVO IDENTIFIED BY x"), 1920);
+}
+
+// The workstation data source of the outside server's RPS table: its own login, which reads and
+// updates that table and nothing else; another data source name is not resolved.
+TEST(Accounts, TheNFSeDataSourceReachesTheRpsTableAlone) {
+    auto t = FreshServer(kOrvex);
+    server::Settings configuracao = t.settings;
+    server::CreateEdocNFSeLogin(*t.session, configuracao);
+    auto fonte = server::ConnectDataSource(*t.server, configuracao, "edocnfse");
+    EXPECT_EQ(ErrorOf(*fonte, "UPDATE \"TspdNFSe\" SET NNOTA = 31 WHERE NRPS = 31 AND SITUACAO = 'REJEITADA'"), 0);
+    EXPECT_EQ(fonte->Execute("SELECT COUNT(*) FROM ORVEX_NFE.\"TspdNFSe\"").rows[0][0].AsInteger(), 2);
+    EXPECT_EQ(ErrorOf(*fonte, "DELETE FROM ORVEX_NFE.\"TspdNFSe\""), 1031);
+    EXPECT_EQ(ErrorOf(*fonte, "SELECT COUNT(*) FROM ORVEX_NFE.NOTA_FISCAL"), 942);
+    try {
+        server::ConnectDataSource(*t.server, configuracao, "Data_Base");
+        ADD_FAILURE() << "another data source was resolved";
+    } catch (const core::DatabaseError& e) {
+        EXPECT_EQ(e.Code(), 12154);
+    }
 }
 
 TEST(Accounts, AUserChangesOnlyTheirOwnPassword) {

@@ -114,7 +114,8 @@ class TextoRps : public NFSe, public ::testing::WithParamInterface<CasoRps> {};
 // VORANDEL with three titles (three instalment groups) and the user's manager printer.
 TEST_P(TextoRps, TheNoteIsWrittenInItsCitysLayoutAndStoredOnTheNote) {
     const CasoRps& caso = GetParam();
-    Sql(std::string("UPDATE ORVEX_FIS.EMPRESA SET CIDADE = '") + caso.cidade + "' WHERE CODIGO_EMPRESA = 1");
+    Sql(std::string("UPDATE ORVEX_FIS.EMPRESA SET CIDADE = '") + caso.cidade +
+        "', INSCRICAO_MUNICIPAL = '4471203', EMAIL_FINANCEIRO = 'financeiro@serradourada.com.br' WHERE CODIGO_EMPRESA = 1");
     if (caso.tresTitulos)
         for (int t : {7301, 7302}) {
             const std::string n = std::to_string(t);
@@ -138,7 +139,6 @@ TEST_P(TextoRps, TheNoteIsWrittenInItsCitysLayoutAndStoredOnTheNote) {
     janela->gerarNFSe(r);
     const std::string texto = edoc::juntarTX2(r.NFe);
     EXPECT_EQ(texto, Arquivo(caso.golden));
-    if (getenv("NFSE_GRAVA")) std::ofstream(std::string(ORVEX_EDOC_TESTDATA) + "/" + caso.golden, std::ios::binary) << texto;
     EXPECT_EQ(Valor("SELECT ARQUIVO_TX2 FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7205").AsString(), texto);
 }
 
@@ -286,22 +286,37 @@ TEST_F(NFSe, ARejectedRpsIsDiscardedAndTheNoteGoesBackToTyping) {
 
 // ---- the service state
 
-TEST_F(NFSe, TheTestEnvironmentIsShownAsHomologacaoWithoutAskingTheServer) {
-    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 7205");
-    std::string ambiente, sefaz;
-    bool atualiza = true;
+class AmbienteNFSe : public NFSe, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+// "Atualiza" on the NFS-e tab asks the server nothing: the panel shows the company's environment
+// (the test one was shown as production), the Normal mode alone and no SEFAZ state.
+TEST_P(AmbienteNFSe, TheRefreshShowsTheCompanysEnvironmentWithoutAskingTheServer) {
+    Sql("UPDATE ORVEX_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = " + std::to_string(GetParam().first) +
+        " WHERE CODIGO_EMPRESA = 1");
+    std::string ambiente, sefaz, modo;
+    bool atualiza = true, motivo = true;
+    size_t antes = 0, depois = 0;
     Abre([&](TF_eDoc& j) {
-        ui::Dispatch::Click(*j.btnResolve);
+        antes = servidor.RequestCount();
+        ui::Dispatch::Click(*j.btnAtualizaStatus);
+        depois = servidor.RequestCount();
         ambiente = j.lblAmbiente->Caption();
         sefaz = j.lblSefaz->Caption();
+        modo = j.comboModo->Text();
         atualiza = j.btnAtualizaStatus->Enabled();
+        motivo = j.GroupBoxMotivoContingencia->Visible();
     });
     pessoa.Verify();
-    EXPECT_EQ(ambiente, "Homologação");
+    EXPECT_EQ(ambiente, GetParam().second);
     EXPECT_EQ(sefaz, "-");
-    EXPECT_TRUE(atualiza) << "the run's end enables the buttons again";
-    EXPECT_TRUE(Pedidos("status").empty());
+    EXPECT_EQ(modo, "Normal");
+    EXPECT_FALSE(atualiza) << "enabled again by the end of the next run";
+    EXPECT_FALSE(motivo);
+    EXPECT_EQ(depois, antes);
 }
+
+INSTANTIATE_TEST_SUITE_P(NFSe, AmbienteNFSe,
+                         ::testing::Values(std::make_pair(2, "Homologação"), std::make_pair(1, "Produção")));
 
 // ---- e-mail
 

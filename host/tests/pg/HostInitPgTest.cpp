@@ -80,7 +80,7 @@ TEST_F(HostInitPg, EmptyDatabaseGetsTheInstallationAndEveryCommandFindsIt) {
         return host::testing::RunHost(ORVEX_HOST_BIN, all, root_);
     };
     auto q = sql({"SELECT USERNAME FROM ALL_USERS ORDER BY USERNAME"});
-    EXPECT_EQ(q.out, "USERNAME\nCONSULTA\nFATURISTA\nORVEX\n") << q.err;
+    EXPECT_EQ(q.out, "USERNAME\nCONSULTA\nEDOCNFSE\nFATURISTA\nORVEX\n") << q.err;
     q = sql({"SELECT SEQUENCIAL_TITULO_RECEBER, VALOR_ABERTO FROM ORVEX_FIN.V_TITULO_RECEBER_ABERTO "
              "WHERE SEQUENCIAL_TITULO_RECEBER = 3302"});
     EXPECT_EQ(q.out, "SEQUENCIAL_TITULO_RECEBER\tVALOR_ABERTO\n3302\t5000\n") << q.err;

@@ -198,8 +198,20 @@ TEST_F(ListaManual, OtherSpeciesHandEverySelectedDocumentToTheServiceTab) {
     NaNota(7201);
     l.DBGrid1->SelectedRows().SetCurrentRowSelected(true);  // no document: not handed
     NaNota(7205);
+    // the manager, with no e-document server to ask, shows the handed documents on its NFS-e tab
+    pessoa.ExpectMessageContaining("Não foi possível localizar o certificado digital");
+    int linhas = 0;
+    bool abaNFSe = false;
+    pessoa.OnModal("TF_eDoc", [&](ui::Form& f) {
+        auto& j = dynamic_cast<TF_eDoc&>(f);
+        linhas = j.Q_NFSe->RecordCount();
+        abaNFSe = j.emModoNFSe();
+        ui::Dispatch::CloseWindow(f);
+    });
     ASSERT_TRUE(ui::Dispatch::Click(*l.b_eDoc));
     EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || SUM(NUMERO) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 10").AsString(), "2/14410");
+    EXPECT_TRUE(abaNFSe);
+    EXPECT_EQ(linhas, 2) << "invoices 7205 and 7210, both of document 7205";
 }
 
 TEST_F(ListaManual, ReleasingForANewPrintTakesEverySelectedInvoice) {
