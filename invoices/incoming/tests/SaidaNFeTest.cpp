@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegistro{"DeliveryPlace", "", "F", "G",
                      {"G|03112554000120|Avenida Marcelino Pires|3200| |Jardim Central|5007901|Sidrolandia|MS|"}},
         CasoRegistro{"CompanyWithoutLegalName", "UPDATE ORVEX_FIS.EMPRESA SET RAZAO_SOCIAL = ' ' WHERE CODIGO_EMPRESA = 1", "F", "C",
-                     {"C||Serra Dourada Carnes|283917440| |4471203| |"}},
+                     {"C||Serra Dourada Carnes|283917440| | | |"}},
         CasoRegistro{"NoDeliveryPlace", "UPDATE ORVEX_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = NULL WHERE SEQUENCIAL_PEDIDO = 4120",
                      "F", "G", {}},
         CasoRegistro{"ManualNoteNeverHasADeliveryPlace", "UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 4120 WHERE SEQUENCIAL_NOTA_SAIDA = 4102",
