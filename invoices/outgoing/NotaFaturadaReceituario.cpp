@@ -115,14 +115,15 @@ void EmiteReceituarios(Lista& l) {
     }
 }
 
-// One row per prescription emission under IN-list key 0, in invoice and prescription order.
+// One row per prescription emission under IN-list key 0, in invoice and prescription order; a
+// prescription without a dose prints no area rather than failing the run.
 constexpr const char* kSqlReceituario =
     "SELECT E.NUMERO_RECEITA, ART.NUMERO_ART, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,"
     "       'Nota Fiscal Nr. ' || N.NOTA_SAIDA NOTA_SAIDA,"
     "       DECODE(PROP.NOME, NULL, NULL, PROP.NOME || ' / ' || PROP.ENDERECO || ' - ' || PROP.CIDADE) NOME_PROPRIEDADE,"
     "       CU.DESCRICAO DESCRICAO_CULTURA, PG.NOME_COMUM DIAGNOSTICO, PR.DESCRICAO NOME_COMERCIAL,"
     "       ROUND(DECODE(P.METODO_CONVERSAO_UNIDADE, 'E', I.QUANTIDADE / NVL(P.QUANTIDADE_CAIXA, 1),"
-    "             I.QUANTIDADE * NVL(P.QUANTIDADE_CAIXA, 1)) / R.DOSE, 6) AREA,"
+    "             I.QUANTIDADE * NVL(P.QUANTIDADE_CAIXA, 1)) / NULLIF(R.DOSE, 0), 6) AREA,"
     "       UA.DESCRICAO DESCRICAO_UNIDADE_AREA,"
     "       TO_CHAR(R.DOSE, 'FM9990.000') || ' ' || R.CODIGO_UNIDADE_MEDIDA || '/' || UA.DESCRICAO DOSAGEM_APLICACAO,"
     "       R.NUMERO_APLICACOES NUMERO_APLICACAO, R.FORMULACAO, R.CONCENTRACAO, R.EPOCA_APLICACAO,"
@@ -185,8 +186,10 @@ int ImprimeTexto(print::TextPrinter& rd, int linha, const std::string& texto, si
     return linha;
 }
 
+// Blank when the row has no value.
 std::string Formata(const db::DataSet& d, const char* campo, const char* formato) {
-    return core::text::FormatFloat(formato, Numero(d, campo));
+    const db::Field* f = d.FindField(campo);
+    return f && !f->IsNull() ? core::text::FormatFloat(formato, f->AsFloat()) : std::string();
 }
 
 void ImprimePagina(print::TextPrinter& rd, const db::DataSet& q) {

@@ -281,4 +281,17 @@ TEST_F(ReceituariosNotasFaturadas, OnePagePerPrescriptionAndCancelledSetupStops)
     pessoa.Verify();
 }
 
+// A prescription without a dose has no area: the page prints without it.
+TEST_F(ReceituariosNotasFaturadas, PrescriptionWithoutDosePrintsNoArea) {
+    Sql("UPDATE ORVEX_AGR.RECEITUARIO SET DOSE = 0 WHERE ID_RECEITUARIO = 7490");
+    faturadas::TF_Nota_Faturada& l = Lista();
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, core::Variant(7493.0));
+    pessoa.ExpectPrintDialog(true);
+    l.Imprime_Receituario();
+    pessoa.Verify();
+    ASSERT_EQ(l.RDReceituario.PageCount(), 1);
+    EXPECT_EQ(l.RDReceituario.PageText(0).at(17).substr(29, 18), "          Hectare ");
+}
+
 }  // namespace receituario_nota_faturada_test
