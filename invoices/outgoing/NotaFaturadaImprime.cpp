@@ -274,7 +274,6 @@ void TF_Nota_Faturada::b_imprime_boletoClick(ui::Component*) {
     ImprimeBoletosRomaneio(this, empresa, romaneio.sequencial_romaneio, romaneio.ComMarchantOuDistribuicao());
 }
 
-void TF_Nota_Faturada::b_receituarioClick(ui::Component*) {}
 void TF_Nota_Faturada::b_ordem_entregaClick(ui::Component*) {
     // the romaneio's invoices in emission or printed, by romaneio and invoice key
     const core::Variant romaneioAtual =
@@ -293,6 +292,5 @@ void TF_Nota_Faturada::b_ordem_entregaClick(ui::Component*) {
     }
     ImprimeOrdemEntrega();
 }
-void TF_Nota_Faturada::Imprime_Receituario() {}
 
 }  // namespace faturadas
