@@ -1,4 +1,5 @@
 #include "fakes/EDocFake.h"
+#include "fakes/EDocFakeTextos.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,37 +10,17 @@ namespace fakes {
 
 namespace edoc_fake {
 
-const std::string kRaiz = "/ManagerAPIWeb/nfe/";
+using edoc_textos::Linhas;
+using edoc_textos::Maiusculas;
+using edoc_textos::Texto;
 
-std::string Maiusculas(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+const std::string kRaiz = "/ManagerAPIWeb/nfe/";
 
 std::string Digitos(const std::string& s) {
     std::string d;
     for (char c : s)
         if (std::isdigit(static_cast<unsigned char>(c))) d += c;
     return d;
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-    std::vector<std::string> out;
-    std::string linha;
-    std::stringstream in(texto);
-    while (std::getline(in, linha)) {
-        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-        out.push_back(linha);
-    }
-    return out;
-}
-
-ScriptedReply Texto(std::string corpo, int status = 200) {
-    ScriptedReply r;
-    r.status = status;
-    r.body = std::move(corpo);
-    r.contentType = "text/plain; charset=utf-8";
-    return r;
 }
 
 std::string Zeros(const std::string& s, size_t n) {

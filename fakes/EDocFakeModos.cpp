@@ -4,23 +4,14 @@
 #include <cctype>
 
 #include "fakes/EDocFake.h"
+#include "fakes/EDocFakeTextos.h"
 
 namespace fakes {
 
 namespace edoc_fake_modos {
 
-ScriptedReply TextoModos(std::string corpo) {
-    ScriptedReply r;
-    r.status = 200;
-    r.body = std::move(corpo);
-    r.contentType = "text/plain; charset=utf-8";
-    return r;
-}
-
-std::string MaiusculasModos(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using edoc_textos::Maiusculas;
+using edoc_textos::Texto;
 
 }  // namespace edoc_fake_modos
 
@@ -54,7 +45,7 @@ bool EDocFake::LoginValido(const RecordedRequest& request) const {
 }
 
 bool EDocFake::AnswerModos(const RecordedRequest& request, ScriptedReply& reply) {
-    using edoc_fake_modos::TextoModos;
+    using edoc_fake_modos::Texto;
     static const std::string raiz = "/ManagerAPIWeb/";
     if (request.path.rfind(raiz, 0) != 0 || request.method != "GET") return false;
     const std::string resto = request.path.substr(raiz.size());
@@ -64,41 +55,41 @@ bool EDocFake::AnswerModos(const RecordedRequest& request, ScriptedReply& reply)
     const bool nfce = tipo == "nfce", mdfe = tipo == "mdfe";
     if (!(nfce || mdfe || tipo == "cte" || tipo == "nfse") || (acao != "modo" && acao != "status")) return false;
     if (!LoginValido(request)) {
-        reply = TextoModos(Erro("EspdManNFeException", "Acesso negado: empresa, grupo, usuário ou senha inválidos"));
+        reply = Texto(Erro("EspdManNFeException", "Acesso negado: empresa, grupo, usuário ou senha inválidos"));
         return true;
     }
     auto p = FormFields(request.query);
     std::lock_guard lock(dados_);
     if (acao == "modo" && p.count("GETVENCIMENTOCERTIFICADO")) {
-        reply = TextoModos(validadeCertificado_);
+        reply = Texto(validadeCertificado_);
         return true;
     }
     if (!nfce && !mdfe) return false;
     std::string& modo = nfce ? modoNFCe_ : modoMDFe_;
     if (acao == "status") {
-        reply = TextoModos("[Status]\r\nAMBIENTE=Homologação" + d_ + "\r\nMODOATUAL=" + modo + d_ +
+        reply = Texto("[Status]\r\nAMBIENTE=Homologação" + d_ + "\r\nMODOATUAL=" + modo + d_ +
                            "\r\nSCAN=107 - Serviço SVC em Operação" + d_ + "\r\nNORMAL=107 - Serviço em Operação" + d_ +
                            "\r\n[Estatística]\r\n");
     } else if (p.count("GetConfig")) {
-        reply = TextoModos("Modo=" + modo + "\r\n");
+        reply = Texto("Modo=" + modo + "\r\n");
     } else if (nfce && p.count("modo")) {
         const std::string pedido = p["modo"];
         if (pedido != "1" && pedido != "FSDA" && pedido != "10") {
-            reply = TextoModos(Erro("EspdManNFeException", "Modo inválido: " + pedido));
+            reply = Texto(Erro("EspdManNFeException", "Modo inválido: " + pedido));
         } else {
             modo = pedido;
-            reply = TextoModos("OK" + d_ + "Modo de emissão alterado para " + modo);
+            reply = Texto("OK" + d_ + "Modo de emissão alterado para " + modo);
         }
     } else if (mdfe && p.count("Modo")) {
-        const std::string pedido = edoc_fake_modos::MaiusculasModos(p["Modo"]);
+        const std::string pedido = edoc_fake_modos::Maiusculas(p["Modo"]);
         if (pedido != "NORMAL" && pedido != "CONTINGENCIA") {
-            reply = TextoModos(Erro("EspdManNFeException", "Modo inválido: " + p["Modo"]));
+            reply = Texto(Erro("EspdManNFeException", "Modo inválido: " + p["Modo"]));
         } else {
             modo = pedido == "NORMAL" ? "Normal" : "Contingencia";
-            reply = TextoModos("OK" + d_ + "Modo de emissão alterado para " + modo);
+            reply = Texto("OK" + d_ + "Modo de emissão alterado para " + modo);
         }
     } else {
-        reply = TextoModos("OK" + d_ + modo);
+        reply = Texto("OK" + d_ + modo);
     }
     return true;
 }

@@ -5,36 +5,17 @@
 #include <sstream>
 
 #include "fakes/EDocFake.h"
+#include "fakes/EDocFakeTextos.h"
 
 namespace fakes {
 
 namespace edoc_fake_nfse {
 
+using edoc_textos::Linhas;
+using edoc_textos::Maiusculas;
+using edoc_textos::Texto;
+
 const std::string kRaiz = "/ManagerAPIWeb/nfse/";
-
-std::string Maiusculas(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-ScriptedReply Texto(std::string corpo, int status = 200) {
-    ScriptedReply r;
-    r.status = status;
-    r.body = std::move(corpo);
-    r.contentType = "text/plain; charset=utf-8";
-    return r;
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-    std::vector<std::string> out;
-    std::string linha;
-    std::stringstream in(texto);
-    while (std::getline(in, linha)) {
-        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-        out.push_back(linha);
-    }
-    return out;
-}
 
 // "a=1 and b=2" as its pairs, names upper-cased.
 std::map<std::string, std::string> Filtro(const std::string& texto) {

@@ -9,6 +9,13 @@
 
 namespace notas {
 
+CongelaNaLinha::CongelaNaLinha(db::DataSet& lista) : lista_(lista), marca_(lista.GetBookmark()) { lista.DisableControls(); }
+
+CongelaNaLinha::~CongelaNaLinha() {
+    lista_.GotoBookmark(marca_);
+    lista_.EnableControls();
+}
+
 namespace {
 
 void Prepara(db::Query& q, const std::string& sql, const Valores& params) {

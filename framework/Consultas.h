@@ -1,6 +1,7 @@
 #pragma once
 // Single questions and statements on the module's database, with bound values, the lookup of
 // one value, and the refusal that shows its message and ends the action silently.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,20 @@ class Component;
 }  // namespace ui
 
 namespace notas {
+
+// A walk over a list's rows with its grid frozen: back on the row it started from, and the grid
+// live again, however the walk ends.
+class CongelaNaLinha {
+public:
+    explicit CongelaNaLinha(db::DataSet& lista);
+    ~CongelaNaLinha();
+    CongelaNaLinha(const CongelaNaLinha&) = delete;
+    CongelaNaLinha& operator=(const CongelaNaLinha&) = delete;
+
+private:
+    db::DataSet& lista_;
+    std::uint64_t marca_;
+};
 
 using Valores = std::vector<std::pair<std::string, core::Variant>>;
 // Which of the framework's column-search lookups offers the rows.

@@ -302,6 +302,28 @@ db::engine::Routine FuncaoServidor(const std::string& nome, std::vector<db::engi
 db::engine::RoutineParam ParametroEntrada(const char* nome) { return {nome, false, false, {}}; }
 db::engine::RoutineParam ParametroOpcional(const char* nome) { return {nome, false, true, {}}; }
 
+db::engine::Routine ProcedimentoServidor(const char* nome, std::vector<const char*> params,
+                                         std::function<void(CallContext&)> corpo) {
+    db::engine::Routine r;
+    r.name = nome;
+    r.isFunction = false;
+    for (const char* p : params) r.params.push_back(ParametroEntrada(p));
+    r.body = [corpo = std::move(corpo)](CallContext& ctx) {
+        corpo(ctx);
+        return core::Variant();
+    };
+    return r;
+}
+
+core::Variant EscalarServidor(CallContext& ctx, const std::string& sql, db::BindList binds) {
+    auto rs = ctx.session.Execute(sql, binds);
+    return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+}
+
+double NumeroOuZeroServidor(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
+
+void RecusaServidor(const std::string& texto) { throw core::DatabaseError(20001, "ORA-20001: " + texto); }
+
 core::Variant ValoresJuntos(CallContext& ctx, const std::string& sql, db::BindList binds) {
     auto rs = ctx.session.Execute(sql, binds);
     std::string texto;

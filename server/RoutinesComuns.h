@@ -12,6 +12,15 @@ db::engine::Routine FuncaoServidor(const std::string& nome, std::vector<db::engi
                                    std::function<core::Variant(db::engine::CallContext&)> corpo);
 db::engine::RoutineParam ParametroEntrada(const char* nome);
 db::engine::RoutineParam ParametroOpcional(const char* nome);
+// A procedure of the catalog whose parameters the caller must all give.
+db::engine::Routine ProcedimentoServidor(const char* nome, std::vector<const char*> params,
+                                         std::function<void(db::engine::CallContext&)> corpo);
+
+// The first column of the query's first row; Null without rows.
+core::Variant EscalarServidor(db::engine::CallContext& ctx, const std::string& sql, db::BindList binds);
+double NumeroOuZeroServidor(const core::Variant& v);
+// A business refusal as the packages raise it: ORA-20001 with the clerk's text.
+[[noreturn]] void RecusaServidor(const std::string& texto);
 
 // The values of the query's first column joined by ", " down the rows; Null without any.
 core::Variant ValoresJuntos(db::engine::CallContext& ctx, const std::string& sql, db::BindList binds);

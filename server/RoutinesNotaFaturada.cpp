@@ -18,30 +18,8 @@ namespace routines_nota_faturada {
 using db::engine::CallContext;
 using db::engine::Routine;
 
-core::Variant FaturadaEscalar(CallContext& ctx, const std::string& sql, db::BindList binds) {
-    auto rs = ctx.session.Execute(sql, binds);
-    return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
-}
-
-double FaturadaNumero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
-
 // The database's ROUND to cents: half away from zero.
 double FaturadaCentavos(double v) { return std::round(v * 100.0) / 100.0; }
-
-Routine FaturadaProcedimento(const char* nome, std::vector<const char*> params,
-                             std::function<void(CallContext&)> corpo) {
-    Routine r;
-    r.name = nome;
-    r.isFunction = false;
-    for (const char* p : params) r.params.push_back(ParametroEntrada(p));
-    r.body = [corpo = std::move(corpo)](CallContext& ctx) {
-        corpo(ctx);
-        return core::Variant();
-    };
-    return r;
-}
-
-[[noreturn]] void FaturadaRecusa(const std::string& texto) { throw core::DatabaseError(20001, "ORA-20001: " + texto); }
 
 // An item's value as the detail window lists it: an item without weighings by its quantity, or
 // its weight when sold by weight without a unit of its own; a weighed item by what its
@@ -66,7 +44,7 @@ const char* const kValorItens =
 // items: a weighed item weighs what its weighings weigh, any other its own PESO.
 void CalculaPesoB(CallContext& ctx) {
     db::BindList n{{"N", ctx.args[0]}};
-    const double peso = FaturadaNumero(FaturadaEscalar(
+    const double peso = NumeroOuZeroServidor(EscalarServidor(
         ctx,
         "SELECT NVL(SUM(NVL((SELECT SUM(L.PESO) FROM ORVEX_VEN.ITEM_SAIDA_PRODUTO_LOTE L"
         "                     WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), NVL(I.PESO, 0))), 0)"
@@ -89,7 +67,7 @@ void Tributacao(CallContext& ctx) {
         n);
     for (const auto& g : grupos.rows) {
         db::BindList filtro{{"N", ctx.args[0]}, {"C", g[0]}, {"A", g[1]}, {"R", g[2]}};
-        const double valor = FaturadaNumero(FaturadaEscalar(
+        const double valor = NumeroOuZeroServidor(EscalarServidor(
             ctx,
             std::string(kValorItens) +
                 " AND NVL(I.CODIGO_NATUREZA_OPERACAO, 0) = :C AND NVL(I.ALIQUOTA_ICMS, 0) = :A"
@@ -123,7 +101,7 @@ void GeraTitulo(CallContext& ctx) {
         "SELECT VALOR_TOTAL, DATA_EMISSAO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, NOTA_SAIDA"
         "  FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
         n);
-    if (nota.rows.empty()) FaturadaRecusa("Nota de saída " + ctx.args[0].AsString() + " inexistente.");
+    if (nota.rows.empty()) RecusaServidor("Nota de saída " + ctx.args[0].AsString() + " inexistente.");
     const auto& r = nota.rows[0];
     db::BindList condicao{{"C", ctx.args[3]}};
     auto dias = ctx.session.Execute(
@@ -132,7 +110,7 @@ void GeraTitulo(CallContext& ctx) {
         " ORDER BY P.PARCELA",
         condicao);
     std::vector<double> prazos;
-    for (const auto& d : dias.rows) prazos.push_back(FaturadaNumero(d[0]));
+    for (const auto& d : dias.rows) prazos.push_back(NumeroOuZeroServidor(d[0]));
     if (prazos.empty()) prazos.push_back(0);
     db::BindList especie{{"E", ctx.args[2]}};
     auto cobranca = ctx.session.Execute(
@@ -140,12 +118,12 @@ void GeraTitulo(CallContext& ctx) {
         especie);
     const core::Variant empenho = cobranca.rows.empty() ? core::Variant() : cobranca.rows[0][0];
     const core::Variant especieTitulo = cobranca.rows.empty() ? core::Variant() : cobranca.rows[0][1];
-    const double total = FaturadaNumero(r[0]);
+    const double total = NumeroOuZeroServidor(r[0]);
     const double parcela = std::floor(total * 100 / prazos.size() + 1e-6) / 100;
     for (size_t i = 0; i < prazos.size(); ++i) {
         const double valor = i + 1 == prazos.size() ? FaturadaCentavos(total - parcela * (prazos.size() - 1)) : parcela;
         const core::Variant chave =
-            FaturadaEscalar(ctx, "SELECT ORVEX_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL", db::BindList{});
+            EscalarServidor(ctx, "SELECT ORVEX_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL", db::BindList{});
         db::BindList t{{"T", chave},
                        {"NUM", core::Variant(r[5].AsString() + "-" + std::to_string(i + 1))},
                        {"ESP", ctx.args[2]},
@@ -181,15 +159,15 @@ void GeraTitulo(CallContext& ctx) {
 // money refuses the cancellation, so no payment loses the invoice it paid.
 void CancelarNotaSaida(CallContext& ctx) {
     db::BindList n{{"N", ctx.args[1]}};
-    if (FaturadaEscalar(ctx, "SELECT 1 FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", n).IsNull())
-        FaturadaRecusa("Nota de saída " + ctx.args[1].AsString() + " inexistente.");
+    if (EscalarServidor(ctx, "SELECT 1 FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", n).IsNull())
+        RecusaServidor("Nota de saída " + ctx.args[1].AsString() + " inexistente.");
     const char* const titulos =
         " FROM ORVEX_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER IN"
         " (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"
         "   WHERE R.SEQUENCIAL_NOTA_SAIDA = :N)";
-    const double recebidos = FaturadaNumero(FaturadaEscalar(
+    const double recebidos = NumeroOuZeroServidor(EscalarServidor(
         ctx, std::string("SELECT COUNT(*)") + titulos + " AND NVL(T.VALOR_RECEBIDO, 0) > 0", n));
-    if (recebidos > 0) FaturadaRecusa("A nota de saída possui títulos recebidos e não pode ser cancelada.");
+    if (recebidos > 0) RecusaServidor("A nota de saída possui títulos recebidos e não pode ser cancelada.");
     ctx.session.Execute(
         "UPDATE ORVEX_FIN.TITULO_RECEBER SET SITUACAO = 'C', DATA_BAIXA = TRUNC(SYSDATE)"
         " WHERE DATA_BAIXA IS NULL AND SEQUENCIAL_TITULO_RECEBER IN"
@@ -204,13 +182,13 @@ void CancelarNotaSaida(CallContext& ctx) {
 void RegisterRoutinesNotaFaturada(db::engine::Catalog& catalog) {
     using namespace routines_nota_faturada;
     // The detail window commits after each of these and re-reads the invoice.
-    catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B", {"P_NOTA"}, CalculaPesoB));
-    catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_NOTA_SAIDA.TRIBUTACAO", {"P_NOTA"}, Tributacao));
-    catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_NOTA_SAIDA.GERA_TITULO",
+    catalog.Register(ProcedimentoServidor("ORVEX_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B", {"P_NOTA"}, CalculaPesoB));
+    catalog.Register(ProcedimentoServidor("ORVEX_VEN.PKG_NOTA_SAIDA.TRIBUTACAO", {"P_NOTA"}, Tributacao));
+    catalog.Register(ProcedimentoServidor("ORVEX_VEN.PKG_NOTA_SAIDA.GERA_TITULO",
                                           {"P_NOTA", "P_AGENTE", "P_ESPECIE", "P_CONDICAO"}, GeraTitulo));
     // The cancellation dialog relies on the invoice leaving the order's active invoices; it
     // runs inside the dialog's transaction.
-    catalog.Register(FaturadaProcedimento("ORVEX_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA",
+    catalog.Register(ProcedimentoServidor("ORVEX_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA",
                                           {"P_SEQUENCIAL_PEDIDO", "P_SEQUENCIAL_NOTA_SAIDA", "P_REIMPRIMIR_NOTA"},
                                           CancelarNotaSaida));
 }

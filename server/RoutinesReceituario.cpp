@@ -19,28 +19,6 @@ namespace routines_receituario {
 using db::engine::CallContext;
 using db::engine::Routine;
 
-core::Variant FaturadaEscalar(CallContext& ctx, const std::string& sql, db::BindList binds) {
-    auto rs = ctx.session.Execute(sql, binds);
-    return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
-}
-
-double FaturadaNumero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
-
-
-Routine FaturadaProcedimento(const char* nome, std::vector<const char*> params,
-                             std::function<void(CallContext&)> corpo) {
-    Routine r;
-    r.name = nome;
-    r.isFunction = false;
-    for (const char* p : params) r.params.push_back(ParametroEntrada(p));
-    r.body = [corpo = std::move(corpo)](CallContext& ctx) {
-        corpo(ctx);
-        return core::Variant();
-    };
-    return r;
-}
-
-[[noreturn]] void FaturadaRecusa(const std::string& texto) { throw core::DatabaseError(20001, "ORA-20001: " + texto); }
 
 // PKG_EMISSAO_RECEITUARIO.imprime_receituario(agronomo, nota): issues a prescription for every
 // item of the invoice whose product's material has one for the crop of the item's order item
@@ -48,10 +26,10 @@ Routine FaturadaProcedimento(const char* nome, std::vector<const char*> params,
 // from the highest number issued. An agronomist without an open ART is refused.
 void ImprimeReceituario(CallContext& ctx) {
     db::BindList agronomo{{"A", ctx.args[0]}};
-    const core::Variant art = FaturadaEscalar(
+    const core::Variant art = EscalarServidor(
         ctx, "SELECT MIN(ID_AGRONOMO_ART) FROM ORVEX_AGR.AGRONOMO_ART WHERE ID_AGRONOMO = :A AND NVL(ENCERRADO, 0) = 0",
         agronomo);
-    if (art.IsNull()) FaturadaRecusa("O agrônomo " + ctx.args[0].AsString() + " não possui ART em aberto.");
+    if (art.IsNull()) RecusaServidor("O agrônomo " + ctx.args[0].AsString() + " não possui ART em aberto.");
     db::BindList n{{"N", ctx.args[1]}};
     auto itens = ctx.session.Execute(
         "SELECT I.ID_ITEM_SAIDA_PRODUTO,"
@@ -84,10 +62,10 @@ core::Variant VolumesItemPedido(CallContext& ctx) {
         "SELECT COUNT(*), NVL(SUM(L.PESO), 0) FROM ORVEX_VEN.ITEM_PEDIDO_LOTE L, ORVEX_VEN.PRODUTO P"
         " WHERE L.SEQUENCIAL_ITEM_PEDIDO = :I AND P.SEQUENCIAL_PRODUTO = L.CODIGO_PRODUTO AND P.CODIGO_MATERIAL = :M",
         b);
-    const double n = rs.rows.empty() ? 0 : FaturadaNumero(rs.rows[0][0]);
+    const double n = rs.rows.empty() ? 0 : NumeroOuZeroServidor(rs.rows[0][0]);
     if (n == 0) return core::Variant();
     char peso[64];
-    std::snprintf(peso, sizeof peso, "%.3f", FaturadaNumero(rs.rows[0][1]));
+    std::snprintf(peso, sizeof peso, "%.3f", NumeroOuZeroServidor(rs.rows[0][1]));
     std::string texto = peso;
     std::replace(texto.begin(), texto.end(), '.', ',');
     return core::Variant(std::to_string(static_cast<long long>(n)) + " VOLUME(S) - " + texto + " KG");
@@ -102,7 +80,7 @@ void RegisterRoutinesReceituario(db::engine::Catalog& catalog) {
                                     {ParametroEntrada("P_SEQUENCIAL_ITEM_PEDIDO"), ParametroEntrada("P_CODIGO_MATERIAL")},
                                     VolumesItemPedido));
     // The list's prescription print issues an invoice's prescriptions before it prints them.
-    catalog.Register(FaturadaProcedimento("ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO",
+    catalog.Register(ProcedimentoServidor("ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO",
                                           {"ID_AGRONOMO", "SEQUENCIAL_NOTA_SAIDA"}, ImprimeReceituario));
 }
 

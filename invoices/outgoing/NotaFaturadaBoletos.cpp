@@ -294,14 +294,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::AbreDadosTitulo() {
 }
 
 std::string TF_Nota_Faturada_Detalhe_Impressao::GeraNossoNumero() {
-    db::Query bloco;
-    bloco.SetDatabaseName("Data_Base");
-    bloco.SQL().SetText("begin orvex_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); end;");
-    bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(Seq_Titulo);
-    boleto::ExecutaComCommit(bloco);
-    return RetornaCampo("ORVEX_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "",
-                        core::Variant(Seq_Titulo))
-        .AsString();
+    return boleto::GeraNossoNumero(Seq_Titulo);
 }
 
 bool TF_Nota_Faturada_Detalhe_Impressao::ImprimeTituloLaser() {

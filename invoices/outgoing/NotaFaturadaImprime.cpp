@@ -143,16 +143,7 @@ Selecao ReuneNotas(Lista& l) {
     l.clausula_in.clear();
     LimpaClausulaIn(0);
     db::Query& q = l.Q_Nota_Fiscal;
-    const db::Bookmark atual = q.GetBookmark();
-    q.DisableControls();
-    struct Volta {
-        db::Query& q;
-        db::Bookmark marca;
-        ~Volta() {
-            q.GotoBookmark(marca);
-            q.EnableControls();
-        }
-    } volta{q, atual};
+    notas::CongelaNaLinha volta(q);
     PercorreMarcadas(l, [&] {
         const std::string situacao = Texto(q, "DESCRICAO_SITUACAO");
         if (situacao == "Cancelada" || situacao == "Denegada") return;

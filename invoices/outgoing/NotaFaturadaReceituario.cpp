@@ -88,16 +88,7 @@ core::Variant EscolheAgronomo() {
 // issued under the agronomist chosen for the run (asked again while none is chosen).
 void EmiteReceituarios(Lista& l) {
     db::Query& q = l.Q_Nota_Fiscal;
-    const db::Bookmark atual = q.GetBookmark();
-    q.DisableControls();
-    struct Volta {
-        db::Query& q;
-        db::Bookmark marca;
-        ~Volta() {
-            q.GotoBookmark(marca);
-            q.EnableControls();
-        }
-    } volta{q, atual};
+    notas::CongelaNaLinha volta(q);
     core::Variant agronomo;
     auto& marcadas = l.DBGrid1->SelectedRows();
     for (int i = 0; i < marcadas.Count(); ++i) {

@@ -1,5 +1,7 @@
 #include "finance/slips/emissao/Consulta.h"
 
+#include "framework/ORVEX.h"
+#include "platform/core/Variant.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
@@ -22,6 +24,17 @@ void ExecutaComCommit(db::Query& bloco) {
         if (banco.InTransaction()) banco.Rollback();
         throw;
     }
+}
+
+std::string GeraNossoNumero(double sequencialTitulo) {
+    db::Query bloco;
+    bloco.SetDatabaseName("Data_Base");
+    bloco.SQL().SetText("begin orvex_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); end;");
+    bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(sequencialTitulo);
+    ExecutaComCommit(bloco);
+    return RetornaCampo("ORVEX_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "",
+                        core::Variant(sequencialTitulo))
+        .AsString();
 }
 
 }  // namespace boleto

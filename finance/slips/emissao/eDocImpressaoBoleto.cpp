@@ -238,14 +238,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
 }
 
 std::string TF_eDocImpressaoBoleto::GerarNossoNumero() {
-    db::Query bloco;
-    bloco.SetDatabaseName("Data_Base");
-    bloco.SQL().SetText("begin orvex_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); end;");
-    bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(Seq_Titulo);
-    boleto::ExecutaComCommit(bloco);
-    return RetornaCampo("ORVEX_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "",
-                        core::Variant(Seq_Titulo))
-        .AsString();
+    return boleto::GeraNossoNumero(Seq_Titulo);
 }
 
 // The outside component prints this title itself; it gets no PDF, history or e-mail here.
