@@ -23,7 +23,7 @@
 namespace receituario_nota_faturada_test {
 
 // Romaneio 7490 of company 1 for client 7490 at farm 7490: invoice 7491 (printed) sells three
-// boxes of 5 L of the insecticide for soy and a bag of seed whose order item names no crop;
+// boxes of 5 L of the insecticide for soy and a bag of grain for sowing whose order item names no crop;
 // 7492 (generated) already has prescription 56; 7493 is cancelled. Agronomist 7490 has ART
 // 7490 open; 7491's ART is closed.
 class ReceituariosNotasFaturadas : public ModuloCarregadoTest {
