@@ -10,22 +10,18 @@
 
 #include "fakes/EDocFake.h"
 #include "modules/tests/DadosHost.h"
+#include "modules/tests/LoginEDocDemo.h"
 
 namespace edoc_nfse_host_test {
 
 namespace fs = std::filesystem;
+using namespace edoc_demo;
 
 class EDocNFSeHost : public DadosHost<EDocNFSeHost> {
 public:
     static constexpr const char* kRascunho = "orvex_edoc_nfse_";
 
 protected:
-    // Company 1's demo login of the e-document server.
-    static constexpr const char* kCnpj = "47231085000182";
-    static constexpr const char* kGrupo = "SERRADOURADA";
-    static constexpr const char* kUsuario = "edoc.serra";
-    static constexpr const char* kSenha = "Edoc-Demo-1";
-
     host::testing::HostRun Sql(const std::string& comando) { return Host({"sql", dados_, comando}, raiz_); }
 };
 
