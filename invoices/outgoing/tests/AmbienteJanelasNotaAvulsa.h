@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/testing/ScriptedInteraction.h"
+#include "invoices/outgoing/tests/ServidorComPessoa.h"
 #include "server/testing/FreshServer.h"
 
 // The list on one invoice, as its current row: the editor tests' own.
@@ -21,7 +22,7 @@ using ListaNotaAvulsaDeTeste = detalhe_nota_avulsa_ambiente::ListaDeTeste;
 
 // Loaded and synchronised with the host's session (the demo clerk, company 1), the clock on a
 // fixed day, the test's list the open one.
-class AmbienteJanelasNotaAvulsa {
+class AmbienteJanelasNotaAvulsa : public notas_saida_teste::ServidorComPessoa {
 public:
     AmbienteJanelasNotaAvulsa() {
         IniciaModulo();
@@ -34,21 +35,6 @@ public:
         if (DataModule_Library) ModuloLibExit();
         FinalizaModulo();
     }
-    db::ResultSet Sql(const std::string& sql) { return host.session->Execute(sql); }
-    core::Variant Valor(const std::string& sql) {
-        auto rs = Sql(sql);
-        return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
-    }
-    // The error window's text of what a handler raised, the window closed.
-    void EsperaErro(std::string& texto) {
-        pessoa.OnModal("F_Erro", [&texto](ui::Form& f) {
-            texto = dynamic_cast<TF_Erro&>(f).Memo1->Text();
-            f.Close();
-        });
-    }
-
-    ui::testing::ScriptedInteraction pessoa;
-    server::testing::TestServer host = server::testing::FreshServer();
     core::ScopedClock relogio{core::DateTime::FromDateTime(2026, 12, 28, 10, 0, 0)};
     EscopoModulo escopo;
     ListaNotaAvulsaDeTeste lista;

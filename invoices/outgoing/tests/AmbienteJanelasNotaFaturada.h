@@ -21,6 +21,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/testing/ScriptedInteraction.h"
+#include "invoices/outgoing/tests/ServidorComPessoa.h"
 #include "server/testing/FreshServer.h"
 
 namespace nota_faturada_janelas_ambiente {
@@ -189,7 +190,7 @@ inline void Receituarios(const std::function<void(const std::string&)>& sql) {
 }
 
 // The module loaded on a fresh demo server with the test's list on its romaneio.
-class AmbienteJanelasFaturadas {
+class AmbienteJanelasFaturadas : public notas_saida_teste::ServidorComPessoa {
 public:
     AmbienteJanelasFaturadas() {
         IniciaModulo();
@@ -202,20 +203,6 @@ public:
         if (DataModule_Library) ModuloLibExit();
         FinalizaModulo();
     }
-    db::ResultSet Sql(const std::string& sql) { return host.session->Execute(sql); }
-    core::Variant Valor(const std::string& sql) {
-        auto rs = Sql(sql);
-        return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
-    }
-    void EsperaErro(std::string& texto) {
-        pessoa.OnModal("F_Erro", [&texto](ui::Form& f) {
-            texto = dynamic_cast<TF_Erro&>(f).Memo1->Text();
-            f.Close();
-        });
-    }
-
-    ui::testing::ScriptedInteraction pessoa;
-    server::testing::TestServer host = server::testing::FreshServer();
     EscopoModulo escopo;
     std::unique_ptr<ListaFaturadaDeTeste> lista;
 };
