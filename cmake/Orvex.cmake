@@ -71,13 +71,17 @@ function(orvex_add_tests name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${dir}/${name}_include.cmake)
 endfunction()
 
-# orvex_add_platform_lib(NAME SOURCES ... LIBS ...): one shared library of the platform layer.
+# orvex_add_platform_lib(NAME [UNOPTIMISED] SOURCES ... LIBS ...): one shared library of the
+# platform layer. UNOPTIMISED: stays at -O0 in the sanitizer build too (code the tests spend
+# little time in, where -O1 would only cost compiling).
 function(orvex_add_platform_lib name)
-  cmake_parse_arguments(L "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(L "UNOPTIMISED" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} SHARED ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
-  orvex_test_optimise(${name})
+  if(NOT L_UNOPTIMISED)
+    orvex_test_optimise(${name})
+  endif()
 endfunction()
 
 # The sanitizer build compiles the platform libraries at -O1: the tests spend most of their time

@@ -108,26 +108,32 @@ case "$mode" in
       build "$fuzz"
       rm -rf "$fuzz/amostras"
       "$fuzz/fuzz/retorno_amostras" "$fuzz/amostras"
-      for target in "$fuzz"/fuzz/fuzz_retorno_*; do
-        reader="${target##*fuzz_retorno_}"
-        mkdir -p "$fuzz/corpus/$reader" "$fuzz/artifacts/$reader"
-        if ! "$target" -max_total_time=10 -timeout=10 -artifact_prefix="$fuzz/artifacts/$reader/" \
-            "$fuzz/corpus/$reader" "$fuzz/amostras/$reader" >"$fuzz/$reader.log" 2>&1; then
-          tail -n 60 "$fuzz/$reader.log" >&2
-          echo "fuzz target $reader failed" >&2
+      # One target per core at a time: each runs a fixed time on one thread.
+      names=() pids=()
+      fuzz_start() {
+        local name="$1" target="$2"; shift 2
+        mkdir -p "$fuzz/corpus/$name" "$fuzz/artifacts/$name"
+        "$target" -max_total_time=10 -timeout=10 -artifact_prefix="$fuzz/artifacts/$name/" \
+          "$fuzz/corpus/$name" "$@" >"$fuzz/$name.log" 2>&1 &
+        names+=("$name") pids+=($!)
+      }
+      fuzz_wait() {
+        if ! wait "${pids[0]}"; then
+          tail -n 60 "$fuzz/${names[0]}.log" >&2
+          echo "fuzz target ${names[0]} failed" >&2
           exit 1
         fi
-        echo "fuzz target $reader: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "$fuzz/$reader.log")"
+        echo "fuzz target ${names[0]}: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "$fuzz/${names[0]}.log")"
+        names=("${names[@]:1}") pids=("${pids[@]:1}")
+      }
+      for target in "$fuzz"/fuzz/fuzz_retorno_*; do
+        reader="${target##*fuzz_retorno_}"
+        [ ${#pids[@]} -lt "$jobs" ] || fuzz_wait
+        fuzz_start "$reader" "$target" "$fuzz/amostras/$reader"
       done
-      # The statement translator and the PL/SQL parser, from a few statements of each kind.
-      mkdir -p "$fuzz/corpus/sql" "$fuzz/artifacts/sql"
-      if ! "$fuzz/fuzz/fuzz_sql" -max_total_time=10 -timeout=10 -artifact_prefix="$fuzz/artifacts/sql/" \
-          "$fuzz/corpus/sql" fuzz/sql >"$fuzz/sql.log" 2>&1; then
-        tail -n 60 "$fuzz/sql.log" >&2
-        echo "fuzz target sql failed" >&2
-        exit 1
-      fi
-      echo "fuzz target sql: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "$fuzz/sql.log")"
+      [ ${#pids[@]} -lt "$jobs" ] || fuzz_wait
+      fuzz_start sql "$fuzz/fuzz/fuzz_sql" fuzz/sql
+      while [ ${#pids[@]} -gt 0 ]; do fuzz_wait; done
     fi
     ;;
   *)
