@@ -90,6 +90,17 @@ std::string Options(const std::string& ns, const std::string& items) {
     return o.empty() ? "" : "[" + o + "]";
 }
 
+// An interface without entries may name an operation's result element and the items of an
+// array result itself.
+void RegisterResultNames(const decl::Interface& i, const decl::Operation& op, Registries& r, UnitRegistration& counts) {
+    if (!op.returnName.empty())
+        r.invocation.RegisterMethodInfo(i.name, op.name, "", "[ReturnName=\"" + op.returnName + "\"]");
+    if (op.resultItems.empty()) return;
+    const std::string result = op.returnName.empty() ? "return" : op.returnName;
+    r.invocation.RegisterParamInfo(i.name, op.name, result, "", "[ArrayItemName=\"" + op.resultItems + "\"]");
+    ++counts.parameterEntries;
+}
+
 void RegisterInterface(const UnitView& u, const decl::Interface& i, Registries& r, UnitRegistration& counts) {
     InterfaceInfo info{i.name, u.name, {}};
     for (const decl::Operation& op : i.operations) {
@@ -115,7 +126,10 @@ void RegisterInterface(const UnitView& u, const decl::Interface& i, Registries& 
     if (i.document) r.invocation.RegisterInvokeOptions(i.name, ioDocument);
     counts.interfaces.emplace_back(i.name, i.document);
     counts.operations += static_cast<int>(i.operations.size());
-    if (!i.entries) return;
+    if (!i.entries) {
+        for (const decl::Operation& op : i.operations) RegisterResultNames(i, op, r, counts);
+        return;
+    }
     for (const decl::Operation& op : i.operations) {
         const std::string resultName = op.name + "Result";
         r.invocation.RegisterMethodInfo(i.name, op.name, "", "[ReturnName=\"" + resultName + "\"]",
