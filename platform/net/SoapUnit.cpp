@@ -1,5 +1,6 @@
 #include "platform/net/SoapUnit.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -238,6 +239,15 @@ std::vector<UnitRegistration> Registries::Units() const {
 ClientUnit::ClientUnit(std::string name, std::string declaration)
     : name_(std::move(name)), declaration_(std::move(declaration)) {}
 
+void ClientUnit::SetNamespace(const std::string& label, const std::string& uri) {
+    for (auto& [l, u] : namespaces_)
+        if (l == label) {
+            u = uri;
+            return;
+        }
+    namespaces_.emplace_back(label, uri);
+}
+
 void ClientUnit::Initialization(Registries& registries) {
     if (counter_-- != 0) return;
     decl::Unit u;
@@ -246,6 +256,12 @@ void ClientUnit::Initialization(Registries& registries) {
     } catch (const decl::DeclarationError& e) {
         // the generator checked the text: this is a build fault
         throw SoapError(e.text);
+    }
+    for (const auto& [label, uri] : namespaces_) {
+        auto n = std::find_if(u.namespaces.begin(), u.namespaces.end(),
+                              [&](const decl::Namespace& d) { return d.label == label; });
+        if (n == u.namespaces.end()) throw SoapError("Namespace " + label + " not declared in unit " + name_);
+        if (!uri.empty()) n->uri = uri;
     }
     const UnitView view(u);
     UnitRegistration counts;
