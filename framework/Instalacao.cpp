@@ -27,10 +27,14 @@ ConfiguracaoInstalacao Carrega() {
         if (chave == "role_password") c.senhaPapel = valor;
         if (chave == "crypt_key") c.chaveCriptografia = valor;
         if (chave == "freight_server") c.servidorFrete = valor;
+        if (chave == "pamcard_namespace") c.namespacePamCard = valor;
+        if (chave == "tms_namespace") c.namespaceCargas = valor;
     }
     if (auto v = os::GetEnv("ORVEX_ROLE_PASSWORD"); !v.empty()) c.senhaPapel = v;
     if (auto v = os::GetEnv("ORVEX_CRYPT_KEY"); !v.empty()) c.chaveCriptografia = v;
     if (auto v = os::GetEnv("ORVEX_FREIGHT_SERVER"); !v.empty()) c.servidorFrete = v;
+    if (auto v = os::GetEnv("ORVEX_PAMCARD_NAMESPACE"); !v.empty()) c.namespacePamCard = v;
+    if (auto v = os::GetEnv("ORVEX_TMS_NAMESPACE"); !v.empty()) c.namespaceCargas = v;
     return c;
 }
 
