@@ -339,3 +339,21 @@ TEST_F(ContratoCargas, RequestMembersReferToTheirContracts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The service's namespace an installation names: the interface's and its SOAP actions', while
+// the data contracts keep theirs.
+TEST(ContratoCargasInstalacao, TheServicesNamespaceIsTheInstallations) {
+    net::soap::Registries proprios;
+    net::soap::ClientUnit u("WSCargas", SoapUnit_WSCargas().Declaration());
+    u.SetNamespace("placeholder", "http://tms.transportadora.exemplo/");
+    u.Initialization(proprios);
+    EXPECT_EQ(proprios.invocation.Namespace("ICargas"), "http://tms.transportadora.exemplo/");
+    EXPECT_EQ(proprios.invocation.SoapAction("ICargas", "AdicionarCarga"),
+              "http://tms.transportadora.exemplo/ICargas/AdicionarCarga");
+    EXPECT_EQ(proprios.invocation.ParamOptions("ICargas", "AdicionarCarga", "AdicionarCargaResult").at("NAMESPACE"),
+              Contrato("SGT.WebService"));
+}
+
+}  // namespace
