@@ -278,7 +278,7 @@ Unit Parse(const std::string& text, const std::string& file) {
             op.resultItems = w.Get("items");
             if ((!op.returnName.empty() || !op.resultItems.empty()) && op.result.empty())
                 Fail(file, l.number, "operation " + op.name + " names a result element but returns nothing");
-            if (!op.returnName.empty() && i.entries)
+            if ((!op.returnName.empty() || !op.resultItems.empty()) && i.entries)
                 Fail(file, l.number, "operation " + op.name + ": an interface with entries names its results");
             i.operations.push_back(std::move(op));
             open = Open::Operation;
@@ -422,7 +422,11 @@ void Resolve(Unit& u, const std::vector<const Unit*>& others) {
     }
     for (const Interface& i : u.interfaces)
         for (const Operation& op : i.operations) {
-            if (!op.result.empty()) known(op.result, op.line, op.name);
+            if (!op.result.empty()) {
+                const Type* rt = known(op.result, op.line, op.name);
+                if (!op.resultItems.empty() && !(rt && rt->kind == TypeKind::Array))
+                    Fail(file, op.line, "item name on the result of " + op.name + ", which is no array");
+            }
             for (const Param& p : op.params) {
                 const Type* pt = known(p.type, p.line, op.name);
                 if (!p.items.empty() && !(pt && pt->kind == TypeKind::Array))

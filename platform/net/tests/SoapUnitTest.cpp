@@ -140,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ResultNameOnEntries",
                 "unit U\nnamespace n placeholder\narray A namespace n of int\ninterface I encoding utf-8 entries\n"
                 "operation Op returns A return r\n",
-                "x.soapunit:5: operation Op: an interface with entries names its results"}),
+                "x.soapunit:5: operation Op: an interface with entries names its results"},
+        Refused{"ResultItemsOnNoArray",
+                "unit U\nnamespace n placeholder\npair A namespace n\ninterface I encoding utf-8\n"
+                "operation Op returns A2 items x\n",
+                "x.soapunit:5: item name on the result of Op, which is no array"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Booking types keep their contract's order.
