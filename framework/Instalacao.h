@@ -8,21 +8,21 @@ struct ConfiguracaoInstalacao {
     // Fixed key appended to the caller's key by CriptografaTexto; every place that makes
     // or checks a scrambled text must use the same one.
     std::string chaveCriptografia;
-    // Root of the network file server whose PUBLICO/IMPORTS/FATSAIDA receives the freight
-    // export file of the incoming invoices; empty: the working folder.
-    std::string servidorFrete = {};
-    // The namespaces of outside SOAP services as the installation's providers publish them:
-    // the freight-payment service's and the transport-management cargo service's; empty: the
+    // The namespaces of outside SOAP services as the installation's providers publish them, the
+    // freight-payment service's (ORVEX_PAMCARD_NAMESPACE, pamcard_namespace=) and the
+    // transport-management cargo service's (ORVEX_TMS_NAMESPACE, tms_namespace=); empty: the
     // ones the client units declare.
     std::string namespacePamCard = {};
     std::string namespaceCargas = {};
+    // Root of the network file server whose PUBLICO/IMPORTS/FATSAIDA receives the freight
+    // export file of the incoming invoices; empty: the working folder.
+    std::string servidorFrete = {};
 };
 
 // What the host handed over (DefineInstalacao); until then, loaded once: each value from the
-// environment (ORVEX_ROLE_PASSWORD, ORVEX_CRYPT_KEY, ORVEX_FREIGHT_SERVER, ORVEX_PAMCARD_NAMESPACE,
-// ORVEX_TMS_NAMESPACE), else from "orvex.conf" (role_password=, crypt_key=, freight_server=,
-// pamcard_namespace=, tms_namespace=) in the folder of the host program, else empty: no value is
-// built in. The password and the key are never written to a log or a message.
+// environment (ORVEX_ROLE_PASSWORD, ORVEX_CRYPT_KEY, ORVEX_FREIGHT_SERVER), else from "orvex.conf"
+// (role_password=, crypt_key=, freight_server=) in the folder of the host program, else empty: no
+// value is built in. The password and the key are never written to a log or a message.
 const ConfiguracaoInstalacao& Instalacao();
 // Replaces the loaded settings (the host's hand-over, tests).
 void DefineInstalacao(const ConfiguracaoInstalacao& configuracao);
