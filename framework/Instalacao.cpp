@@ -24,10 +24,16 @@ ConfiguracaoInstalacao Carrega() {
         auto chave = core::text::Trim(linha.substr(0, eq));
         auto valor = core::text::Trim(linha.substr(eq + 1));
         if (valor.empty()) continue;
+        if (chave == "pamcard_namespace") c.namespacePamCard = valor;
+        if (chave == "tms_namespace") c.namespaceCargas = valor;
+
         if (chave == "role_password") c.senhaPapel = valor;
         if (chave == "crypt_key") c.chaveCriptografia = valor;
         if (chave == "freight_server") c.servidorFrete = valor;
     }
+    if (auto v = os::GetEnv("ORVEX_PAMCARD_NAMESPACE"); !v.empty()) c.namespacePamCard = v;
+    if (auto v = os::GetEnv("ORVEX_TMS_NAMESPACE"); !v.empty()) c.namespaceCargas = v;
+
     if (auto v = os::GetEnv("ORVEX_ROLE_PASSWORD"); !v.empty()) c.senhaPapel = v;
     if (auto v = os::GetEnv("ORVEX_CRYPT_KEY"); !v.empty()) c.chaveCriptografia = v;
     if (auto v = os::GetEnv("ORVEX_FREIGHT_SERVER"); !v.empty()) c.servidorFrete = v;

@@ -8,6 +8,12 @@ struct ConfiguracaoInstalacao {
     // Fixed key appended to the caller's key by CriptografaTexto; every place that makes
     // or checks a scrambled text must use the same one.
     std::string chaveCriptografia;
+    // The namespaces of outside SOAP services as the installation's providers publish them, the
+    // freight-payment service's (ORVEX_PAMCARD_NAMESPACE, pamcard_namespace=) and the
+    // transport-management cargo service's (ORVEX_TMS_NAMESPACE, tms_namespace=); empty: the
+    // ones the client units declare.
+    std::string namespacePamCard = {};
+    std::string namespaceCargas = {};
     // Root of the network file server whose PUBLICO/IMPORTS/FATSAIDA receives the freight
     // export file of the incoming invoices; empty: the working folder.
     std::string servidorFrete = {};

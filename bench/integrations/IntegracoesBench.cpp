@@ -1,7 +1,8 @@
 // A registry query answered from the one-day cache (targets under 20 ms) and a webhook post
 // with its log rows against the loopback service (under 100 ms), on a demo server with the
-// cattlebill module's session.
+// cattlebill module's session; the SOAP units' registration and the modules' load.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 
 #include <nlohmann/json.hpp>
 
@@ -69,6 +70,30 @@ void BM_RegistraUnidadesSoap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RegistraUnidadesSoap)->Unit(benchmark::kMillisecond);
+
+// A module's whole load and unload with every contract registered: the cargo contract's
+// members, the other transport units, the freight-payment unit (target: under 30 ms each).
+void BM_CarregaModuloComContratos(benchmark::State& state, const char* modulo) {
+    const std::string caminho = std::string(ORVEX_MODULE_DIR) + "/" + modulo + "/lib" + modulo + ".so";
+    for (auto _ : state) {
+        void* h = dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            state.SkipWithError(dlerror());
+            break;
+        }
+        benchmark::DoNotOptimize(dlsym(h, "OrvexModuleSoap"));
+        dlclose(h);
+        // a module left mapped would make the next load a count and time nothing
+        if (void* ainda = dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
+            dlclose(ainda);
+            state.SkipWithError("the module stayed loaded after dlclose");
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_CarregaModuloComContratos, cattlebill, "cattlebill")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CarregaModuloComContratos, bankdesk, "bankdesk")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CarregaModuloComContratos, buyparams, "buyparams")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

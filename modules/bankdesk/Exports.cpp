@@ -5,7 +5,9 @@
 #include "bankfiles/returns/Conversao_Titulo.h"
 #include "bankfiles/returns/Impressao_Cheque_Tremora.h"
 #include "integrations/fieldmaps/MapasBoleto.h"
+#include "integrations/soap/pamcard/UnidadePamCard.h"
 #include "integrations/soap/tms/UnidadesTms.h"
+#include "platform/net/SoapUnit.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -23,9 +25,11 @@ struct UnidadesCarregadas {
     UnidadesCarregadas() {
         IniciaMapasBoleto();
         IniciaUnidadesTms();
-        RegistraListador(ListaUnidadesRegistradas);
+        IniciaUnidadePamCard();
+        RegistraListador(net::soap::AppendModuleListing);
     }
     ~UnidadesCarregadas() {
+        FinalizaUnidadePamCard();
         FinalizaUnidadesTms();
         FinalizaMapasBoleto();
     }

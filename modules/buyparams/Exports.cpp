@@ -1,8 +1,11 @@
 // Job entries of the buyparams module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
+#include "framework/ListagemModulo.h"
 #include "framework/Modulo.h"
+#include "integrations/soap/pamcard/UnidadePamCard.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "platform/db/Query.h"
+#include "platform/net/SoapUnit.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Controls.h"
 #include "purchase/parameters/GrupoIcms.h"
@@ -32,6 +35,16 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_ParametrosCompraGadoDetalhe", [](bool) { AbreEditorPrimeiraEmpresa(); });
     return true;
 }();
+
+// The freight-payment unit, registered at load as in the other modules though nothing here
+// calls it; finalized at unload.
+struct UnidadesCarregadas {
+    UnidadesCarregadas() {
+        IniciaUnidadePamCard();
+        RegistraListador(net::soap::AppendModuleListing);
+    }
+    ~UnidadesCarregadas() { FinalizaUnidadePamCard(); }
+} unidadesCarregadas;
 
 }  // namespace
 

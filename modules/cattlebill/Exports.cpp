@@ -21,7 +21,7 @@
 #include "integrations/fieldmaps/MapasRastreabilidade.h"
 #include "integrations/SEFAZ.h"
 #include "integrations/soap/UnidadesSoap.h"
-#include "integrations/soap/tms/UnidadesTms.h"
+#include "platform/net/SoapUnit.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/outgoing/NotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
@@ -265,7 +265,7 @@ struct UnidadesCarregadas {
         IniciaMapasBoleto();
         IniciaMapasRastreabilidade();
         IniciaUnidadesSoap();
-        RegistraListador(ListaUnidadesRegistradas);
+        RegistraListador(net::soap::AppendModuleListing);
     }
     ~UnidadesCarregadas() {
         FinalizaUnidadesSoap();

@@ -104,7 +104,7 @@ TEST(Modules, EachListsWhatItsUnitsBuiltAtLoadInLoadOrder) {
         const char* golden;  // nullptr: the module builds nothing at load
     };
     for (const Caso& c : {Caso{"cattlebill", "soap-cattlebill.txt"}, Caso{"bankdesk", "soap-bankdesk.txt"},
-                          Caso{"buyparams", nullptr}}) {
+                          Caso{"buyparams", "soap-buyparams.txt"}}) {
         SCOPED_TRACE(c.modulo);
         LoadedModule m(c.modulo);
         ASSERT_NE(m.handle, nullptr) << dlerror();

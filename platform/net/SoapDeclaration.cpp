@@ -272,8 +272,14 @@ Unit Parse(const std::string& text, const std::string& file) {
             op.name = Ident(file, l, 1, "operation name");
             if (!operationsLower.insert(Lower(op.name)).second)
                 Fail(file, l.number, "duplicate operation " + op.name + " in " + i.name);
-            Words w(file, l, 2, {"returns"}, {});
+            Words w(file, l, 2, {"returns", "return", "items"}, {});
             op.result = w.Get("returns");
+            op.returnName = w.Get("return");
+            op.resultItems = w.Get("items");
+            if ((!op.returnName.empty() || !op.resultItems.empty()) && op.result.empty())
+                Fail(file, l.number, "operation " + op.name + " names a result element but returns nothing");
+            if ((!op.returnName.empty() || !op.resultItems.empty()) && i.entries)
+                Fail(file, l.number, "operation " + op.name + ": an interface with entries names its results");
             i.operations.push_back(std::move(op));
             open = Open::Operation;
         } else if (head == "class" || head == "pair" || head == "array" || head == "enum" || head == "bytes" ||
@@ -416,7 +422,11 @@ void Resolve(Unit& u, const std::vector<const Unit*>& others) {
     }
     for (const Interface& i : u.interfaces)
         for (const Operation& op : i.operations) {
-            if (!op.result.empty()) known(op.result, op.line, op.name);
+            if (!op.result.empty()) {
+                const Type* rt = known(op.result, op.line, op.name);
+                if (!op.resultItems.empty() && !(rt && rt->kind == TypeKind::Array))
+                    Fail(file, op.line, "item name on the result of " + op.name + ", which is no array");
+            }
             for (const Param& p : op.params) {
                 const Type* pt = known(p.type, p.line, op.name);
                 if (!p.items.empty() && !(pt && pt->kind == TypeKind::Array))
@@ -440,6 +450,8 @@ std::string Write(const Unit& u) {
         for (const Operation& op : i.operations) {
             o << "operation " << op.name;
             if (!op.result.empty()) o << " returns " << op.result;
+            if (!op.returnName.empty()) o << " return " << op.returnName;
+            if (!op.resultItems.empty()) o << " items " << op.resultItems;
             o << "\n";
             for (const Param& p : op.params) {
                 o << "  " << p.name << " " << p.type;

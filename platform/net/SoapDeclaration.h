@@ -56,6 +56,8 @@ struct Param {
 struct Operation {
     std::string name;
     std::string result;  // "" for none
+    std::string returnName;   // the result element's name when the interface registers no entries ("" for none)
+    std::string resultItems;  // the item name of an array result ("" for none)
     std::vector<Param> params;
     int line = 0;
 };

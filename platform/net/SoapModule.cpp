@@ -8,4 +8,8 @@ Registries& ModuleRegistries() {
     return registries;
 }
 
+void AppendModuleListing(std::vector<std::string>& lines) {
+    for (std::string& l : UnitListing(ModuleRegistries())) lines.push_back(std::move(l));
+}
+
 }  // namespace net::soap

@@ -1,5 +1,6 @@
 #include "platform/net/SoapUnit.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -90,6 +91,17 @@ std::string Options(const std::string& ns, const std::string& items) {
     return o.empty() ? "" : "[" + o + "]";
 }
 
+// An interface without entries may name an operation's result element and the items of an
+// array result itself.
+void RegisterResultNames(const decl::Interface& i, const decl::Operation& op, Registries& r, UnitRegistration& counts) {
+    if (!op.returnName.empty())
+        r.invocation.RegisterMethodInfo(i.name, op.name, "", "[ReturnName=\"" + op.returnName + "\"]");
+    if (op.resultItems.empty()) return;
+    const std::string result = op.returnName.empty() ? "return" : op.returnName;
+    r.invocation.RegisterParamInfo(i.name, op.name, result, "", "[ArrayItemName=\"" + op.resultItems + "\"]");
+    ++counts.parameterEntries;
+}
+
 void RegisterInterface(const UnitView& u, const decl::Interface& i, Registries& r, UnitRegistration& counts) {
     InterfaceInfo info{i.name, u.name, {}};
     for (const decl::Operation& op : i.operations) {
@@ -115,7 +127,10 @@ void RegisterInterface(const UnitView& u, const decl::Interface& i, Registries& 
     if (i.document) r.invocation.RegisterInvokeOptions(i.name, ioDocument);
     counts.interfaces.emplace_back(i.name, i.document);
     counts.operations += static_cast<int>(i.operations.size());
-    if (!i.entries) return;
+    if (!i.entries) {
+        for (const decl::Operation& op : i.operations) RegisterResultNames(i, op, r, counts);
+        return;
+    }
     for (const decl::Operation& op : i.operations) {
         const std::string resultName = op.name + "Result";
         r.invocation.RegisterMethodInfo(i.name, op.name, "", "[ReturnName=\"" + resultName + "\"]",
@@ -224,6 +239,15 @@ std::vector<UnitRegistration> Registries::Units() const {
 ClientUnit::ClientUnit(std::string name, std::string declaration)
     : name_(std::move(name)), declaration_(std::move(declaration)) {}
 
+void ClientUnit::SetNamespace(const std::string& label, const std::string& uri) {
+    for (auto& [l, u] : namespaces_)
+        if (l == label) {
+            u = uri;
+            return;
+        }
+    namespaces_.emplace_back(label, uri);
+}
+
 void ClientUnit::Initialization(Registries& registries) {
     if (counter_-- != 0) return;
     decl::Unit u;
@@ -232,6 +256,12 @@ void ClientUnit::Initialization(Registries& registries) {
     } catch (const decl::DeclarationError& e) {
         // the generator checked the text: this is a build fault
         throw SoapError(e.text);
+    }
+    for (const auto& [label, uri] : namespaces_) {
+        auto n = std::find_if(u.namespaces.begin(), u.namespaces.end(),
+                              [&](const decl::Namespace& d) { return d.label == label; });
+        if (n == u.namespaces.end()) throw SoapError("Namespace " + label + " not declared in unit " + name_);
+        if (!uri.empty()) n->uri = uri;
     }
     const UnitView view(u);
     UnitRegistration counts;

@@ -36,6 +36,9 @@ private:
 // The registries of the module, living as long as it: defined in orvex_net_module, static code
 // that each module links a hidden copy of, so two modules in one process never share them.
 Registries& ModuleRegistries();
+// Appends one line per unit of the module's registries, in initialization order (a lister of
+// the module's listing).
+void AppendModuleListing(std::vector<std::string>& lines);
 
 class ClientUnit {
 public:
@@ -48,6 +51,9 @@ public:
     void Initialization() { Initialization(ModuleRegistries()); }
     // Increments the counter; unregisters nothing.
     void Finalization() { ++counter_; }
+    // An installation's own URI for one of the unit's namespaces (by its label), in place of
+    // the declared one when the unit registers; "" keeps the declared one.
+    void SetNamespace(const std::string& label, const std::string& uri);
 
     const std::string& Name() const { return name_; }
     const std::string& Declaration() const { return declaration_; }
@@ -56,6 +62,7 @@ public:
 private:
     std::string name_;
     std::string declaration_;
+    std::vector<std::pair<std::string, std::string>> namespaces_;  // label, URI
     int counter_ = 0;
 };
 

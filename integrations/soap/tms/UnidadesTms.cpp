@@ -1,10 +1,27 @@
 #include "integrations/soap/tms/UnidadesTms.h"
 
 #include "UnidadesTmsGeradas.h"
+#include "framework/Instalacao.h"
 #include "platform/net/SoapUnit.h"
 
+namespace {
+
+// The cargo service in the namespace the installation names (tms_namespace), else the
+// placeholder one; set before its first registration.
+net::soap::ClientUnit& UnidadeCargas() {
+    net::soap::ClientUnit& u = SoapUnit_WSCargas();
+    static const bool configurada = [&u] {
+        u.SetNamespace("placeholder", Instalacao().namespaceCargas);
+        return true;
+    }();
+    (void)configurada;
+    return u;
+}
+
+}  // namespace
+
 std::vector<net::soap::ClientUnit*> UnidadesTms() {
-    return {&SoapUnit_WSCargas(), &SoapUnit_WSNFe(), &SoapUnit_WSCTe(), &SoapUnit_WSMDFe()};
+    return {&UnidadeCargas(), &SoapUnit_WSNFe(), &SoapUnit_WSCTe(), &SoapUnit_WSMDFe()};
 }
 
 void IniciaUnidadesTms() {
@@ -14,8 +31,4 @@ void IniciaUnidadesTms() {
 void FinalizaUnidadesTms() {
     auto unidades = UnidadesTms();
     for (auto it = unidades.rbegin(); it != unidades.rend(); ++it) (*it)->Finalization();
-}
-
-void ListaUnidadesRegistradas(std::vector<std::string>& linhas) {
-    for (std::string& l : net::soap::UnitListing(net::soap::ModuleRegistries())) linhas.push_back(std::move(l));
 }

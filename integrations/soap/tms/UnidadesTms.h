@@ -11,5 +11,3 @@ class ClientUnit;
 std::vector<net::soap::ClientUnit*> UnidadesTms();
 void IniciaUnidadesTms();
 void FinalizaUnidadesTms();
-// Appends one line per unit in the module's registries, in load order (the module's listing).
-void ListaUnidadesRegistradas(std::vector<std::string>& linhas);

@@ -134,7 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"AsInUnknownUnit", "unit U\nnamespace n placeholder\nenum E namespace n as Outra\n",
                 "a unit not declared"},
         Refused{"EmptyEnumeration", "unit U\nnamespace n placeholder\nenum E namespace n\n", "has no value"},
-        Refused{"NoUnitLine", "namespace n placeholder\n", "begin with its unit line"}),
+        Refused{"NoUnitLine", "namespace n placeholder\n", "begin with its unit line"},
+        Refused{"ResultNameWithoutResult", "unit U\ninterface I encoding utf-8\noperation Op return r\n",
+                "x.soapunit:3: operation Op names a result element but returns nothing"},
+        Refused{"ResultNameOnEntries",
+                "unit U\nnamespace n placeholder\narray A namespace n of int\ninterface I encoding utf-8 entries\n"
+                "operation Op returns A return r\n",
+                "x.soapunit:5: operation Op: an interface with entries names its results"},
+        Refused{"ResultItemsOnNoArray",
+                "unit U\nnamespace n placeholder\npair A namespace n\ninterface I encoding utf-8\n"
+                "operation Op returns A2 items x\n",
+                "x.soapunit:5: item name on the result of Op, which is no array"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Booking types keep their contract's order.

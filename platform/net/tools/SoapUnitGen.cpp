@@ -26,7 +26,12 @@
 //       (action "" is the empty pattern; no action, no registration); document: ioDocument;
 //       entries: each operation registers its method entry (ReturnName = operation + "Result",
 //       flags optional and nillable) and parameter entries by the rule below.
-//   operation NAME [returns TYPE]       an operation of the interface above, in interface order
+//   operation NAME [returns TYPE] [return RESULTNAME] [items ITEMNAME]
+//                                       an operation of the interface above, in interface order;
+//                                       return and items only where the interface has no entries:
+//                                       RegisterMethodInfo with ReturnName = RESULTNAME, and a
+//                                       parameter entry of the result (RESULTNAME, else "return")
+//                                       with ArrayItemName = ITEMNAME, no flags
 //       PARAM TYPE [var|out|const] [nillable] [noentry] [items ITEMNAME]
 //                                       its parameters in order
 //
