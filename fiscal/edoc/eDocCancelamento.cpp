@@ -318,11 +318,15 @@ void TF_eDocCancelamento::edtPedidoDestinoExit(ui::Component*) {
         newPedido = oldPedido;
         edtPedidoDestino->SetText(oldPedido > 0 ? Numero(oldPedido) : "");
     }
-    if (oldPedido > 0 && oldPedido != newPedido && !desfazerTransferenciaPedido(origem, oldPedido)) {
-        edtPedidoDestino->SetText(Numero(oldPedido));
-        newPedido = oldPedido;
-    } else if (oldPedido > 0 && oldPedido != newPedido) {
-        ckbRealizaTransferencia->SetChecked(false);
+    // only a transfer this window ran is undone: a destination typed and changed moved nothing
+    if (pedidoTransferido_ > 0 && pedidoTransferido_ != newPedido) {
+        if (!desfazerTransferenciaPedido(origem, pedidoTransferido_)) {
+            edtPedidoDestino->SetText(Numero(pedidoTransferido_));
+            newPedido = pedidoTransferido_;
+        } else {
+            pedidoTransferido_ = 0;
+            ckbRealizaTransferencia->SetChecked(false);
+        }
     }
     oldPedido = newPedido;
 }
@@ -386,7 +390,7 @@ void TF_eDocCancelamento::btnTranferenciaExpedicaoClick(ui::Component*) {
     const bool finalizada = transferencia->SetarPedidoOrigemDestino(
         this, edoc_cancelamento_dialogo::Campo(*selecionadas_, "SEQUENCIAL_PEDIDO"), vPedidoDestino);
     ckbRealizaTransferencia->SetChecked(finalizada);
-    oldPedido = vPedidoDestino;
+    oldPedido = pedidoTransferido_ = vPedidoDestino;
     if (finalizada)
         ui::MessageDlg("Transferência Concluída", ui::MsgDlgType::mtInformation, ui::mbOK);
     else
@@ -403,16 +407,21 @@ bool TF_eDocCancelamento::desfazerTransferenciaPedido(double AOrigem, double ADe
 bool TF_eDocCancelamento::desfazerTransferencia() {
     using namespace edoc_cancelamento_dialogo;
     if (!vNotaFaturamento || vConfirma || !selecionadas_ || !selecionadas_->Active()) return true;
+    // only the transfers this window ran are undone: undoing towards a destination that was
+    // merely typed would move that order's own boxes into the cancelled invoice's order
     if (!vVariosDocumentosComLeitor) {
-        if (!edtPedidoDestino->Enabled() || vPedidoDestino <= 0) return true;
-        const bool desfeita = desfazerTransferenciaPedido(Campo(*selecionadas_, "SEQUENCIAL_PEDIDO"), vPedidoDestino);
-        if (desfeita) ckbRealizaTransferencia->SetChecked(false);
+        if (!edtPedidoDestino->Enabled() || pedidoTransferido_ <= 0) return true;
+        const bool desfeita = desfazerTransferenciaPedido(Campo(*selecionadas_, "SEQUENCIAL_PEDIDO"), pedidoTransferido_);
+        if (desfeita) {
+            pedidoTransferido_ = 0;
+            ckbRealizaTransferencia->SetChecked(false);
+        }
         return desfeita;
     }
     bool desfeitas = true;
     for (selecionadas_->First(); !selecionadas_->Eof() && desfeitas; selecionadas_->Next()) {
         vPedidoDestino = rdbNovoFaturamento->Checked() ? static_cast<int>(Campo(*selecionadas_, "SEQUENCIAL_PEDIDO_DESTINO")) : 0;
-        if (vPedidoDestino <= 0) continue;
+        if (vPedidoDestino <= 0 || Campo(*selecionadas_, "BOTAO_TRANFERENCIA_PEDIDO") <= 0) continue;
         desfeitas = desfazerTransferenciaPedido(Campo(*selecionadas_, "SEQUENCIAL_PEDIDO"), vPedidoDestino);
         if (desfeitas) GravaLinha(*selecionadas_, "FINALIZADA_TRANFERENCIA_PEDIDO", 0);
     }

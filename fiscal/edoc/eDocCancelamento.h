@@ -76,4 +76,6 @@ private:
     db::Query* selecionadas_ = nullptr;
     double utilizaNFe_ = 0;
     bool notaFaturamentoPedida_ = false;
+    // the destination of the box transfer this window ran (single view), 0 when none stands
+    double pedidoTransferido_ = 0;
 };
