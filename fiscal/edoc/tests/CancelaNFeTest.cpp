@@ -22,6 +22,7 @@ class CancelaNFe : public AmbienteEnvio {
 protected:
     void SetUp() override {
         AmbienteEnvio::SetUp();
+        NotaAutorizadaNaLista();
         edoc::dadosCancelamentoRegistrados() = edoc::DadosCancelamento{};
         servidor.AdicionaAutorizada(kChave7500, "7500", "1");
         db::engine::Catalog& catalogo = host.server->GetCatalog();

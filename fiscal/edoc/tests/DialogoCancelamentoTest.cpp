@@ -36,6 +36,7 @@ class DialogoCancelamento : public AmbienteEnvio {
 protected:
     void SetUp() override {
         AmbienteEnvio::SetUp();
+        NotaAutorizadaNaLista();
         edoc::dadosCancelamentoRegistrados() = edoc::DadosCancelamento{};
         edoc::RegistraTransferencia(&transferencia);
         // an approved order on the same list, nothing shipped yet: a destination for the goods
