@@ -51,13 +51,13 @@ void GravaLinha(db::Query& q, const char* campo, double valor) {
     q.Post();
 }
 
-// The closed receptions of the invoice, as the lookup and the check read them.
+// The closed receptions of the note's outgoing invoice, as the lookup and the check read them.
 const char* const kRecepcoesEncerradas =
     " FROM ORVEX_VEN.RECEPCAO_PRODUTO R"
     " WHERE R.TIPO_RECEPCAO = 'N' AND R.DATA_ENCERRAMENTO IS NOT NULL AND R.CODIGO_EMPRESA = :EMPRESA"
     "   AND EXISTS (SELECT 1 FROM ORVEX_VEN.ITEM_RECEPCAO_PRODUTO I WHERE I.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO)"
     "   AND EXISTS (SELECT 1 FROM ORVEX_MAT.NOTA_SAIDA S, ORVEX_VEN.ITEM_PEDIDO IP"
-    "                WHERE S.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA AND S.SEQUENCIAL_NOTA_SAIDA = :NOTA"
+    "                WHERE S.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA AND S.ID_NOTA_FISCAL = :NOTA"
     "                  AND IP.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO AND IP.MODO_EMBARQUE = 'L')";
 
 }  // namespace edoc_cancelamento_dialogo
@@ -228,7 +228,7 @@ bool TF_eDocCancelamento::ValidarRecepcaoFisica() {
     const double valida = notas::NumeroOuZero(notas::Consulta(
         std::string("SELECT COUNT(*)") + kRecepcoesEncerradas + " AND R.ID_RECEPCAO_PRODUTO = :RECEPCAO",
         {{"EMPRESA", Campo(*selecionadas_, "CODIGO_EMPRESA")},
-         {"NOTA", Campo(*selecionadas_, "SEQUENCIAL_NOTA")},
+         {"NOTA", Campo(*selecionadas_, "ID_NOTA_FISCAL")},
          {"RECEPCAO", recepcao}}));
     if (valida > 0) return true;
     if (vVariosDocumentosComLeitor)
@@ -345,7 +345,7 @@ std::string TF_eDocCancelamento::sqlPesquisaRecepcaoFisica() {
                       kRecepcoesEncerradas + " ORDER BY R.ID_RECEPCAO_PRODUTO DESC";
     // the lookup runs its text as it is: the invoice's own numbers go in as numbers
     sql = core::text::StringReplaceAll(sql, ":EMPRESA", Numero(Campo(*selecionadas_, "CODIGO_EMPRESA")));
-    return core::text::StringReplaceAll(sql, ":NOTA", Numero(Campo(*selecionadas_, "SEQUENCIAL_NOTA")));
+    return core::text::StringReplaceAll(sql, ":NOTA", Numero(Campo(*selecionadas_, "ID_NOTA_FISCAL")));
 }
 
 std::string TF_eDocCancelamento::sqlPesquisaPedidoDestino() {

@@ -60,7 +60,10 @@ protected:
         pessoa.OnModal("TF_eDocCancelamento", [=](ui::Form& f) {
             auto& d = dynamic_cast<TF_eDocCancelamento&>(f);
             ui::Dispatch::Type(*d.MemoJustificativaCancelamento, justificativa);
-            if (d.edtRecepcaoFisica->Enabled()) ui::Dispatch::Type(*d.edtRecepcaoFisica, recepcao);
+            if (d.edtRecepcaoFisica->Enabled()) {
+                ui::Dispatch::Type(*d.edtRecepcaoFisica, recepcao);
+                ui::Dispatch::Focus(*d.MemoJustificativaCancelamento);  // the reception's check runs on leaving it
+            }
             ui::Dispatch::Click(*d.SpeedButton3);
         });
     }

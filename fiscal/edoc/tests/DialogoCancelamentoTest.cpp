@@ -92,6 +92,7 @@ TEST_P(JustificativaDialogoCancelamento, FifteenCharactersPass) {
     Dialogo(true, [&](TF_eDocCancelamento& d) {
         ui::Dispatch::Type(*d.MemoJustificativaCancelamento, c.texto);
         ui::Dispatch::Type(*d.edtRecepcaoFisica, "7500");
+        ui::Dispatch::Focus(*d.MemoJustificativaCancelamento);  // the reception's check runs on leaving it
         if (!c.aceita) pessoa.ExpectMessage("A justificativa deve conter mais de 15 caracteres!");
         Ok(d);
         EXPECT_EQ(d.ModalEnded(), c.aceita);
