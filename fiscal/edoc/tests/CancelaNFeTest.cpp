@@ -148,6 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "em Contigência SCAN "}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+TEST_F(CancelaNFe, WithoutTheManagersAnswerOnShowNothingIsCancelled) {
+    AbreRomaneio([&](TF_eDoc& j) {
+        Marca(j, {7500});
+        j.FSemControle = true;
+        pessoa.ExpectMessage(
+            "Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle.");
+        ui::Dispatch::Click(*j.btnCancela);
+    });
+    EXPECT_EQ(Situacao(7500), "A");
+    EXPECT_TRUE(servidor.Cancelamentos().empty());
+}
+
 TEST_F(CancelaNFe, ANoteWithAReturnOccurrenceIsSkippedAndTheOthersCancelled) {
     const std::string chave7102 = Chave(7102);
     Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 7102");
