@@ -279,8 +279,20 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id_nota_fiscal, const std::string
             Q_cancelamento->Open();
         }
         const std::string xml = obterXmlCancelamento(chave_acesso);
-        if (cancelarNoBanco)
-            cancelarNFeBanco(static_cast<int>(id_nota_fiscal), Q_cancelamento->FieldByName("DATA_CANCELAMENTO").AsFloat());
+        if (cancelarNoBanco) {
+            // learnt from a consultation: nothing the clerk typed for an earlier cancellation
+            // (reception, destination, motive) belongs to this note
+            const edoc::DadosCancelamento digitados = edoc::dadosCancelamentoRegistrados();
+            edoc::dadosCancelamentoRegistrados() = edoc::DadosCancelamento{};
+            try {
+                cancelarNFeBanco(static_cast<int>(id_nota_fiscal),
+                                 Q_cancelamento->FieldByName("DATA_CANCELAMENTO").AsFloat());
+            } catch (...) {
+                edoc::dadosCancelamentoRegistrados() = digitados;
+                throw;
+            }
+            edoc::dadosCancelamentoRegistrados() = digitados;
+        }
         db::Query bloco;
         bloco.SetDatabaseName("Data_Base");
         bloco.SQL().SetText(

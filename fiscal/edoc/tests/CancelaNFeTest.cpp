@@ -228,7 +228,8 @@ TEST_F(CancelaNFe, LeavingTheDialogCancelsNothing) {
 // runs the database cancel.
 TEST_F(CancelaNFe, AConsultationAnsweringCWritesTheCancellationWithTheDatabaseCancelOnce) {
     AbreRomaneio([&](TF_eDoc& j) {
-        // cancelled at the server by another workstation
+        // cancelled at the server by another workstation, after a cancellation typed here
+        edoc::dadosCancelamento("Outra nota cancelada", "N", true, 7510, 7500, 1);
         TRetornoManager r;
         r.id_documento = 7500;
         r.chaveAcesso = kChave7500;
@@ -244,6 +245,9 @@ TEST_F(CancelaNFe, AConsultationAnsweringCWritesTheCancellationWithTheDatabaseCa
                   .AsString(),
               "135260000912345 19/12/2026 16:45:10");
     EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7500").AsString(), "C");
+    EXPECT_EQ(Valor("SELECT JUSTIFICATIVA_CANCELAMENTO FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7500").AsString(),
+              "Erro na Digitação da Nota Fiscal")
+        << "the earlier cancellation's text is not this note's";
 }
 
 }  // namespace cancela_nfe_test
