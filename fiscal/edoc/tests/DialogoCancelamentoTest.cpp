@@ -230,3 +230,62 @@ TEST_F(DialogoCancelamento, ConfirmingANewBillingHandsTheDestinationOver) {
 }
 
 }  // namespace dialogo_cancelamento_test
+
+namespace dialogo_cancelamento_test {
+
+// Two reader-loaded notes on the list: each names its own closed reception in the grid.
+class VariosDialogoCancelamento : public DialogoCancelamento {
+protected:
+    void SetUp() override {
+        DialogoCancelamento::SetUp();
+        Sql("INSERT INTO ORVEX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO,"
+            " SITUACAO, SEQUENCIAL_ROMANEIO) VALUES (7511, 7511, 1, 7103, TRUNC(SYSDATE), 'F', 7001)");
+        Sql("INSERT INTO ORVEX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, CODIGO_PRODUTO, MODO_EMBARQUE)"
+            " VALUES (7511, 7511, 2101, 'L')");
+        Sql("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, TIPO_DOCUMENTO, SERIE,"
+            " NUMERO_DOCUMENTO, CHAVE_ACESSO, SEQUENCIAL_NOTA_SAIDA, DATA_CRIACAO) VALUES (7511, 1, 'A', 1, 1, '1', 7511,"
+            " '50261247231085000182550010000075111000075110', 7511, TRUNC(SYSDATE))");
+        Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, SEQUENCIAL_ROMANEIO,"
+            " SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL) VALUES (7511, 1, 7511, 'F', 7001, 7511, 7511)");
+    }
+};
+
+TEST_F(VariosDialogoCancelamento, EachNoteNeedsItsReceptionBeforeTheConfirmation) {
+    AbreRomaneio([&](TF_eDoc& j) {
+        ui::Dispatch::Click(*j.b_DesmarcarTodos);
+        ui::cxGridDBColumn& sel = *j.DBTVRomaneio->GetColumnByFieldName("SEL");
+        ui::cxGridDBColumn& id = *j.DBTVRomaneio->GetColumnByFieldName("ID_NOTA_FISCAL");
+        for (int linha = 1; linha <= j.Q_Romaneio->RecordCount(); ++linha) {
+            const int nota = j.DBTVRomaneio->Value(linha, id).AsInteger();
+            if (nota == 7500 || nota == 7511) j.DBTVRomaneio->ToggleCheck(linha, sel);
+        }
+        j.selecionarNFe();
+        ui::Owned<TF_eDocCancelamento> dialogo(ui::Create<TF_eDocCancelamento>(&j));
+        dialogo->Prepara(j.Q_NFeSelecionada, true, 1);
+        pessoa.OnModal("TF_eDocCancelamento", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_eDocCancelamento&>(f);
+            EXPECT_TRUE(d.pnlDocumentosItensLeitor->Visible());
+            EXPECT_FALSE(d.pnlRecepcaoFisica->Visible());
+            ui::Dispatch::Type(*d.MemoJustificativaCancelamento, "Venda desfeita.");
+            pessoa.ExpectMessage(
+                "ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada "
+                "para Documento Nº 7500,\r e a mesma se encontra sem preenchimento! Por favor, verifique!");
+            Ok(d);
+            EXPECT_FALSE(d.ModalEnded());
+            db::Query& q = *j.Q_NFeSelecionada;
+            for (q.First(); !q.Eof(); q.Next()) {
+                q.Edit();
+                q.FieldByName("ID_RECEPCAO_PRODUTO").SetAsInteger(q.FieldByName("ID_NOTA_FISCAL").AsInteger() == 7500 ? 7500 : 0);
+                q.Post();
+            }
+            pessoa.ExpectMessageContaining("obrigatório informar uma Recepção Física encerrada para Documento Nº 7511,");
+            Ok(d);
+            EXPECT_FALSE(d.ModalEnded());
+            Sai(d);
+        });
+        dialogo->ShowModal();
+    });
+    EXPECT_FALSE(edoc::dadosCancelamentoRegistrados().cancelamentoNota);
+}
+
+}  // namespace dialogo_cancelamento_test
