@@ -65,6 +65,13 @@ std::string Valor(const EDocFake::Documento& d, const std::string& campo) {
     if (c == "DTAUTORIZACAO") return d.dataAutorizacao;
     if (c == "NNF" || c == "NUMERO") return d.numero;
     if (c == "SERIE") return d.serie;
+    if (c == "NPROTCANC") return d.protocoloCancelamento;
+    if (c == "DTCANCELAMENTO") return d.dataCancelamento;
+    if (c == "XMLCANCDESTINATARIO")
+        return d.situacao == "CANCELADA" ? "<![CDATA[<procCancNFe versao=\"1.00\"><retEvento><infEvento><chNFe>" + d.chave +
+                                               "</chNFe><nProt>" + d.protocoloCancelamento +
+                                               "</nProt></infEvento></retEvento></procCancNFe>]]>"
+                                         : "";
     // the server wraps the document so that its readers drop the first nine characters
     if (c == "XMLDESTINATARIO") return autorizada ? "<![CDATA[" + XmlProcessado(d) + "]]>" : "";
     return "";
@@ -209,6 +216,7 @@ void EDocFake::Aplica(Documento& d, bool ignorarModo) {
 
 ScriptedReply EDocFake::Answer(const RecordedRequest& request) {
     if (auto acao = Acoes(request)) return *acao;
+    if (auto cancelamento = AnswerCancelamento(request)) return *cancelamento;
     if (request.path.rfind("/ManagerAPIWeb/nfse/", 0) == 0) return AnswerNFSe(request);
     if (ScriptedReply modos; AnswerModos(request, modos)) return modos;
     if (request.path.rfind(edoc_fake::kRaiz, 0) != 0 || request.path == edoc_fake::kRaiz + "conscad")

@@ -31,6 +31,8 @@ public:
         std::string cstat, motivo, protocolo, dataAutorizacao;
         int envios = 0;
         bool descartado = false;
+        // set by the cancellation (EDocFakeCancelamento.cpp)
+        std::string protocoloCancelamento, dataCancelamento;
     };
 
     EDocFake(std::string usuario, std::string senha, std::string cnpjEmpresa, std::string grupo,
@@ -112,6 +114,30 @@ public:
     std::string ImprimirUnidadeTributada() const;
     void SetFalhaConfiguracao(std::string mensagem);
 
+    // ---- cancellation, voiding, the NF-e e-mail and the NFS-e XML (EDocFakeCancelamento.cpp)
+    // "nfe/cancela" and "nfse/cancela" answer three delimited parts; a cancelled NF-e reads
+    // CANCELADA with its protocol, date and cancellation XML in the consultations. The e-mail
+    // and the NFS-e export take their whole body URL-encoded, one field a line.
+    struct Cancelamento {
+        std::string tipo, chave, justificativa, cnpj, grupo, cidade, serieRps, numeroRps, idIntegracao;
+    };
+    struct Inutilizacao {
+        std::string tipo, grupo, cnpj, ano, serie, inicial, final, justificativa, cookie;
+    };
+    enum class RespostaInutilizacao { Homologada, HomologadaComExcecao, Rejeitada, Excecao };
+    // A document the server holds already authorised (its key, number and series).
+    void AdicionaAutorizada(const std::string& chave, const std::string& numero, const std::string& serie);
+    // The cancel of that key answers an error reply; "" clears.
+    void SetFalhaCancelamento(const std::string& chave, std::string mensagem);
+    // The cancel of that key is answered but the document stays authorised.
+    void SetCancelamentoIgnorado(const std::string& chave);
+    void SetRespostaInutilizacao(RespostaInutilizacao resposta);
+    std::vector<Cancelamento> Cancelamentos() const;
+    std::vector<Inutilizacao> Inutilizacoes() const;
+    // The decoded fields of every NFS-e export request, and the XML file names served.
+    std::vector<std::map<std::string, std::string>> ExportacoesNFSe() const;
+    std::vector<std::string> XmlsServidos() const;
+
 protected:
     ScriptedReply Answer(const RecordedRequest& request) override;
     RecordedRequest Recorded(const RecordedRequest& request) const override;
@@ -168,6 +194,18 @@ private:
     // ---- the manager's settings
     ScriptedReply Configuracao(const RecordedRequest& request);
     std::string imprimirUnidadeTributada_, falhaConfiguracao_;
+    // ---- cancellation, voiding, e-mail and NFS-e XML
+    std::optional<ScriptedReply> AnswerCancelamento(const RecordedRequest& request);
+    ScriptedReply CancelaNFe(const RecordedRequest& request);
+    ScriptedReply Inutiliza(const RecordedRequest& request, const std::string& tipo);
+    std::map<std::string, std::string> falhasCancelamento_;
+    std::vector<std::string> cancelamentosIgnorados_;
+    std::vector<Cancelamento> cancelamentos_;
+    std::vector<Inutilizacao> inutilizacoes_;
+    RespostaInutilizacao respostaInutilizacao_ = RespostaInutilizacao::Homologada;
+    std::vector<std::map<std::string, std::string>> exportacoesNFSe_;
+    std::vector<std::string> xmlsServidos_;
+    int protocolosCancelamento_ = 0;
 };
 
 }  // namespace fakes

@@ -363,6 +363,14 @@ std::string ClienteManager::Post(const std::string& caminho, const Campos& campo
     return cliente_manager::Exige(http_->Request("POST", ServerURL + caminho, corpo, "application/x-www-form-urlencoded"), caminho);
 }
 
+std::string ClienteManager::PostTextoCodificado(const std::string& caminho, const Campos& campos) {
+    if (!configurado()) throw core::Exception("Manager eDoc não configurado: " + caminho);
+    std::string linhas;
+    for (const auto& [nome, valor] : campos) linhas += nome + "=" + valor + "\r\n";
+    return cliente_manager::Exige(
+        http_->Request("POST", ServerURL + caminho, EncodeURLText(linhas), "application/x-www-form-urlencoded"), caminho);
+}
+
 void ClienteManager::baixarArquivo(const std::string& endereco, const std::string& destino) {
     if (!configurado()) throw core::Exception("Manager eDoc não configurado: " + endereco);
     const std::string origem = ServerURL + "/";

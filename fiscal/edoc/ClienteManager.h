@@ -97,6 +97,9 @@ public:
     std::string Get(const std::string& caminho, const std::string& consulta = "");
     // Form body: each value through EncodeURLText, "&" joined.
     std::string Post(const std::string& caminho, const Campos& campos);
+    // The e-mail and NFS-e export body: the fields one "name=value" a line, the whole text
+    // through EncodeURLText.
+    std::string PostTextoCodificado(const std::string& caminho, const Campos& campos);
 
     std::string enviarLote(const std::string& textoLote);
     std::string consultarLote(const std::string& numeroLote);

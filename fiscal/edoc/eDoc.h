@@ -367,6 +367,23 @@ public:
     // The CT-e taker's billing e-mails as "emaildestinatario=" (three red lines for a party without one).
     void adicionarEmailDestinatarioCTe(double id_cte, std::vector<std::string>& lista);
 
+    // ---- NF-e cancellation, voiding, XML export and e-mail again (eDocCancelamentoNFe.cpp,
+    // eDocExportacao.cpp)
+    void cancelarNFe(const std::string& chave, double id_nota);
+    TRetornoManager validaRetornoCancelamento(const std::string& retorno, const std::string& chave, double id_nota);
+    // Writes the cancellation the server holds. The database cancel runs here only for a
+    // cancellation learnt from a consultation (cancelarNoBanco): the clerk's own cancellation
+    // ran it once already, inside its transaction.
+    void setarSituacaoNFeCancelada(double id_nota_fiscal, const std::string& chave_acesso,
+                                   const std::string& numero_protocolo_cancelamento, const std::string& data_cancelamento,
+                                   bool cancelarNoBanco);
+    std::string obterXmlCancelamento(const std::string& chave);
+    void exportarXmlNFe(const std::string& chave, const std::string& pasta, double id_nota);
+    void reenviarEmailNFe(const std::string& chave, const std::string& nome, const std::string& numero,
+                          double id_entidade);
+    // The server's cancellation message, shown in green at the end of each note.
+    std::string vMensagemCancelamento;
+
     // State of the window.
     bool FSemControle = false;
     bool utilizaSistemaMonitoramento = false;

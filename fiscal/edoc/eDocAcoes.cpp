@@ -46,10 +46,22 @@ edoc::DocumentosTransporte& Transporte() {
 
 }  // namespace edoc_acoes
 
-void TF_eDoc::btnInutilizaClick(ui::Component*) { inutilizarFacade(); }
+void TF_eDoc::btnInutilizaClick(ui::Component*) {
+    edoc_acoes::LimpaLog(*this);
+    inutilizarFacade();
+}
 void TF_eDoc::btnExportaClick(ui::Component*) { exportarXmlFacade(); }
 void TF_eDoc::btnReenviaClick(ui::Component*) { reenviarEmailFacade(); }
-void TF_eDoc::btnCancelaClick(ui::Component*) { cancelarFacade(); }
+// Refused, after the billing date's check, when the manager did not answer on show.
+void TF_eDoc::btnCancelaClick(ui::Component*) {
+    validarDataFaturamentoRomaneio();
+    if (FSemControle) {
+        ui::MessageDlg("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle.",
+                       ui::MsgDlgType::mtWarning, ui::mbOK);
+        throw core::Abort();
+    }
+    cancelarFacade();
+}
 
 bool TF_eDoc::emModoCTe() {
     return TabSheetCTe->TabVisible() || (TabSheetViagem->TabVisible() && TabSheetViagem->Showing());

@@ -520,6 +520,9 @@ void TF_eDoc::aplicarRetornoManager(TRetornoManager& retorno, bool permiteReenvi
         descartarNFe(retorno.chaveAcesso);
         setarDigitacao(id);
         setarFormaEmissao(id, 1);
+    } else if (retorno.situacao == "C") {
+        // cancelled at the server outside this window: the database cancel runs here once
+        setarSituacaoNFeCancelada(id, retorno.chaveAcesso, retorno.protocoloCancelamento, retorno.dataCancelamento, true);
     }
 }
 

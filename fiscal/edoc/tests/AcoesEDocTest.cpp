@@ -11,6 +11,7 @@
 
 #include "fakes/EDocFake.h"
 #include "fakes/PdfPictures.h"
+#include "fakes/TempDir.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
 #include "platform/db/Query.h"
@@ -421,21 +422,26 @@ TEST_F(AcoesTransporte, VoidingOnTheMdfeTabIsNotThereYet) {
 }
 
 TEST_F(AcoesEDoc, TheExportAsksThenTakesAFolderAndSaysWhere) {
+    // only authorised or cancelled notes are exported, from the server's own copy
+    Situacoes("A", "A", "A");
+    for (int nota = 7101; nota <= 7103; ++nota) servidor.AdicionaAutorizada(Chave44(nota), std::to_string(nota), "1");
+    fakes::TempDir pasta{"xml-exportados"};
     std::string log;
     AbreMarcado([&](TF_eDoc& j) {
         pessoa.ExpectMessage("Deseja realmente Exportar o XML?", ui::mrNo);
         ui::Dispatch::Click(*j.btnExporta);
         pessoa.ExpectMessage("Deseja realmente Exportar o XML?", ui::mrYes);
-        pessoa.ExpectFolder(std::string("/tmp/xml-exportados"));
+        pessoa.ExpectFolder(pasta.Path());
         ui::Dispatch::Click(*j.btnExporta);
         log = Log(j);
         EXPECT_TRUE(j.btnExporta->Enabled());
     });
-    EXPECT_NE(log.find("Xml gerado com Sucesso no caminho: /tmp/xml-exportados"), std::string::npos) << log;
+    EXPECT_NE(log.find("Xml gerado com Sucesso no caminho: " + pasta.Path()), std::string::npos) << log;
 }
 
 TEST_F(AcoesEDoc, TheEmailAgainAlsoOffersTheSlipsWhenTheCompanySendsThem) {
     Sql("UPDATE ORVEX_NFE.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+    Situacoes("A", "A", "A");  // only authorised or cancelled notes are e-mailed again
     AbreMarcado([&](TF_eDoc& j) {
         ASSERT_EQ(j.Q_Parametros->FieldByName("ENVIAR_EMAIL_BOLETO").AsInteger(), 1);
         pessoa.ExpectMessage("Deseja reenviar o email da nota Fiscal eletrônica?", ui::mrNo);

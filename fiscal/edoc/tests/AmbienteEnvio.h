@@ -26,6 +26,12 @@ protected:
         ModuloCarregadoTest::SetUp();
         servidor.Start();
         Aponta(servidor.Port());
+        // the send, print and window tests know list 7001 by its three typed notes; the
+        // cancellation tests put the list's authorised note 7500 back (NotaAutorizadaNaLista)
+        Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 7500");
+    }
+    void NotaAutorizadaNaLista() {
+        Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 7001 WHERE SEQUENCIAL_NOTA_SAIDA = 7500");
     }
     void TearDown() override {
         servidor.Stop();

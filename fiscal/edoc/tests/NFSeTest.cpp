@@ -3,11 +3,14 @@
 // back, and reads what the note and the server's RPS table keep.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "fakes/TempDir.h"
 #include "fiscal/edoc/ClienteManager.h"
+#include "fiscal/edoc/DadosCancelamento.h"
 #include "fiscal/edoc/TX2.h"
 #include "fiscal/edoc/eDocSetaChaveNFSe.h"
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
@@ -474,6 +477,50 @@ TEST_F(ChaveNFSe, CancelClosesWithoutTouchingTheTable) {
     dialogo->ShowModal();
     pessoa.Verify();
     EXPECT_EQ(Linha(1234), "REJEITADA|||");
+}
+
+// ---- XML export and cancellation of a service invoice
+
+// The server gives the XML's address; the file is fetched from its own host and saved under the
+// note's number, with the note's number and the company's town in the request.
+TEST_F(NFSe, TheXmlIsFetchedFromTheServersAddressAndSavedUnderTheNumber) {
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 7205");
+    fakes::TempDir pasta{"orvex-nfse-xml"};
+    Abre([&](TF_eDoc& j) { j.gerenciaExportacao(j.selecionarNFe(), pasta.Path()); });
+    pessoa.Verify();
+    const auto pedidos = servidor.ExportacoesNFSe();
+    ASSERT_EQ(pedidos.size(), 1u);
+    const std::map<std::string, std::string> esperado = {
+        {"DtInicial", "20/12/2026"}, {"DtFinal", "20/12/2026"}, {"NInicial", "31"},           {"NFinal", "31"},
+        {"Tipo", "EMISSAO"},         {"NomeCidade", "Campo Grande"}, {"URL", "1"}, {"CNPJ", "47231085000182"}};
+    EXPECT_EQ(pedidos[0], esperado);
+    std::ifstream arquivo(pasta.File("31.xml"), std::ios::binary);
+    std::ostringstream xml;
+    xml << arquivo.rdbuf();
+    EXPECT_NE(xml.str().find("<Numero>31</Numero><Discriminacao>Serviço de desossa</Discriminacao>"), std::string::npos)
+        << xml.str();
+}
+
+TEST_F(NFSe, ACancelledServiceInvoiceIsAskedByItsRpsAndClosedHere) {
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 7205");
+    std::string log;
+    Abre([&](TF_eDoc& j) {
+        edoc::dadosCancelamento("Servico nao prestado", "D", true, 0, 0, 0);
+        j.cancelarNFe(Valor("SELECT CHAVE_ACESSO FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7205").AsString(), 7205);
+        log = Log(j);
+    });
+    edoc::dadosCancelamentoRegistrados() = edoc::DadosCancelamento{};
+    pessoa.Verify();
+    EXPECT_EQ(Situacao(), "C");
+    const auto cancelamentos = servidor.Cancelamentos();
+    ASSERT_EQ(cancelamentos.size(), 1u);
+    EXPECT_EQ(cancelamentos[0].tipo, "nfse");
+    EXPECT_EQ(cancelamentos[0].numeroRps, "31");
+    EXPECT_EQ(cancelamentos[0].serieRps,
+              Valor("SELECT SERIE FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7205").AsString());
+    EXPECT_EQ(cancelamentos[0].idIntegracao, "7205");
+    EXPECT_EQ(cancelamentos[0].cidade, "Campo Grande");
+    EXPECT_NE(log.find("Cancelamento de NFSe feito com sucesso!"), std::string::npos) << log;
 }
 
 }  // namespace nfse_test
