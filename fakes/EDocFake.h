@@ -111,6 +111,9 @@ public:
     // exception while SetFalhaConfiguracao holds a message.
     std::string ImprimirUnidadeTributada() const;
     void SetFalhaConfiguracao(std::string mensagem);
+    // ---- documents the server holds from an earlier send (EDocFakeEPEC.cpp): the EPEC
+    // contingency notes waiting for the authority; a resolve then applies their outcome.
+    void AdicionaDocumento(Documento documento);
 
 protected:
     ScriptedReply Answer(const RecordedRequest& request) override;
