@@ -65,6 +65,7 @@ void TF_eDocContingenciaEPEC::atualizaEnviados() {
 }
 
 void TF_eDocContingenciaEPEC::Q_NotaAfterOpen(db::DataSet& DataSet) {
+    if (db::Field* f = DataSet.FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
     atualizaEnviados();
     lblAutorizadosQTD->SetCaption(std::to_string(edoc_epec::Inteiro(DataSet, "QTD_AUTORIZADOS")));
     lblErrosQTD->SetCaption(std::to_string(edoc_epec::Inteiro(DataSet, "QTD_ERROS")));
