@@ -81,6 +81,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesCancelamentoCTe(server.GetCatalog());
     RegisterRoutinesRomaneioFaturado(server.GetCatalog());
     RegisterRoutinesRegeracaoNFe(server.GetCatalog());
+    RegisterRoutinesSat(server.GetCatalog());
     RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
     RegisterRoutinesItemNotaServico(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
