@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fiscal/edoc/eDocContingenciaEPEC.h"
+#include "fiscal/edoc/eDoc_Impressao_Comprovantes.h"
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
 #include "framework/Erro.h"
 #include "platform/core/StringList.h"
@@ -156,3 +157,48 @@ TEST_F(ContingenciaEPEC, ARegenerationFailureStopsTheRunWithTheDatabaseMessage) 
 }
 
 }  // namespace contingencia_epec_test
+
+namespace comprovantes_test {
+
+// The receipts dialog: OK only with a document ticked, previewing or printing as asked.
+class ComprovantesEDoc : public ModuloCarregadoTest {};
+
+TEST_F(ComprovantesEDoc, AChoiceIsNeededAndTheButtonSaysWhetherToPreview) {
+    struct Caso {
+        const char* nome;
+        bool entrega, canhotos;
+        bool visualiza;  // the button: preview or print
+        ui::ModalResult resultado;
+        int vVisualiza;
+    };
+    const Caso casos[] = {
+        {"both ticked, print", true, true, false, ui::mrOk, 0},
+        {"only the stubs, preview", false, true, true, ui::mrOk, 1},
+        {"only the receipt, print", true, false, false, ui::mrOk, 0},
+        {"none ticked", false, false, false, ui::mrCancel, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui::Owned<TF_eDoc_Impressao_Comprovantes> d(ui::Create<TF_eDoc_Impressao_Comprovantes>(&ModuleApplication()));
+        std::vector<std::string> faltas;
+        pessoa.OnModal("F_eDoc_Impressao_Comprovantes", [&](ui::Form& f) {
+            EXPECT_TRUE(d->cbxComprovanteEntrega->Checked() && d->cbxRelacaoCanhotos->Checked()) << "both ticked at start";
+            ui::LayOut(f);
+            faltas = ui::LintLayout(f);
+            d->cbxComprovanteEntrega->SetChecked(c.entrega);
+            d->cbxRelacaoCanhotos->SetChecked(c.canhotos);
+            if (!c.entrega && !c.canhotos) pessoa.ExpectMessage("Não foi selecionado uma opção para impressão!");
+            ui::Dispatch::Click(c.visualiza ? *d->B_Visualiza : *d->B_Imprime);
+            if (f.GetModalResult() == ui::mrNone) {
+                EXPECT_TRUE(f.Visible()) << "the window stays";
+                ui::Dispatch::Click(*d->B_Sair);
+            }
+        });
+        EXPECT_EQ(d->ShowModal(), c.resultado);
+        EXPECT_EQ(d->vVisualiza, c.vVisualiza);
+        EXPECT_TRUE(faltas.empty()) << faltas.front();
+        pessoa.Verify();
+    }
+}
+
+}  // namespace comprovantes_test
