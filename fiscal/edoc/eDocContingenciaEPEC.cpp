@@ -138,6 +138,7 @@ void TF_eDocContingenciaEPEC::regerarNFe(double id_nota_fiscal) {
 
 // Only the ticked invoices go to the manager, and only they are counted as sent.
 void TF_eDocContingenciaEPEC::processarNotas(bool resolver) {
+    if (!Manager) throw core::Exception("A lista de contingência EPEC foi aberta sem o gerenciador de documentos.");
     habilitarControles(false);
     vEnviandoSefaz = true;
     struct AoFinal {

@@ -9,7 +9,9 @@
 #include "framework/DataModuleLibrary.h"
 #include "framework/Erro.h"
 #include "framework/Instalacao.h"
+#include "platform/core/Variant.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "platform/ui/GridView.h"
 
 namespace desfaz_faturamento_romaneio_test {
@@ -26,6 +28,7 @@ protected:
             for (int n : notas)
                 if (v.Value(linha, id).AsInteger() == n) v.ToggleCheck(linha, sel);
     }
+    static bool Listada(TF_eDoc& j, int nota) { return j.Q_Romaneio->Locate("ID_NOTA_FISCAL", core::Variant(nota * 1.0)); }
     int Conta(const std::string& sql) { return Valor("SELECT COUNT(*) FROM " + sql).AsInteger(); }
     bool Faturada(int nota) {
         return Conta("ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + std::to_string(nota)) == 1;
@@ -86,7 +89,8 @@ TEST_F(DesfazFaturamento, TheTypedNoteGoesAndItsRetainedUnitsReturnToTheOtherNot
         pessoa.ExpectMessage("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?", ui::mrYes);
         pessoa.ExpectMessage("Processamento Concluído!");
         ui::Dispatch::Click(*j.btnDesfazer);
-        EXPECT_EQ(j.Q_Romaneio->RecordCount(), 1) << "the list shows what is left of it";
+        EXPECT_FALSE(Listada(j, 7101) || Listada(j, 7103)) << "the list shows what is left of it";
+        EXPECT_TRUE(Listada(j, 7102));
         EXPECT_TRUE(j.btnEnvia->Enabled());
     });
     EXPECT_FALSE(Faturada(7101));
@@ -127,7 +131,8 @@ TEST_F(DesfazFaturamento, AFailureOnTheThirdNoteKeepsTheFirstTwoUndone) {
         ui::Dispatch::Click(*j.btnDesfazer);
         EXPECT_NE(erro.find("O pedido 7103 possui nota impressa no romaneio 7001."), std::string::npos) << erro;
         EXPECT_TRUE(j.btnEnvia->Enabled()) << "the buttons come back after the failure";
-        EXPECT_EQ(j.Q_Romaneio->RecordCount(), 1);
+        EXPECT_FALSE(Listada(j, 7101) || Listada(j, 7102));
+        EXPECT_TRUE(Listada(j, 7103));
     });
     EXPECT_FALSE(Faturada(7101));
     EXPECT_FALSE(Faturada(7102));

@@ -262,3 +262,18 @@ TEST_F(SatCupom, AnExtractAddressOnAnotherHostIsNotFetched) {
 }
 
 }  // namespace sat_test
+
+namespace sat_test {
+
+TEST_F(SatCupom, AnAccountTheManagerRefusesIsReportedWithoutItsPassword) {
+    ConfiguracaoInstalacao c = Instalacao();
+    c.satSenha = "Outra-Senha-77";
+    DefineInstalacao(c);
+    TSAT s(7540, tcDBE);
+    const std::string m = Mensagem([&] { s.ConsultarCFeSAT(); });
+    EXPECT_NE(m.find("401"), std::string::npos) << m;
+    EXPECT_EQ(m.find("Outra-Senha-77"), std::string::npos) << m;
+    EXPECT_EQ(Cupom("SITUACAO"), "P");
+}
+
+}  // namespace sat_test
