@@ -43,6 +43,11 @@ void SatFake::SetBaseEnderecoPdf(std::string base) {
     basePdf_ = std::move(base);
 }
 
+void SatFake::SetExtratoNaoPdf(bool naoPdf) {
+    std::lock_guard lock(dados_);
+    extratoNaoPdf_ = naoPdf;
+}
+
 void SatFake::AdicionaCupom(Cupom cupom) {
     std::lock_guard lock(dados_);
     cupons_.push_back(std::move(cupom));
@@ -88,8 +93,9 @@ ScriptedReply SatFake::Answer(const RecordedRequest& request) {
     std::lock_guard lock(dados_);
     if (request.method == "GET" && request.path.rfind("/pdf/", 0) == 0) {
         ScriptedReply r;
-        r.body = EDocFake::PdfComTexto("Extrato do CF-e " + request.path.substr(5));
-        r.contentType = "application/pdf";
+        r.body = extratoNaoPdf_ ? "<html><body>Extrato</body></html>"
+                                : EDocFake::PdfComTexto("Extrato do CF-e " + request.path.substr(5));
+        r.contentType = extratoNaoPdf_ ? "text/html" : "application/pdf";
         return r;
     }
     if (request.Header("Cookie").find(cookie_) == std::string::npos) {

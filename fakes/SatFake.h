@@ -40,6 +40,8 @@ public:
     void SetEmissao(std::string data, std::string hora);
     // PDF addresses are given under this base (another host) in place of the manager's own.
     void SetBaseEnderecoPdf(std::string base);
+    // The extract's address serves a page of HTML in place of the PDF.
+    void SetExtratoNaoPdf(bool naoPdf);
     // The manager holds a coupon emitted before (a resend finds it).
     void AdicionaCupom(Cupom cupom);
     std::vector<Cupom> Cupons() const;
@@ -60,6 +62,7 @@ private:
     std::string cookie_, senha_, d_;
     mutable std::mutex dados_;
     CenarioSat cenario_ = CenarioSat::Emitir;
+    bool extratoNaoPdf_ = false;
     std::string data_ = "2026-12-19", hora_ = "10:15:30", basePdf_;
     std::vector<Cupom> cupons_;
     std::vector<Impressao> impressoes_;

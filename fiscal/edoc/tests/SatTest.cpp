@@ -276,4 +276,14 @@ TEST_F(SatCupom, AnAccountTheManagerRefusesIsReportedWithoutItsPassword) {
     EXPECT_EQ(Cupom("SITUACAO"), "P");
 }
 
+TEST_F(SatCupom, AnExtractThatIsNoPdfIsNeitherKeptNorPrinted) {
+    sat.SetExtratoNaoPdf(true);
+    const std::string chave = "35261247231085000182599000010000010007540";
+    TSAT s(7540, tcDBE);
+    const std::string m = Mensagem([&] { s.ImprimirCFE(chave); });
+    EXPECT_NE(m.find("O extrato do CF-e recebido não é um PDF"), std::string::npos) << m;
+    EXPECT_FALSE(std::filesystem::exists(os::TempFolder() + "/" + chave + ".pdf"));
+    EXPECT_TRUE(shell.requests.empty());
+}
+
 }  // namespace sat_test
