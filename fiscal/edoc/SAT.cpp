@@ -1,6 +1,7 @@
 #include "fiscal/edoc/SAT.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <utility>
