@@ -1,6 +1,6 @@
 // "Desfazer Faturamento" of the romaneio tab: the ticked notes' billing is undone one note per
 // transaction, so a failure keeps the notes undone before it; the reclassification webhook is
-// told only once the database side has done its part, and its failure rolls that note back.
+// told only once the database side has done its share, and its failure rolls that note back.
 #include <memory>
 #include <string>
 
