@@ -113,6 +113,9 @@ public:
     // exception while SetFalhaConfiguracao holds a message.
     std::string ImprimirUnidadeTributada() const;
     void SetFalhaConfiguracao(std::string mensagem);
+    // ---- documents the server holds from an earlier send (EDocFakeEPEC.cpp): the EPEC
+    // contingency notes waiting for the authority; a resolve then applies their outcome.
+    void AdicionaDocumento(Documento documento);
 
     // ---- cancellation, voiding, the NF-e e-mail and the NFS-e XML (EDocFakeCancelamento.cpp)
     // "nfe/cancela" and "nfse/cancela" answer three delimited parts; a cancelled NF-e reads

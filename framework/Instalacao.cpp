@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "platform/core/Text.h"
 #include "platform/os/Os.h"
@@ -30,6 +31,10 @@ ConfiguracaoInstalacao Carrega() {
         if (chave == "role_password") c.senhaPapel = valor;
         if (chave == "crypt_key") c.chaveCriptografia = valor;
         if (chave == "freight_server") c.servidorFrete = valor;
+        if (chave == "sat_cnpj") c.satCnpj = valor;
+        if (chave == "sat_grupo") c.satGrupo = valor;
+        if (chave == "sat_usuario") c.satUsuario = valor;
+        if (chave == "sat_senha") c.satSenha = valor;
     }
     if (auto v = os::GetEnv("ORVEX_PAMCARD_NAMESPACE"); !v.empty()) c.namespacePamCard = v;
     if (auto v = os::GetEnv("ORVEX_TMS_NAMESPACE"); !v.empty()) c.namespaceCargas = v;
@@ -37,6 +42,9 @@ ConfiguracaoInstalacao Carrega() {
     if (auto v = os::GetEnv("ORVEX_ROLE_PASSWORD"); !v.empty()) c.senhaPapel = v;
     if (auto v = os::GetEnv("ORVEX_CRYPT_KEY"); !v.empty()) c.chaveCriptografia = v;
     if (auto v = os::GetEnv("ORVEX_FREIGHT_SERVER"); !v.empty()) c.servidorFrete = v;
+    for (auto [nome, campo] : {std::pair{"ORVEX_SAT_CNPJ", &c.satCnpj}, std::pair{"ORVEX_SAT_GRUPO", &c.satGrupo},
+                               std::pair{"ORVEX_SAT_USUARIO", &c.satUsuario}, std::pair{"ORVEX_SAT_SENHA", &c.satSenha}})
+        if (auto v = os::GetEnv(nome); !v.empty()) *campo = v;
     return c;
 }
 

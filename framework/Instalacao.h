@@ -17,11 +17,18 @@ struct ConfiguracaoInstalacao {
     // Root of the network file server whose PUBLICO/IMPORTS/FATSAIDA receives the freight
     // export file of the incoming invoices; empty: the working folder.
     std::string servidorFrete = {};
+    // The account of the point of sale's e-document manager (its Cookie header's cnpj, grupo,
+    // usuario and senha); like every password here, never written to a log or a message.
+    std::string satCnpj = {};
+    std::string satGrupo = {};
+    std::string satUsuario = {};
+    std::string satSenha = {};
 };
 
 // What the host handed over (DefineInstalacao); until then, loaded once: each value from the
 // environment (ORVEX_ROLE_PASSWORD, ORVEX_CRYPT_KEY, ORVEX_FREIGHT_SERVER), else from "orvex.conf"
-// (role_password=, crypt_key=, freight_server=) in the folder of the host program, else empty: no
+// (role_password=, crypt_key=, freight_server=, sat_cnpj=, sat_grupo=, sat_usuario=,
+// sat_senha=; environment ORVEX_SAT_CNPJ, ORVEX_SAT_GRUPO, ORVEX_SAT_USUARIO, ORVEX_SAT_SENHA) in the folder of the host program, else empty: no
 // value is built in. The password and the key are never written to a log or a message.
 const ConfiguracaoInstalacao& Instalacao();
 // Replaces the loaded settings (the host's hand-over, tests).

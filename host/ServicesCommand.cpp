@@ -1,6 +1,7 @@
 // orvex-host services DATA_DIR: the outside services of the demo, as loopback fakes on free
 // ports, for a person walking the road: webhooks, socio-environmental monitoring, the taxpayer
-// e-document server with its taxpayer registry (one per company), mail, postal codes and slip registration.
+// e-document server with its taxpayer registry (one per company), the point of sale's SAT manager,
+// mail, postal codes and slip registration.
 // The data folder's settings point at them while they run and are put back when they stop (on
 // Ctrl+C or when standard input closes); the two services the installation reads from its
 // environment are given as `export` lines for the shell that runs the host. Each request
@@ -17,12 +18,14 @@
 #include "fakes/CepFake.h"
 #include "fakes/MonitoramentoFake.h"
 #include "fakes/PlugBoletoFake.h"
+#include "fakes/SatFake.h"
 #include "fakes/SmtpFake.h"
 #include "fakes/WebhookFake.h"
 #include "host/Commands.h"
 #include "host/HostSession.h"
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
+#include "platform/os/Os.h"
 
 namespace host {
 namespace services_command {
@@ -109,7 +112,27 @@ int Services(const std::vector<std::string>& args) {
         cadastros.push_back(std::make_unique<fakes::EDocFake>(Texto(r[1]), Texto(r[2]), Texto(r[3]), Texto(r[4]),
                                                               delimitador.empty() ? "|" : delimitador));
     }
-    std::vector<TServico> servicos{{"webhooks", &webhooks}, {"monitoring", &monitoramento},
+    // The notes issued in EPEC contingency wait at their company's server from their send.
+    for (size_t i = 0; i < cadastros.size(); ++i)
+        for (const auto& r : c.Execute("SELECT ID_NOTA_FISCAL, CHAVE_ACESSO, NUMERO_DOCUMENTO, SERIE FROM ORVEX_NFE.NOTA_FISCAL"
+                                       " WHERE FORMA_EMISSAO = 4 AND SITUACAO = 'P' AND CODIGO_EMPRESA = " + empresas[i])
+                                 .rows) {
+            fakes::EDocFake::Documento d;
+            d.id = r[0].AsString();
+            d.chave = Texto(r[1]);
+            d.numero = Texto(r[2]);
+            d.serie = Texto(r[3]);
+            cadastros[i]->AdicionaDocumento(d);
+        }
+    // The SAT manager's account is the installation's (ORVEX_SAT_*), else the demo's own.
+    auto conta = [](const char* variavel, const char* demo) {
+        const std::string v = os::GetEnv(variavel);
+        return v.empty() ? std::string(demo) : v;
+    };
+    const bool senhaDemo = os::GetEnv("ORVEX_SAT_SENHA").empty();
+    fakes::SatFake sat(conta("ORVEX_SAT_CNPJ", "47231085000182"), conta("ORVEX_SAT_GRUPO", "ACOUGUE"),
+                       conta("ORVEX_SAT_USUARIO", "caixa"), conta("ORVEX_SAT_SENHA", "demo-sat"));
+    std::vector<TServico> servicos{{"webhooks", &webhooks}, {"monitoring", &monitoramento}, {"sat", &sat},
                                    {"postal-codes", &cep},  {"slips", &boletos}};
     for (size_t i = 0; i < cadastros.size(); ++i)
         servicos.push_back({"e-documents-" + empresas[i], cadastros[i].get()});
@@ -126,6 +149,11 @@ int Services(const std::vector<std::string>& args) {
             const std::string onde = "CODIGO_EMPRESA = " + empresas[i];
             ajustes.Define("ORVEX_NFE.PARAMETROS", "EDOC_HOST", onde, "'127.0.0.1'");
             ajustes.Define("ORVEX_NFE.PARAMETROS", "EDOC_PORTA", onde, Literal(std::to_string(cadastros[i]->Port())));
+        }
+        for (const auto& r : c.Execute("SELECT SEQUENCIAL_PDV FROM ORVEX_PDV.PDV WHERE SAT_IP IS NOT NULL ORDER BY 1").rows) {
+            const std::string onde = "SEQUENCIAL_PDV = " + r[0].AsString();
+            ajustes.Define("ORVEX_PDV.PDV", "SAT_IP", onde, "'127.0.0.1'");
+            ajustes.Define("ORVEX_PDV.PDV", "SAT_PORTA", onde, Literal(std::to_string(sat.Port())));
         }
         for (const auto& r : c.Execute("SELECT CODIGO_EMPRESA FROM ORVEX_FIS.EMPRESA ORDER BY 1").rows) {
             const std::string onde = "CODIGO_EMPRESA = " + r[0].AsString();
@@ -146,7 +174,12 @@ int Services(const std::vector<std::string>& args) {
               << "export ORVEX_PLUGBOLETO_DOWNLOAD_URL=" << boletos.BaseUrl() << '\n'
               << "export ORVEX_PLUGBOLETO_CNPJ_SH=" << cnpj1 << '\n'
               << "export ORVEX_PLUGBOLETO_CNPJ_CEDENTE=" << cnpj1 << '\n'
-              << "export ORVEX_PLUGBOLETO_TOKEN=demo-plugboleto-token\n"
+              << "export ORVEX_PLUGBOLETO_TOKEN=demo-plugboleto-token\n";
+    // a password of the installation is never printed; the demo's own is
+    if (senhaDemo)
+        std::cout << "export ORVEX_SAT_CNPJ=47231085000182\nexport ORVEX_SAT_GRUPO=ACOUGUE\nexport ORVEX_SAT_USUARIO=caixa\n"
+                  << "export ORVEX_SAT_SENHA=demo-sat\n";
+    std::cout
               << "ready: Ctrl+C or the end of standard input stops the services" << std::endl;
 
     std::signal(SIGINT, AoSinal);

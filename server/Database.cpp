@@ -80,6 +80,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNotaAvulsaCancelamento(server.GetCatalog());
     RegisterRoutinesCancelamentoCTe(server.GetCatalog());
     RegisterRoutinesRomaneioFaturado(server.GetCatalog());
+    RegisterRoutinesRegeracaoNFe(server.GetCatalog());
+    RegisterRoutinesSat(server.GetCatalog());
     RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
     RegisterRoutinesItemNotaServico(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());

@@ -87,6 +87,10 @@ void RegisterRoutinesCancelamentoCTe(db::engine::Catalog& catalog);
 void RegisterRoutinesNotaFaturada(db::engine::Catalog& catalog);
 // The billed invoices of a romaneio: undoing an order's billing, ORVEX.POS.
 void RegisterRoutinesRomaneioFaturado(db::engine::Catalog& catalog);
+// Regeneration of an NF-e from its source (PKG_NOTA_FISCAL.GERAR_NFE, PKG_ITEM_NOTA.GERAR_ITEM_NFE).
+void RegisterRoutinesRegeracaoNFe(db::engine::Catalog& catalog);
+// The CF-e SAT coupon's value format (ORVEX_PDV.FORMAT_VALOR_NFCE).
+void RegisterRoutinesSat(db::engine::Catalog& catalog);
 // The prescriptions of an agribusiness invoice (ORVEX_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO)
 // and an order item's volumes (ORVEX_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES).
 void RegisterRoutinesReceituario(db::engine::Catalog& catalog);

@@ -28,7 +28,7 @@ Routine RomaneioFaturadoRotina(const char* nome, bool funcao, std::vector<const 
 }
 
 // The generated invoices of the order in the romaneio go, with their items, titles and links;
-// the batches given to their items are free again, the order's romaneio rows forget them and
+// the batches given to their items are free again, their typed e-documents go, the order's romaneio rows forget them and
 // the order is approved ("A") again. An order with a printed invoice there is refused.
 core::Variant DesfazerFaturamento(CallContext& ctx) {
     db::BindList chaves{{"R", ctx.args[0]}, {"P", ctx.args[1]}};
@@ -58,6 +58,13 @@ core::Variant DesfazerFaturamento(CallContext& ctx) {
         "UPDATE ORVEX_VEN.ITEM_ROMANEIO SET SEQUENCIAL_NOTA_SAIDA = NULL WHERE SEQUENCIAL_ROMANEIO = :R"
         "   AND SEQUENCIAL_NOTA_SAIDA" + em,
         chaves);
+    // the e-documents still typed of those invoices go with them; a sent one stays for its own cancellation
+    const std::string digitadas = " IN (SELECT NF.ID_NOTA_FISCAL FROM ORVEX_NFE.NOTA_FISCAL NF, ORVEX_MAT.NOTA_SAIDA S"
+                                  "  WHERE S.SEQUENCIAL_NOTA_SAIDA" + em + " AND NF.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL"
+                                  "    AND NF.SITUACAO = 'D')";
+    for (const char* filha : {"ORVEX_NFE.ITEM_NOTA", "ORVEX_NFE.NOTA_FISCAL_DUPLICATA", "ORVEX_NFE.NOTA_FISCAL_PAGAMENTO",
+                              "ORVEX_NFE.NOTA_FISCAL_AUTORIZA_XML", "ORVEX_NFE.NOTA_FISCAL"})
+        ctx.session.Execute(std::string("DELETE FROM ") + filha + " WHERE ID_NOTA_FISCAL" + digitadas, chaves);
     ctx.session.Execute("DELETE FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA" + em, chaves);
     ctx.session.Execute("UPDATE ORVEX_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :P", chaves);
     return core::Variant();

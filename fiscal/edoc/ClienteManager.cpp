@@ -382,6 +382,20 @@ void ClienteManager::baixarArquivo(const std::string& endereco, const std::strin
         throw core::Exception("HTTP " + std::to_string(resposta.StatusCode) + " " + resposta.StatusText + " em " + alvo);
 }
 
+void ClienteManager::definir(const std::string& url, const std::string& cookie, const std::string& delimitadorRespostas) {
+    ServerURL = url;
+    cookie_ = cookie;
+    delimitador = delimitadorRespostas;
+    http_->SetHeader("Cookie", cookie_);
+}
+
+void ClienteManager::definirCabecalho(const std::string& nome, const std::string& valor) { http_->SetHeader(nome, valor); }
+
+std::string ClienteManager::PostCorpo(const std::string& caminho, const std::string& corpo, const std::string& tipo) {
+    if (!configurado()) throw core::Exception("Manager eDoc não configurado: " + caminho);
+    return cliente_manager::Exige(http_->Request("POST", ServerURL + caminho, corpo, tipo), caminho);
+}
+
 std::string ClienteManager::enviarLote(const std::string& textoLote) {
     return Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", textoLote}});
 }

@@ -122,6 +122,13 @@ public:
     // transfer or an error status raise.
     void baixarArquivo(const std::string& endereco, const std::string& destino);
 
+    // ---- a client set by hand (the point of sale's SAT manager): its address, the Cookie
+    // header's value, the reply delimiter and headers of its own; cleared by limpar.
+    void definir(const std::string& url, const std::string& cookie, const std::string& delimitadorRespostas);
+    void definirCabecalho(const std::string& nome, const std::string& valor);
+    // The body sent as it is, with its content type.
+    std::string PostCorpo(const std::string& caminho, const std::string& corpo, const std::string& tipo);
+
 private:
     std::unique_ptr<net::HttpClient> http_;
     std::string cookie_;

@@ -320,6 +320,12 @@ public:
     // The coupon back to not transmitted ('B') over the point-of-sale connection, committed; a
     // failure raises "Problemas ao setar a situação da NFCe para Não Transmitido\r" + why.
     void marcarNFCeNaoTransmitida(double id_cupom);
+    // ---- Undo of the romaneio tab's billing (eDocDesfazFaturamento.cpp)
+    // Aborts after the tab's warning when nothing is ticked or a note may not be undone.
+    void verificaSelecaoFaturamento(db::DataSet* notas);
+    void desfazerFaturamentoLinha(db::Query& romaneio);
+    // The EPEC contingency list, modal, resolving through this window (eDocEPEC.cpp).
+    void abrirContingenciaEPEC();
     // ---- modes, status and the terminals of the point of sale
     // The point-of-sale connection: a second session on the database under the alias
     // "DBXConnection", kept by the window and shared by the NFC-e and CF-e code (its own

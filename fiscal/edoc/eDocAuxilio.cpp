@@ -141,7 +141,7 @@ void TF_eDoc::atualizarControleICMSSTRetido(double sequencial_nota_saida) {
         const bool iniciou = base && !base->InTransaction();
         if (iniciou) base->StartTransaction();
         grava->ExecSQL();
-        if (base && base->InTransaction()) base->Commit();
+        if (iniciou) base->Commit();
     }
 }
 

@@ -281,5 +281,5 @@ void TF_eDoc::btnContingenciaClick(ui::Component*) {
             "A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique");
         throw core::Abort();
     }
-    // the list of the notes waiting for their EPEC event comes with its own window
+    abrirContingenciaEPEC();
 }

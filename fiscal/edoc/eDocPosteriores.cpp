@@ -11,7 +11,6 @@ void TF_eDoc::BtnCertificadosClick(ui::Component*) {}
 void TF_eDoc::btnComprovanteClick(ui::Component*) {}
 void TF_eDoc::btnEncerraClick(ui::Component*) {}
 void TF_eDoc::BtnMonitoramentoClick(ui::Component*) {}
-void TF_eDoc::btnDesfazerClick(ui::Component*) {}
 void TF_eDoc::btnImprimeNotaClick(ui::Component*) {}
 void TF_eDoc::btnCancelaIntegralClick(ui::Component*) {}
 void TF_eDoc::btnCancelaFormularioClick(ui::Component*) {}

@@ -110,6 +110,11 @@ TEST_F(Services, AnswerWhileRunningAndPutTheSettingsBackWhenInputCloses) {
                                     "e-documents-2\thttp://127.0.0.1:", "mail\t127.0.0.1:",
                                     "export ORVEX_CEP_HOST=http://127.0.0.1:", "export ORVEX_PLUGBOLETO_URL=http://127.0.0.1:"})
         EXPECT_NE(texto.find(linha), std::string::npos) << linha;
+    // the SAT terminal of the shop points at the running SAT manager
+    const auto sat = texto.find("sat\thttp://127.0.0.1:");
+    ASSERT_NE(sat, std::string::npos) << texto;
+    EXPECT_EQ(Sql("SELECT SAT_PORTA FROM ORVEX_PDV.PDV WHERE SEQUENCIAL_PDV = 7530"),
+              "SAT_PORTA\n" + std::to_string(std::stoi(texto.substr(sat + 21))) + "\n");
 
     ::close(entrada[1]);
     int estado = 0;
@@ -122,6 +127,7 @@ TEST_F(Services, AnswerWhileRunningAndPutTheSettingsBackWhenInputCloses) {
     EXPECT_EQ(texto.find("Segredo-Do-Teste"), std::string::npos);
     EXPECT_EQ(Sql("SELECT URL FROM ORVEX_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API IN (2101, 2210) ORDER BY 1"), antes);
     EXPECT_EQ(Sql("SELECT COUNT(1) N FROM ORVEX_FIS.EMPRESA WHERE SMTP IS NOT NULL"), "N\n0\n");
+    EXPECT_EQ(Sql("SELECT SAT_PORTA FROM ORVEX_PDV.PDV WHERE SEQUENCIAL_PDV = 7530"), "SAT_PORTA\n18930\n");
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ TEST_F(ModosNFe, AConfirmedChangeToFsdaAsksTheServerAndShowsTheReasonGroup) {
 
 // Three EPEC notes waiting at the server in mode Normal: the alert counts them; with none it hides.
 TEST_F(ModosNFe, ThePendingEpecAlertCountsTheNotesWaiting) {
+    // the demo's EPEC list notes are authorised here, so that the three below are all that wait
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN (7521, 7522, 7523)");
     Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = 7104");
     Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = 7105");
     AbreRomaneio([&](TF_eDoc& j) {
