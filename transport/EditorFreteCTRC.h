@@ -7,6 +7,7 @@
 
 class ListaFretesCTRC;
 namespace db {
+class DataSet;
 class Query;
 }  // namespace db
 namespace ui {
@@ -16,7 +17,13 @@ class DBGrid;
 
 // The windows behind these entries (declared in their own headers).
 class TF_Fretes_CTRC_Detalhe;  // "Detalhes Fretes"
-class TF_Fretes_CTRC_Titulo;   // "Informações para o Título"
+class TF_Fretes_CTRC_Titulo;   // The checks of a bill before it is saved (the list's query's before-post): the return date,
+// the upper-case observation, the company and who altered it are stamped; a refusal shows its
+// message, brings the editor's page and field to the front when the editor is open and ends
+// with the silent abort; a No to one of its two questions aborts too.
+void VerificaFreteAntesDeGravar(ListaFretesCTRC& lista, db::DataSet& frete);
+
+// "Informações para o Título"
 class TF_Frete_CTRC_Nota;      // "Frete CTRC - Notas Fiscais Transportadas"
 class TF_GerarFrete;           // "Gerar Frete"
 
