@@ -89,6 +89,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesAdiantamento(server.GetCatalog());
     RegisterRoutinesEDoc(server.GetCatalog(), settings);
     RegisterRoutinesPDV(server.GetCatalog());
+    RegisterRoutinesFreteCTRC(server.GetCatalog());
     RegisterRoutinesNotaAvulsaTributos(server.GetCatalog());
     // e-document manager: Supplier Pay
     RegisterRoutinesSupplierPay(server.GetCatalog());
