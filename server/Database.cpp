@@ -96,6 +96,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     // Billed outgoing invoices: the detail's routines and the cancellation; prescriptions.
     RegisterRoutinesNotaFaturada(server.GetCatalog());
     RegisterRoutinesReceituario(server.GetCatalog());
+    // Road freight bills: the generation from billed invoices.
+    RegisterRoutinesGeracaoFrete(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

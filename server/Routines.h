@@ -135,5 +135,7 @@ void RegisterRoutinesNotaAvulsaTributos(db::engine::Catalog& catalog);
 // ORVEX_VEN.PKG_SUPPLIER_PAY: pre-authorisation, billing, slips and cancellation of a note's
 // Supplier Pay credit.
 void RegisterRoutinesSupplierPay(db::engine::Catalog& catalog);
+// ORVEX_PEC.PKG_FRETE_CTRC.GERAR_FRETE: the road freight bills of billed invoices.
+void RegisterRoutinesGeracaoFrete(db::engine::Catalog& catalog);
 
 }  // namespace server
