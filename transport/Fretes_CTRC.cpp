@@ -18,6 +18,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
+#include "transport/EditorFreteCTRC.h"
 #include "transport/Fretes_CTRC.form.h"
 #include "transport/FretesCTRCComum.h"
 
@@ -243,8 +244,8 @@ void TF_Fretes_CTRC::Q_FretesAfterInsert(db::DataSet& d) {
         d.FieldByName(c).SetAsFloat(0);
 }
 
-// The bill's validations and stamps belong to its editor, which puts its own handler here.
-void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet&) {}
+// The bill's validations and stamps belong to its editor.
+void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& d) { VerificaFreteAntesDeGravar(*this, d); }
 
 // ---- the selection
 

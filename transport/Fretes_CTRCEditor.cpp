@@ -4,15 +4,15 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "transport/EditorFreteCTRC.h"
 #include "transport/Fretes_CTRC.h"
 #include "transport/FretesCTRCComum.h"
 #include "transport/ManifestoCarga.h"
 
-void AbreEditorFreteCTRCPadrao(TF_Fretes_CTRC&, int) {}
+void AbreEditorFreteCTRCPadrao(TF_Fretes_CTRC& lista, int operacao) { AbreEditorFreteCTRC(lista, &lista, operacao); }
 
-bool DialogoTituloFreteCTRCPadrao(TF_Fretes_CTRC&, bool& incluiTituloPagar) {
-    incluiTituloPagar = false;
-    return false;
+bool DialogoTituloFreteCTRCPadrao(TF_Fretes_CTRC& lista, bool coligada, bool terceiros, bool& incluiTituloPagar) {
+    return AbreTituloFreteCTRC(lista, &lista, coligada, terceiros, incluiTituloPagar);
 }
 
 void TF_Fretes_CTRC::SpeedButton1Click(ui::Component*) {
