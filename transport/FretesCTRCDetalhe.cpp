@@ -113,7 +113,7 @@ void TF_Fretes_CTRC_Detalhe::FormShow(ui::Component* Sender) {
         d.FieldByName("ID_FRETE_CTRC").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_FRETE_CTRC"));
         ProximoNumero();
         d.FieldByName("SERIE").SetAsString(SerieNova());
-        d.FieldByName("DATA_EMISSAO").SetValue(core::Variant(core::DateTime::Today()));
+        d.FieldByName("DATA_EMISSAO").SetValue(core::Variant(core::Clock::Today()));
         edPlaca->SetEditMask("lll 9a99");
         d.FieldByName("QUEMPAGA").SetAsFloat(0);
         d.FieldByName("TIPO_PRECO").SetAsFloat(3);

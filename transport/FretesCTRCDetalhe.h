@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/DetailGrid2.h"
+#include "platform/core/Variant.h"
 #include "transport/FretesCTRCDetalhe.members.h"
 
 class ListaFretesCTRC;
