@@ -137,7 +137,6 @@ void TF_Fretes_CTRC::FormCreate(ui::Component* Sender) {
 }
 
 void TF_Fretes_CTRC::FormShow(ui::Component* Sender) {
-    TF_EntryGrid2::FormShow(Sender);
     Q_Empresa->Close();
     Q_Empresa->Open();
     if (!editar_frete) {
@@ -149,6 +148,9 @@ void TF_Fretes_CTRC::FormShow(ui::Component* Sender) {
     Parametros();
     b_liberar_emissao->SetVisible(Numero(*Q_Parametros, "UTILIZA_CTE") == 1);
     if (!editar_frete) FiltrarTipo();
+    // the base's show (rights, the listing) finds the list open with its parameters
+    TF_EntryGrid2::FormShow(Sender);
+    HabilitaBotoes();
 }
 
 void TF_Fretes_CTRC::FormDestroy(ui::Component* Sender) { TF_EntryGrid2::FormDestroy(Sender); }

@@ -43,11 +43,13 @@ void TF_ManifestoCarga::FormCreate(ui::Component* Sender) {
 }
 
 void TF_ManifestoCarga::FormShow(ui::Component* Sender) {
-    TF_EntryGrid2::FormShow(Sender);
     Q_Empresa->Close();
     Q_Empresa->Open();
     DBLookupComboBox1->SetKeyValue(RetornaEmpresa());
     Atualizar();
+    // the base's show (rights) finds the list open with its parameters
+    TF_EntryGrid2::FormShow(Sender);
+    Q_ManifestoCargaAfterScroll(*Q_ManifestoCarga);
     frete = false;
 }
 
