@@ -67,6 +67,31 @@ core::Variant Proximo(CallContext& ctx, const char* sequencia) {
     return Exec(ctx, std::string("SELECT ") + sequencia + ".NEXTVAL FROM DUAL", {}).rows[0][0];
 }
 
+// The bill's invoice numbers for its manifests, when it has none yet: its transported own
+// invoices, else the invoice it carries.
+void AnotaNotasManifesto(CallContext& ctx, const core::Variant& id) {
+    auto atual = Exec(ctx, "SELECT NOTAS_MANIFESTO, NOTA_SAIDA_TRANSPORTADA, SEQUENCIAL_NOTA_SAIDA"
+                           "  FROM ORVEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID", {{"ID", id}});
+    if (atual.rows.empty() || !atual.rows[0][0].IsNull()) return;
+    auto notas = Exec(ctx,
+                      "SELECT NVL(NS.NOTA_SAIDA, N.NUMERO_DOCUMENTO) FROM ORVEX_PEC.FRETE_CTRC_NOTA N, ORVEX_MAT.NOTA_SAIDA NS"
+                      " WHERE N.ID_FRETE_CTRC = :ID AND NS.SEQUENCIAL_NOTA_SAIDA (+) = N.SEQUENCIAL_NOTA_SAIDA"
+                      " ORDER BY N.ID_FRETE_CTRC_NOTA",
+                      {{"ID", id}});
+    std::string lista;
+    for (const auto& r : notas.rows)
+        if (!r[0].IsNull()) lista += (lista.empty() ? "" : ",") + r[0].AsString();
+    if (lista.empty() && !atual.rows[0][2].IsNull()) {
+        auto nota = Exec(ctx, "SELECT NOTA_SAIDA FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :K",
+                         {{"K", atual.rows[0][2]}});
+        if (!nota.rows.empty() && !nota.rows[0][0].IsNull()) lista = nota.rows[0][0].AsString();
+    }
+    if (lista.empty() && !atual.rows[0][1].IsNull()) lista = atual.rows[0][1].AsString();
+    if (lista.empty()) return;
+    Exec(ctx, "UPDATE ORVEX_PEC.FRETE_CTRC SET NOTAS_MANIFESTO = :L WHERE ID_FRETE_CTRC = :ID",
+         {{"L", core::Variant(lista)}, {"ID", id}});
+}
+
 bool NaoZero(const core::Variant& v) { return v.IsNull() || v.AsString() != "0"; }
 
 // P_ID_FRETE_CTRC, P_OBJETO_CUSTO_PAGAR, P_OBSERVACAO, P_VENCIMENTO_PAGAR, P_OBJETO_CUSTO_RECEBER,
@@ -85,6 +110,7 @@ core::Variant GeraNota(CallContext& ctx) {
     const core::Variant fornecedor = par.rows[0][0], serieNota = par.rows[0][1];
     // a bill keeps one note: what an earlier print or release made goes first
     RemoveNotaETitulos(ctx, a[0]);
+    AnotaNotasManifesto(ctx, a[0]);
     const bool pagarEnviado = NaoZero(a[1]);
     const core::Variant objetoPagar = pagarEnviado ? a[1] : core::Variant();
     const core::Variant nota = Proximo(ctx, "ORVEX_MAT.SQ_NOTA_ENTRADA");
@@ -168,7 +194,9 @@ void RegisterRoutinesFreteCTRC(db::engine::Catalog& catalog) {
     // GERAR_TITULO_FRETE_CTRC is 1 and the payable side was sent (cost object not 0), and a
     // receivable title for the payer's client when a charge species was sent (not 0). The links
     // land in the bill (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR/RECEBER); what an
-    // earlier call made for the bill is removed first. Unknown bill or no supplier: ORA-20001.
+    // earlier call made for the bill is removed first. A bill without NOTAS_MANIFESTO gets its
+    // invoice numbers there (its transported invoices, else the invoice it carries) for its
+    // cargo manifests. Unknown bill or no supplier: ORA-20001.
     catalog.Register(r::FreteRotina("ORVEX_PEC.PKG_FRETE_CTRC.GERA_NOTA", false,
                                     {"P_ID_FRETE_CTRC", "P_OBJETO_CUSTO_PAGAR", "P_OBSERVACAO", "P_VENCIMENTO_PAGAR",
                                      "P_OBJETO_CUSTO_RECEBER", "P_ESPECIE_COBRANCA_RECEBER", "P_VENCIMENTO_RECEBER",

@@ -53,4 +53,4 @@ void ConfiguraJobManifesto(print::TextPrinter& job);
 
 // The bill editor and the title dialog as the list opens them (through the editor's header).
 void AbreEditorFreteCTRCPadrao(TF_Fretes_CTRC& lista, int operacao);
-bool DialogoTituloFreteCTRCPadrao(TF_Fretes_CTRC& lista, bool& incluiTituloPagar);
+bool DialogoTituloFreteCTRCPadrao(TF_Fretes_CTRC& lista, bool coligada, bool terceiros, bool& incluiTituloPagar);

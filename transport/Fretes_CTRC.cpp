@@ -18,6 +18,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
+#include "transport/EditorFreteCTRC.h"
 #include "transport/Fretes_CTRC.form.h"
 #include "transport/FretesCTRCComum.h"
 
@@ -136,7 +137,6 @@ void TF_Fretes_CTRC::FormCreate(ui::Component* Sender) {
 }
 
 void TF_Fretes_CTRC::FormShow(ui::Component* Sender) {
-    TF_EntryGrid2::FormShow(Sender);
     Q_Empresa->Close();
     Q_Empresa->Open();
     if (!editar_frete) {
@@ -148,6 +148,9 @@ void TF_Fretes_CTRC::FormShow(ui::Component* Sender) {
     Parametros();
     b_liberar_emissao->SetVisible(Numero(*Q_Parametros, "UTILIZA_CTE") == 1);
     if (!editar_frete) FiltrarTipo();
+    // the base's show (rights, the listing) finds the list open with its parameters
+    TF_EntryGrid2::FormShow(Sender);
+    HabilitaBotoes();
 }
 
 void TF_Fretes_CTRC::FormDestroy(ui::Component* Sender) { TF_EntryGrid2::FormDestroy(Sender); }
@@ -243,8 +246,8 @@ void TF_Fretes_CTRC::Q_FretesAfterInsert(db::DataSet& d) {
         d.FieldByName(c).SetAsFloat(0);
 }
 
-// The bill's validations and stamps belong to its editor, which puts its own handler here.
-void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet&) {}
+// The bill's validations and stamps belong to its editor.
+void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& d) { VerificaFreteAntesDeGravar(*this, d); }
 
 // ---- the selection
 

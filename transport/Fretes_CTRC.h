@@ -39,9 +39,9 @@ public:
     // The bill editor and the title dialog live in another window; tests put stand-ins here.
     // The editor's operations: 0 new, 1 alter (the delete runs here).
     std::function<void(TF_Fretes_CTRC&, int operacao)> abreEditor;
-    // The title dialog for the bill under the cursor: true on OK; fills `titulo` and
-    // tells whether the bill's cargo nature includes the payable (INCLUI_TITULO_PAGAR 1).
-    std::function<bool(TF_Fretes_CTRC&, bool& incluiTituloPagar)> dialogoTitulo;
+    // The title dialog for the bill under the cursor, given A and T: true on OK; fills `titulo`
+    // and tells whether the bill's cargo nature includes the payable (INCLUI_TITULO_PAGAR 1).
+    std::function<bool(TF_Fretes_CTRC&, bool coligada, bool terceiros, bool& incluiTituloPagar)> dialogoTitulo;
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);

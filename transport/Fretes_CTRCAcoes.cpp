@@ -181,7 +181,7 @@ void TF_Fretes_CTRC::GerarNotaFretes(bool liberacao, const std::vector<double>& 
 bool TF_Fretes_CTRC::PedeDadosTitulo(const CondicoesTitulo& c) {
     if (!(c.A || c.G || c.T)) return false;
     bool incluiTituloPagar = false;
-    const bool ok = dialogoTitulo ? dialogoTitulo(*this, incluiTituloPagar) : false;
+    const bool ok = dialogoTitulo ? dialogoTitulo(*this, c.A, c.T, incluiTituloPagar) : false;
     if (!ok) {
         fretes_ctrc::Informa("Processo Cancelado!\nO frete não será impresso.");
         throw core::Abort();

@@ -169,6 +169,7 @@ void ImprimeValores(print::TextPrinter& job, const db::DataSet& f) {
 void ImprimeObservacao(print::TextPrinter& job, const db::DataSet& f) {
     // 390 characters at most: line 40 from column 59, six more from column 57
     const std::string texto = TextoObservacaoFrete(f);
+    job.SetLPPLinhas(40, 46, print::TamanhoLPP::Oito);
     Imp(job, 40, 59, tx::Copy(texto, 1, 54), print::comp20);
     for (int i = 0; i < 6; ++i) Imp(job, 41 + i, 57, tx::Copy(texto, 55 + 56 * i, 56), print::comp20);
 }
@@ -273,14 +274,15 @@ bool ImprimeRelatorioManifesto(print::TextPrinter& job, db::DataSet& linhas, con
     CabecalhoManifesto(job, linhas, hoje);
     std::string observacao;
     while (!linhas.Eof()) {
+        ItemManifesto(job, linha++, linhas);
+        observacao = Campo(linhas, "OBSERVACAO");
+        // a full page breaks at once: the header of the next page keeps the row just printed
         if (linha > kUltima) {
             RodapeManifesto(job, observacao, cidadeEmpresa, hoje);
             job.Novapagina();
             CabecalhoManifesto(job, linhas, hoje);
             linha = kPrimeira;
         }
-        ItemManifesto(job, linha++, linhas);
-        observacao = Campo(linhas, "OBSERVACAO");
         linhas.Next();
     }
     RodapeManifesto(job, observacao, cidadeEmpresa, hoje);

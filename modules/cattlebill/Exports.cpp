@@ -45,6 +45,7 @@
 #include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 #include "slaughter/GeraPesagemCarcaca.h"
 #include "transport/Fretes_CTRC.h"
+#include "transport/ManifestoCarga.h"
 #include "slaughter/ServicosAbate.h"
 
 namespace {
@@ -260,6 +261,8 @@ const bool janelasRegistradas = [] {
     // ---- road freight bills and cargo manifests
     // The bill list of the session company, opened by the billed invoices and here by name.
     RegistraJanela("TF_Fretes_CTRC", [](bool Modal) { CriaEExibe(F_Fretes_CTRC, Modal); });
+    // The manifests of the session company; the bill list opens only their editor.
+    RegistraJanela("TF_ManifestoCarga", [](bool Modal) { CriaEExibe(F_ManifestoCarga, Modal); });
     return true;
 }();
 
