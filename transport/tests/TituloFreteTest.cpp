@@ -64,7 +64,9 @@ TEST_F(TituloFrete, GruposEAlturaPorGATENatureza) {
                 EXPECT_EQ(t.Height(), c.altura) << c.nome;
                 EXPECT_EQ(t.gbPagar->Caption(), c.titulo) << c.nome;
                 // the payable due date only with G
-                if (c.pagar) EXPECT_EQ(t.deVencimentoPagar->Visible(), c.g == 1) << c.nome;
+                if (c.pagar) {
+                    EXPECT_EQ(t.deVencimentoPagar->Visible(), c.g == 1) << c.nome;
+                }
             },
             &inclui);
         EXPECT_EQ(inclui, c.natureza == 7730) << c.nome;
