@@ -19,11 +19,19 @@ TotaisFrete CalculaTotaisFrete(const ComposicaoFrete& c, bool icmsPagoTomador) {
 
 namespace {
 bool CalculoFreteInformado(std::string_view texto) { return !texto.empty() && texto != "0,00"; }
+
+// The edit's text without its thousands separators.
+double CalculoFreteValorExibido(std::string_view texto) {
+    std::string limpo;
+    for (char c : texto)
+        if (c != '.') limpo += c;
+    return core::text::StrToFloat(limpo);
+}
 }  // namespace
 
 std::optional<double> IcmsDoFrete(std::string_view baseExibida, std::string_view aliquotaExibida) {
     if (!CalculoFreteInformado(baseExibida) || !CalculoFreteInformado(aliquotaExibida)) return std::nullopt;
-    return core::text::StrToFloat(baseExibida) * (core::text::StrToFloat(aliquotaExibida) / 100.0);
+    return CalculoFreteValorExibido(baseExibida) * (CalculoFreteValorExibido(aliquotaExibida) / 100.0);
 }
 
 bool CabeObservacaoPadrao(std::string_view memo) {

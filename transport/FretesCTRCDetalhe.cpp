@@ -121,7 +121,9 @@ void TF_Fretes_CTRC_Detalhe::FormShow(ui::Component* Sender) {
     ReabreNotas();
     Q_ResponsavelSeguro->Open();
     Q_UnidadeMedida->Open();
-    InicForm = true;
+    // Only a stored bill has the opening pass over its price code; a new bill's first price is
+    // the clerk's and takes its toll.
+    InicForm = !novo;
     v_old_natureza_carga = Num(d, "ID_NATUREZA_CARGA");
     v_new_natureza_carga = v_old_natureza_carga;
     PageControl1->SetActivePage(tsCTRC);
