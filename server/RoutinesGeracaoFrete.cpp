@@ -84,7 +84,8 @@ void GeracaoFreteGravaNotas(CallContext& ctx, double bill, const GeracaoFreteDes
     }
 }
 
-// One bill: the receiver's share of the weight to charge (by the weight of its invoices), the
+// One bill: collected in the sender's town and delivered in the receiver's (the cities of
+// their names), the receiver's share of the weight to charge (by the weight of its invoices), the
 // freight per ton on it (manual mode) or its share of the orders' freight (automatic mode).
 void GeracaoFreteGravaBill(CallContext& ctx, double destinatario, const GeracaoFreteDestinatario& d, double pesoTotal) {
     const auto& a = ctx.args;
@@ -121,14 +122,20 @@ void GeracaoFreteGravaBill(CallContext& ctx, double destinatario, const GeracaoF
         "  ID_ENTIDADE_DESTINATARIO, ENDERECO_DESTINATARIO, CIDADE_DESTINATARIO, UF_DESTINATARIO, ID_PRECO_FRETE,"
         "  ID_NATUREZA_CARGA, QUEMPAGA, OBSERVACAO, TRANSPORTADORA, TIPO_PRECO, PESO_FRETE, PESO_FATURA,"
         "  VALOR_SUBTOTAL, BASE_CALCULO, VALOR_TOTAL, TOTAL_FATURA, QTDE_VOLUMES, PLACA, UF_PLACA, MARCA_VEICULO,"
-        "  NOTA_PROPRIA)"
+        "  NOTA_PROPRIA, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA, SITUACAO_CTE, TIPO_VIAGEM, TIPO_SERVICO, TIPO_CONHECIMENTO,"
+        "  TIPO_FRETE, CODIGO_FRETE, PROPRIEDADE_RURAL_REMETENTE, PROPRIEDADE_RURAL_DESTINATARIO)"
         " SELECT :ID, :NUM, :E, :R, :NS, 'P', 0, TRUNC(SYSDATE), TRUNC(SYSDATE), :REM, :DEST,"
         "        (SELECT DECODE(EN.ENDERECO, NULL, NULL, EN.ENDERECO || ' ' || EN.NUMERO) FROM ORVEX_VEN.ENTIDADE EN"
         "          WHERE EN.ID_ENTIDADE = :DEST),"
         "        (SELECT EN.CIDADE FROM ORVEX_VEN.ENTIDADE EN WHERE EN.ID_ENTIDADE = :DEST),"
         "        (SELECT EN.UF FROM ORVEX_VEN.ENTIDADE EN WHERE EN.ID_ENTIDADE = :DEST),"
         "        :PR, :NAT, :QP, SUBSTR(:OBS, 1, 200), :TR, :TP, :PF, :PN, :VF, :VF, :VF, :TF, :QV,"
-        "        R.PLACA_VEICULO, R.UF_PLACA, R.MARCA_VEICULO, 1"
+        "        R.PLACA_VEICULO, R.UF_PLACA, R.MARCA_VEICULO, 1,"
+        "        (SELECT MIN(C.ID_CIDADE) FROM ORVEX_FIN.CIDADE C, ORVEX_VEN.ENTIDADE EN"
+        "          WHERE EN.ID_ENTIDADE = :REM AND UPPER(C.DESCRICAO) = UPPER(EN.CIDADE) AND C.UF = EN.UF),"
+        "        (SELECT MIN(C.ID_CIDADE) FROM ORVEX_FIN.CIDADE C, ORVEX_VEN.ENTIDADE EN"
+        "          WHERE EN.ID_ENTIDADE = :DEST AND UPPER(C.DESCRICAO) = UPPER(EN.CIDADE) AND C.UF = EN.UF),"
+        "        'D', 'I', 0, 'N', 'P', 0, 0, 0"
         "   FROM ORVEX_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :R",
         b);
     GeracaoFreteGravaNotas(ctx, bill, d);

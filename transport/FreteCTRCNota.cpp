@@ -39,9 +39,9 @@ TF_Frete_CTRC_Nota::~TF_Frete_CTRC_Nota() {
 }
 
 void TF_Frete_CTRC_Nota::MostraPaineis() {
-    db::Query& q = *editor_.Q_Notas;
-    const bool modelo1A = q.FieldByName("MODELO_NF").AsString() == "1A";
-    const bool propria = notas::NumeroOuZero(q.FieldByName("NOTA_FISCAL_PROPRIA").Value()) == 1;
+    // As the controls show it: a choice is in the row only once the control is left.
+    const bool modelo1A = rgEspecie->Value() == "1A";
+    const bool propria = cbNotaPropria->Checked();
     pnl1A->SetVisible(modelo1A);
     pnlNFe->SetVisible(!modelo1A);
     pnlPropria->SetVisible(!modelo1A && propria);
@@ -64,6 +64,9 @@ void TF_Frete_CTRC_Nota::LimparCampos() {
 }
 
 void TF_Frete_CTRC_Nota::rgEspecieClick(ui::Component*) {
+    db::Query& q = *editor_.Q_Notas;
+    if (notas::EmEdicao(q) && q.FieldByName("MODELO_NF").AsString() != rgEspecie->Value())
+        q.FieldByName("MODELO_NF").SetAsString(rgEspecie->Value());
     MostraPaineis();
     LimparCampos();
 }

@@ -258,7 +258,8 @@ void TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::Component*) {
         if (!InicForm && codigo != v_old_id_preco_frete)
             d.FieldByName("VALOR_PEDAGIO").SetAsFloat(Num(*q, "VALOR_PEDAGIO"));
     }
-    if (edValorSubtotal->CanFocus()) edValorSubtotal->SetFocus();
+    // The opening's pass shows the stored freight: only the clerk's exit goes on to the value.
+    if (!InicForm && edValorSubtotal->CanFocus()) edValorSubtotal->SetFocus();
     Calcula_Total();
 }
 

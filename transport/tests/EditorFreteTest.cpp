@@ -6,6 +6,7 @@
 #include <string>
 
 #include "transport/EditorFreteCTRC.h"
+#include "transport/FreteCTRCNota.h"
 #include "transport/FretesCTRCDetalhe.h"
 #include "transport/tests/AmbienteFretes.h"
 
@@ -154,6 +155,117 @@ TEST_F(EditorFrete, ViagemDeOutraPlacaPergunta) {
         EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.FRETE_CTRC WHERE ID_PRECO_FRETE = 7760").AsFloat(),
                   resposta == ui::mrYes ? 1 : 0);
     }
+}
+
+
+// Bill 101 (id 7700) altered from the list.
+class EditorFreteExistente : public EditorFrete {
+protected:
+    void Altera(const std::function<void(TF_Fretes_CTRC_Detalhe&)>& acoes) {
+        Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = NVL(CODIGO_NATUREZA_OPERACAO, 5352),"
+            " UF_DESTINATARIO = NVL(UF_DESTINATARIO, 'TO') WHERE ID_FRETE_CTRC = 7700");
+        TF_Fretes_CTRC& l = ListaComEditor();
+        ASSERT_TRUE(Fretes().Locate("ID_FRETE_CTRC", core::Variant(static_cast<int64_t>(7700))));
+        pessoa.OnModal("TF_Fretes_CTRC_Detalhe", [&](ui::Form& f) {
+            auto& e = dynamic_cast<TF_Fretes_CTRC_Detalhe&>(f);
+            acoes(e);
+            if (e.Visible()) ui::Dispatch::Click(*e.B_Grava);
+        });
+        EXPECT_TRUE(Clica(l.B_Altera));
+    }
+    double Coluna(const char* c) {
+        return Valor(std::string("SELECT ") + c + " FROM ORVEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 7700").AsFloat();
+    }
+};
+
+// Opening takes the price's type and recomputes the totals but keeps the typed toll; leaving
+// the same code keeps it too; another code brings its own toll.
+TEST_F(EditorFreteExistente, PedagioSoMudaComOutroPreco) {
+    Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET ID_PRECO_FRETE = 7733, TIPO_PRECO = 2, VALOR_PEDAGIO = 85.4 WHERE ID_FRETE_CTRC = 7700");
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET ICMS_PAGO_TOMADOR = 1 WHERE CODIGO_EMPRESA = 2");
+    Altera([](TF_Fretes_CTRC_Detalhe& e) {
+        db::Query& f = e.Lista().Fretes();
+        EXPECT_DOUBLE_EQ(e.Valor_Frete, 110.00);
+        EXPECT_EQ(f.FieldByName("TIPO_PRECO").AsFloat(), 1);
+        EXPECT_DOUBLE_EQ(f.FieldByName("VALOR_PEDAGIO").AsFloat(), 85.4);
+        // 1875 + 85.4 of base, the 235.25 of ICMS on top since the taker pays it
+        EXPECT_NEAR(f.FieldByName("BASE_CALCULO").AsFloat(), 1960.40, 1e-9);
+        EXPECT_NEAR(f.FieldByName("VALOR_TOTAL").AsFloat(), 2195.65, 1e-9);
+        Digita(e, e.edPrecoFrete, "7733", e.edSecCat);
+        EXPECT_DOUBLE_EQ(f.FieldByName("VALOR_PEDAGIO").AsFloat(), 85.4);
+        Digita(e, e.edPrecoFrete, "7734", e.edSecCat);
+        EXPECT_DOUBLE_EQ(f.FieldByName("VALOR_PEDAGIO").AsFloat(), 15.00);
+        EXPECT_EQ(f.FieldByName("TIPO_PRECO").AsFloat(), 3);
+    });
+    EXPECT_DOUBLE_EQ(Coluna("VALOR_PEDAGIO"), 15.00);
+    EXPECT_EQ(Coluna("TIPO_PRECO"), 3);
+    EXPECT_EQ(Coluna("ALTERADO"), 1);
+}
+
+// A price code that left the table no longer stops the opening: the rest of it still runs.
+TEST_F(EditorFreteExistente, PrecoSumidoNaoInterrompeAAbertura) {
+    Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET ID_PRECO_FRETE = 7769 WHERE ID_FRETE_CTRC = 7700");
+    pessoa.ExpectMessage("Código preço frete inválido");
+    Altera([](TF_Fretes_CTRC_Detalhe& e) {
+        EXPECT_EQ(e.lbNomeCidadeEntrega->Caption(), "PALMAS");
+        EXPECT_TRUE(e.Lista().Fretes().FieldByName("ID_PRECO_FRETE").IsNull());
+    });
+}
+
+// Another cargo nature proposes the CFOP of the route for the bill's company, not another
+// company's row of the same route; leaving the same nature again proposes nothing.
+TEST_F(EditorFreteExistente, NaturezaNovaPropoeOCfopDaRotaDaEmpresa) {
+    Sql("UPDATE ORVEX_VEN.NATUREZA_OPERACAO_FRETE SET UF_REMETENTE = 'TO', UF_DESTINATARIO = 'TO',"
+        " CODIGO_NATUREZA_OPERACAO = 6352 WHERE ID_NATUREZA_OPERACAO_FRETE = 7730");
+    Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 5102 WHERE ID_FRETE_CTRC = 7700");
+    Altera([](TF_Fretes_CTRC_Detalhe& e) {
+        db::Query& f = e.Lista().Fretes();
+        Digita(e, e.edNaturezaCarga, "7731", e.edQtdeVolumes);
+        EXPECT_EQ(f.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 5352);
+        f.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(6352);
+        Digita(e, e.edNaturezaCarga, "7731", e.edQtdeVolumes);
+        EXPECT_EQ(f.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 6352);
+    });
+    EXPECT_EQ(Coluna("CODIGO_NATUREZA_OPERACAO"), 6352);
+}
+
+// All the invoices of a bill share one species; a model-1A invoice is another issuer's.
+TEST_F(EditorFreteExistente, UmaEspeciePorFrete) {
+    Altera([this](TF_Fretes_CTRC_Detalhe& e) {
+        e.PageControl1->SetActivePage(e.tsNotaTransportada);
+        pessoa.OnModal("TF_Frete_CTRC_Nota", [](ui::Form& f) {
+            auto& n = dynamic_cast<TF_Frete_CTRC_Nota&>(f);
+            EXPECT_TRUE(n.pnlNFe->Visible());
+            ASSERT_TRUE(ui::Dispatch::Act(*n.rgEspecie, [&] { n.rgEspecie->SelectItem(1); }));
+            EXPECT_TRUE(n.pnl1A->Visible());
+            EXPECT_FALSE(n.pnlNFe->Visible());
+            ASSERT_TRUE(ui::Dispatch::Focus(*n.edDocumento));
+            n.edDocumento->SetText("555");
+            ui::Dispatch::Focus(*n.edSerie);
+            EXPECT_TRUE(ui::Dispatch::Click(*n.B_Grava));
+        });
+        EXPECT_TRUE(ui::Dispatch::Click(*e.B_Adiciona));
+        pessoa.Verify();
+        EXPECT_EQ(e.Q_Notas->RecordCount(), 1);
+        pessoa.OnModal("TF_Frete_CTRC_Nota", [this](ui::Form& f) {
+            auto& n = dynamic_cast<TF_Frete_CTRC_Nota&>(f);
+            EXPECT_TRUE(n.pnlNFe->Visible());
+            pessoa.ExpectMessage(
+                "Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) cadastras com a "
+                "espécie NF Modelo 1A!\rSomente é possível inserir notas com a mesma espécie.");
+            ui::Dispatch::Click(*n.B_Grava);
+            pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+            ui::Dispatch::CloseWindow(n);
+        });
+        ui::Dispatch::Click(*e.B_Adiciona);
+        pessoa.Verify();
+        EXPECT_EQ(e.Q_Notas->RecordCount(), 1);
+    });
+    auto rs = Sql("SELECT MODELO_NF, NOTA_FISCAL_PROPRIA, NUMERO_DOCUMENTO FROM ORVEX_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC = 7700");
+    ASSERT_EQ(rs.rows.size(), 1u);
+    EXPECT_EQ(rs.rows[0][0].AsString(), "1A");
+    EXPECT_EQ(rs.rows[0][1].AsFloat(), 0);
+    EXPECT_EQ(rs.rows[0][2].AsFloat(), 555);
 }
 
 }  // namespace editor_frete_test

@@ -32,7 +32,8 @@ protected:
             "SELECT ID_ENTIDADE_DESTINATARIO, SITUACAO, CODIGO_EMPRESA, NUMERO_CTRC, PESO_FRETE, VALOR_SUBTOTAL,"
             "       VALOR_TOTAL, TIPO_PRECO, QUEMPAGA, ID_ENTIDADE_REMETENTE, ID_PRECO_FRETE, ID_NATUREZA_CARGA,"
             "       TRANSPORTADORA, OBSERVACAO, UF_DESTINATARIO, TOTAL_FATURA, PLACA,"
-            "       (SELECT COUNT(*) FROM ORVEX_PEC.FRETE_CTRC_NOTA N WHERE N.ID_FRETE_CTRC = F.ID_FRETE_CTRC)"
+            "       (SELECT COUNT(*) FROM ORVEX_PEC.FRETE_CTRC_NOTA N WHERE N.ID_FRETE_CTRC = F.ID_FRETE_CTRC),"
+            "       ID_CIDADE_ENTREGA, NVL(ID_CIDADE_COLETA, 0)"
             "  FROM ORVEX_PEC.FRETE_CTRC F WHERE SEQUENCIAL_ROMANEIO = 7730 ORDER BY ID_ENTIDADE_DESTINATARIO");
     }
     server::testing::TestServer host = server::testing::FreshServer();
@@ -48,9 +49,10 @@ TEST_F(TransporteServidorGeracao, UmFretePendentePorDestinatarioComSuasNotas) {
     ASSERT_EQ(rs.rows.size(), 2u);
     // customer 7731 takes invoices 7730 and 7731 (1000 kg), customer 7732 invoice 7732 (320 kg)
     struct Esperado {
-        double destinatario, peso, valor, total_fatura, notas;
+        double destinatario, peso, valor, total_fatura, notas, entrega;
     };
-    const Esperado esperados[] = {{7731, 1000, 120.00, 30000, 2}, {7732, 320, 38.40, 7040, 1}};
+    // delivered in Dourados and Ponta Porã, the customers' towns; collected in Campo Grande
+    const Esperado esperados[] = {{7731, 1000, 120.00, 30000, 2, 7730}, {7732, 320, 38.40, 7040, 1, 7731}};
     for (size_t i = 0; i < 2; ++i) {
         const auto& r = rs.rows[i];
         const Esperado& e = esperados[i];
@@ -71,6 +73,8 @@ TEST_F(TransporteServidorGeracao, UmFretePendentePorDestinatarioComSuasNotas) {
         EXPECT_DOUBLE_EQ(r[15].AsFloat(), e.total_fatura);
         EXPECT_EQ(r[16].AsString(), "QRT7730");
         EXPECT_EQ(r[17].AsFloat(), e.notas);
+        EXPECT_EQ(r[18].AsFloat(), e.entrega);
+        EXPECT_GT(r[19].AsFloat(), 0);
     }
     // numbered on after the shared numbering's highest bill
     EXPECT_EQ(rs.rows[0][3].AsFloat(), ultimo + 1);
