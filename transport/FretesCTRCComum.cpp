@@ -77,7 +77,39 @@ ui::Color CorSituacao(const std::string& situacao) {
     return ui::clRed;
 }
 
+namespace {
+
+std::string Bytes(std::initializer_list<int> codigos) {
+    std::string s;
+    for (int c : codigos) s += static_cast<char>(c);
+    return s;
+}
+
+// Both jobs offer the plant's own Epson model in the set-up.
+print::ModeloImpressora ModeloPersonalizado() {
+    print::ModeloImpressora m;
+    m.nome = "Modelo Personalizado - (Epson)";
+    m.oitavoPolegada = Bytes({27, 48});
+    m.sextoPolegada = Bytes({27, 50});
+    m.saltoPagina = Bytes({12});
+    m.tamanhoPagina = Bytes({27, 67, 66});
+    m.negrito = Bytes({27, 69});
+    m.italico = Bytes({27, 52});
+    m.sublinhado = Bytes({27, 45, 49});
+    m.expandido = Bytes({27, 14});
+    m.normal10 = Bytes({18, 27, 80});
+    m.comp12 = Bytes({18, 27, 77});
+    m.comp17 = Bytes({27, 80, 27, 15});
+    m.comp20 = Bytes({27, 77, 27, 15});
+    m.reset = Bytes({27, 80, 18, 20, 27, 53, 27, 70, 27, 45, 48});
+    m.inicializa = Bytes({27, 64});
+    return m;
+}
+
+}  // namespace
+
 void ConfiguraJobFrete(print::TextPrinter& job) {
+    job.SetModeloPersonalizado(ModeloPersonalizado());
     job.SetTamanhoQteLinhas(48);
     job.SetTamanhoQteColunas(100);
     job.SetTamanhoQteLPP(print::TamanhoLPP::Seis);
@@ -88,6 +120,11 @@ void ConfiguraJobFrete(print::TextPrinter& job) {
 }
 
 void ConfiguraJobManifesto(print::TextPrinter& job) {
+    job.SetModeloPersonalizado(ModeloPersonalizado());
+    // its preview has no print button
+    print::BotoesPreview botoes;
+    botoes.imprime = false;
+    job.SetBotoesPreview(botoes);
     job.SetTamanhoQteLinhas(51);
     job.SetTamanhoQteColunas(170);
     job.SetTamanhoQteLPP(print::TamanhoLPP::Seis);

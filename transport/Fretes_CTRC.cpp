@@ -274,6 +274,11 @@ std::vector<double> TF_Fretes_CTRC::Selecionados() {
 void TF_Fretes_CTRC::AbreEditor(int operacao) {
     if (!abreEditor) return;
     abreEditor(*this, operacao);
+    // the saved bill read again with its names and the state the server gave it
+    const core::Variant id = Q_Fretes->Active() && !Q_Fretes->IsEmpty() ? Q_Fretes->FieldByName("ID_FRETE_CTRC").Value()
+                                                                      : core::Variant();
+    FiltrarTipo();
+    if (!id.IsNull()) Q_Fretes->Locate("ID_FRETE_CTRC", id);
 }
 
 void TF_Fretes_CTRC::B_NovoClick(ui::Component*) { AbreEditor(0); }

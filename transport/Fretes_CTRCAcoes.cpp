@@ -301,6 +301,8 @@ void TF_Fretes_CTRC::ExcluirFretes() {
             if (!Q_Fretes->Locate("ID_FRETE_CTRC", core::Variant(id))) continue;
             Q_Fretes->Delete();
             Q_Fretes->ApplyUpdates();
+            // applied rows leave the cache, so the next bill's apply writes only itself
+            Q_Fretes->CommitUpdates();
             if (base.InTransaction()) base.Commit();
         }
     } catch (...) {

@@ -108,18 +108,19 @@ void TF_Fretes_CTRC::SpeedButton2Click(ui::Component*) {
     }
     const double id = fretes_ctrc::Numero(*Q_Fretes, "ID_FRETE_CTRC");
     const std::string cidade = fretes_ctrc::Texto(*Q_Empresa, "CIDADE");
+    auto linhas = fretes_ctrc::AbreRelatorioManifesto(id);
+    // without rows nothing is printed and no manifest is marked
+    if (linhas->IsEmpty()) return;
     RDprintManifesto.Abrir();
-    bool imprimiu = false;
     try {
-        auto linhas = fretes_ctrc::AbreRelatorioManifesto(id);
-        imprimiu = fretes_ctrc::ImprimeRelatorioManifesto(RDprintManifesto, *linhas, cidade, DataServidor());
+        fretes_ctrc::ImprimeRelatorioManifesto(RDprintManifesto, *linhas, cidade, DataServidor());
     } catch (...) {
         RDprintManifesto.Fechar();
         throw;
     }
     RDprintManifesto.Fechar();
-    // marked printed only when the job printed rows
-    if (imprimiu && (RDprintManifesto.Printed() || RDprintManifesto.Preview()))
+    // marked printed only when the job reached the printer
+    if (RDprintManifesto.Printed())
         notas::Executa("UPDATE ORVEX_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :ID",
                        {{"ID", core::Variant(id)}});
 }

@@ -160,11 +160,14 @@ void TF_ManifestoCarga::B_PrintClick(ui::Component* Sender) {
     const core::Variant manifesto = Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA").Value();
     const double frete = fretes_ctrc::Numero(*Q_ManifestoCarga, "ID_FRETE_CTRC");
     const std::string cidade = fretes_ctrc::Texto(*Q_Empresa, "CIDADE");
+    auto linhas = fretes_ctrc::AbreRelatorioManifesto(frete);
+    if (linhas->IsEmpty()) {
+        Atualizar();
+        return;
+    }
     RDprint.Abrir();
-    bool imprimiu = false;
     try {
-        auto linhas = fretes_ctrc::AbreRelatorioManifesto(frete);
-        imprimiu = fretes_ctrc::ImprimeRelatorioManifesto(RDprint, *linhas, cidade, DataServidor());
+        fretes_ctrc::ImprimeRelatorioManifesto(RDprint, *linhas, cidade, DataServidor());
     } catch (...) {
         RDprint.Fechar();
         Atualizar();
@@ -172,7 +175,7 @@ void TF_ManifestoCarga::B_PrintClick(ui::Component* Sender) {
     }
     RDprint.Fechar();
     // printed only when the job printed rows
-    if (imprimiu && RDprint.Printed())
+    if (RDprint.Printed())
         notas::Executa("UPDATE ORVEX_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' WHERE ID_MANIFESTO_CARGA = :ID",
                        {{"ID", manifesto}});
     Atualizar();
