@@ -58,7 +58,14 @@ protected:
 };
 
 TEST_F(EditorFrete, NovoFreteGravadoComOFreteDoPrecoArredondadoUmaVez) {
-    Novo([](TF_Fretes_CTRC_Detalhe& e) {
+    // company 2 has no CT-e environment: it numbers on from the bills of the shared numbering
+    const double proximo = Valor("SELECT MAX(NUMERO_CTRC) + 1 FROM ORVEX_PEC.FRETE_CTRC WHERE CODIGO_EMPRESA IN"
+                                 " (SELECT CODIGO_EMPRESA FROM ORVEX_VEN.PARAMETROS WHERE NVL(CONTROLA_CTRC_EMPRESA, 0) = 0)")
+                               .AsFloat();
+    ASSERT_GT(proximo, 1);
+    Novo([&](TF_Fretes_CTRC_Detalhe& e) {
+        EXPECT_EQ(e.Lista().Fretes().FieldByName("NUMERO_CTRC").AsFloat(), proximo);
+        EXPECT_EQ(e.Lista().Fretes().FieldByName("SERIE").AsString(), "U");
         PreencheFrete(e);
         // leaving the price: its value a ton, its type, the cursor on the freight value which,
         // entered, takes 1005.1 / 1000 x 1.00 = 1.0051 -> 1.01
