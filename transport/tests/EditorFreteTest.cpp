@@ -41,7 +41,7 @@ protected:
         Digita(e, e.edDestinatario, "7701", e.edVeiculo);
         Digita(e, e.edPesoFrete, "1005,1", e.edPrecoFrete);
         Digita(e, e.edPrecoFrete, "7760", e.edSecCat);
-        Digita(e, e.edCFOP, "5352", e.edPesoFrete);
+        Digita(e, e.edCFOP, "5102", e.edPesoFrete);
         Digita(e, e.edCidadeColeta, "7700", e.edCidadeEntrega);
         Digita(e, e.edCidadeEntrega, "7701", e.DBMemo1);
         Digita(e, e.edNaturezaCarga, "7700", e.edQtdeVolumes);
@@ -169,7 +169,7 @@ TEST_F(EditorFrete, ViagemDeOutraPlacaPergunta) {
 class EditorFreteExistente : public EditorFrete {
 protected:
     void Altera(const std::function<void(TF_Fretes_CTRC_Detalhe&)>& acoes) {
-        Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = NVL(CODIGO_NATUREZA_OPERACAO, 5352),"
+        Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = NVL(CODIGO_NATUREZA_OPERACAO, 5102),"
             " UF_DESTINATARIO = NVL(UF_DESTINATARIO, 'TO') WHERE ID_FRETE_CTRC = 7700");
         TF_Fretes_CTRC& l = ListaComEditor();
         ASSERT_TRUE(Fretes().Locate("ID_FRETE_CTRC", core::Variant(static_cast<int64_t>(7700))));
@@ -223,17 +223,17 @@ TEST_F(EditorFreteExistente, PrecoSumidoNaoInterrompeAAbertura) {
 // company's row of the same route; leaving the same nature again proposes nothing.
 TEST_F(EditorFreteExistente, NaturezaNovaPropoeOCfopDaRotaDaEmpresa) {
     Sql("UPDATE ORVEX_VEN.NATUREZA_OPERACAO_FRETE SET UF_REMETENTE = 'TO', UF_DESTINATARIO = 'TO',"
-        " CODIGO_NATUREZA_OPERACAO = 6352 WHERE ID_NATUREZA_OPERACAO_FRETE = 7730");
-    Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 5102 WHERE ID_FRETE_CTRC = 7700");
+        " CODIGO_NATUREZA_OPERACAO = 6101 WHERE ID_NATUREZA_OPERACAO_FRETE = 7730");
+    Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 5551 WHERE ID_FRETE_CTRC = 7700");
     Altera([](TF_Fretes_CTRC_Detalhe& e) {
         db::Query& f = e.Lista().Fretes();
         Digita(e, e.edNaturezaCarga, "7731", e.edQtdeVolumes);
-        EXPECT_EQ(f.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 5352);
-        f.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(6352);
+        EXPECT_EQ(f.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 5102);
+        f.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(6101);
         Digita(e, e.edNaturezaCarga, "7731", e.edQtdeVolumes);
-        EXPECT_EQ(f.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 6352);
+        EXPECT_EQ(f.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 6101);
     });
-    EXPECT_EQ(Coluna("CODIGO_NATUREZA_OPERACAO"), 6352);
+    EXPECT_EQ(Coluna("CODIGO_NATUREZA_OPERACAO"), 6101);
 }
 
 // All the invoices of a bill share one species; a model-1A invoice is another issuer's.
