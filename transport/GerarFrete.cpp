@@ -6,6 +6,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
+#include "platform/core/StringList.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -403,7 +404,15 @@ void AbreFretesRomaneio(ui::Component* owner, double sequencialRomaneio) {
     try {
         lista->editar_frete = true;
         db::Query& q = *lista->Q_Fretes;
-        q.SQL().Add("WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO ");
+        // The outer condition goes after the outer select, before the list's order.
+        std::string sql = q.SQL().Text();
+        const size_t fecha = sql.rfind(')');
+        const size_t ordem = sql.rfind("ORDER BY");
+        const size_t onde = ordem != std::string::npos && (fecha == std::string::npos || ordem > fecha) ? ordem : sql.size();
+        sql.insert(onde, "\nWHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO \n");
+        q.SetSQLText(sql);
+        // set first: the state boxes' clicks below read the list again
+        q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(sequencialRomaneio);
         const core::DateTime hoje(std::floor(DataServidor().Value()));
         const core::Variant empresa = primeiro->IsEmpty() ? RetornaEmpresa() : primeiro->FieldByName("CODIGO_EMPRESA").Value();
         const core::DateTime inicio = primeiro->IsEmpty() ? hoje : primeiro->FieldByName("DATA_EMISSAO").AsDateTime();
@@ -419,7 +428,7 @@ void AbreFretesRomaneio(ui::Component* owner, double sequencialRomaneio) {
         q.ParamByName("EMPRESA").SetValue(empresa);
         q.ParamByName("DATA_INICIAL").SetAsDateTime(inicio);
         q.ParamByName("DATA_FINAL").SetAsDateTime(hoje);
-        q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(sequencialRomaneio);
+        q.Close();
         q.Open();
         lista->ShowModal();
     } catch (...) {

@@ -11,6 +11,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
+#include "transport/Fretes_CTRC.h"
 
 namespace nota_faturada_ctrc_test {
 
@@ -72,6 +73,29 @@ TEST_F(NotasFaturadasCTRC, ComTodasAsNotasEmFretesOfereceAsOpcoes) {
     EXPECT_TRUE(ui::Dispatch::Click(*l.b_Exportacao_Frete));
     pessoa.Verify();
     EXPECT_EQ(geracoes, 1);
+}
+
+
+// "Editar CTRC" opens the bill list on the romaneio's bills alone, whatever their state.
+TEST_F(NotasFaturadasCTRC, EditarCTRCAbreOsFretesDoRomaneio) {
+    Sql("INSERT INTO ORVEX_PEC.FRETE_CTRC (ID_FRETE_CTRC, NUMERO_CTRC, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA, SITUACAO,"
+        " DATA_EMISSAO, ID_ENTIDADE_REMETENTE, ID_ENTIDADE_DESTINATARIO, ID_NATUREZA_CARGA, ID_CIDADE_COLETA,"
+        " ID_CIDADE_ENTREGA) SELECT 7761 + ROWNUM, 9000 + ROWNUM, 1, SEQUENCIAL_NOTA_SAIDA, DECODE(ROWNUM, 1, 'I', 'P'),"
+        " TRUNC(SYSDATE) - ROWNUM, 7730, 7731, 7730, 7730, 7731 FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 7730");
+    faturadas::TF_Nota_Faturada& l = Lista(7730);
+    ASSERT_EQ(l.b_Exportacao_Frete->Caption(), "CTRC");
+    Marca({7730});
+    int fretes = -1;
+    pessoa.OnModal("TF_Nota_Faturada_CTRC", [](ui::Form& f) {
+        EXPECT_TRUE(ui::Dispatch::Click(*dynamic_cast<TF_Nota_Faturada_CTRC&>(f).SpeedButton2));
+    });
+    pessoa.OnModal("TF_Fretes_CTRC", [&](ui::Form& f) {
+        fretes = dynamic_cast<TF_Fretes_CTRC&>(f).Q_Fretes->RecordCount();
+        ui::Dispatch::CloseWindow(f);
+    });
+    EXPECT_TRUE(ui::Dispatch::Click(*l.b_Exportacao_Frete));
+    pessoa.Verify();
+    EXPECT_EQ(fretes, 3);
 }
 
 }  // namespace nota_faturada_ctrc_test
