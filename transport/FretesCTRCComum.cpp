@@ -77,7 +77,7 @@ ui::Color CorSituacao(const std::string& situacao) {
     return ui::clRed;
 }
 
-namespace {
+namespace comum_modelo {
 
 std::string Bytes(std::initializer_list<int> codigos) {
     std::string s;
@@ -106,7 +106,8 @@ print::ModeloImpressora ModeloPersonalizado() {
     return m;
 }
 
-}  // namespace
+}  // namespace comum_modelo
+using comum_modelo::ModeloPersonalizado;
 
 void ConfiguraJobFrete(print::TextPrinter& job) {
     job.SetModeloPersonalizado(ModeloPersonalizado());

@@ -24,12 +24,12 @@
 
 TF_Fretes_CTRC* F_Fretes_CTRC = nullptr;
 
-namespace {
+namespace fretes_ctrc_aberta {
 ListaFretesCTRC* listaFretesAberta = nullptr;
-}  // namespace
+}  // namespace fretes_ctrc_aberta
 
-ListaFretesCTRC* ListaFretesCTRCAberta() { return listaFretesAberta; }
-void DefineListaFretesCTRC(ListaFretesCTRC* lista) { listaFretesAberta = lista; }
+ListaFretesCTRC* ListaFretesCTRCAberta() { return fretes_ctrc_aberta::listaFretesAberta; }
+void DefineListaFretesCTRC(ListaFretesCTRC* lista) { fretes_ctrc_aberta::listaFretesAberta = lista; }
 
 namespace fretes_ctrc_lista {
 
@@ -103,8 +103,6 @@ void MontaAtualizacao(db::UpdateSql& upd, const std::vector<std::string>& coluna
 }  // namespace fretes_ctrc_lista
 
 namespace fcl = fretes_ctrc_lista;
-using fretes_ctrc::Numero;
-using fretes_ctrc::Texto;
 
 const ui::HandlerTable& TF_Fretes_CTRC::Handlers() {
     return forms::Fretes_CTRCHandlers<TF_Fretes_CTRC>(&TF_EntryGrid2::Handlers());
@@ -146,7 +144,7 @@ void TF_Fretes_CTRC::FormShow(ui::Component* Sender) {
         DataFinal->SetDate(hoje);
     }
     Parametros();
-    b_liberar_emissao->SetVisible(Numero(*Q_Parametros, "UTILIZA_CTE") == 1);
+    b_liberar_emissao->SetVisible(fretes_ctrc::Numero(*Q_Parametros, "UTILIZA_CTE") == 1);
     if (!editar_frete) FiltrarTipo();
     // the base's show (rights, the listing) finds the list open with its parameters
     TF_EntryGrid2::FormShow(Sender);
@@ -196,12 +194,12 @@ void TF_Fretes_CTRC::Q_FretesAfterScroll(db::DataSet&) { HabilitaBotoes(); }
 void TF_Fretes_CTRC::HabilitaBotoes() {
     fretes_ctrc::EntradaBotoes e;
     const bool vazio = !Q_Fretes->Active() || Q_Fretes->IsEmpty();
-    e.situacao = vazio ? "" : Texto(*Q_Fretes, "SITUACAO");
-    e.liberado = vazio ? 0 : Numero(*Q_Fretes, "LIBERADO");
-    e.situacaoCte = vazio ? "" : Texto(*Q_Fretes, "SITUACAO_CTE");
+    e.situacao = vazio ? "" : fretes_ctrc::Texto(*Q_Fretes, "SITUACAO");
+    e.liberado = vazio ? 0 : fretes_ctrc::Numero(*Q_Fretes, "LIBERADO");
+    e.situacaoCte = vazio ? "" : fretes_ctrc::Texto(*Q_Fretes, "SITUACAO_CTE");
     if (Q_Parametros->Active()) {
-        e.utilizaCte = Numero(*Q_Parametros, "UTILIZA_CTE");
-        e.ambienteCte = Numero(*Q_Parametros, "IDENTIFICACAO_AMBIENTE_CTE");
+        e.utilizaCte = fretes_ctrc::Numero(*Q_Parametros, "UTILIZA_CTE");
+        e.ambienteCte = fretes_ctrc::Numero(*Q_Parametros, "IDENTIFICACAO_AMBIENTE_CTE");
     }
     fretes_ctrc::EstadoBotoes atual;
     atual.visualiza = B_Visualiza->Enabled();
@@ -226,7 +224,7 @@ void TF_Fretes_CTRC::DBGrid1DrawColumnCell(ui::Component*, const ui::Rect& Rect,
     if (marcada || ((State & ui::gdSelected) && DBGrid1->Focused()))
         fonte.FontColor = ui::clWhite;
     else
-        fonte.FontColor = fretes_ctrc::CorSituacao(Texto(*Q_Fretes, "SITUACAO"));
+        fonte.FontColor = fretes_ctrc::CorSituacao(fretes_ctrc::Texto(*Q_Fretes, "SITUACAO"));
     DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
@@ -263,7 +261,7 @@ std::vector<double> TF_Fretes_CTRC::Selecionados() {
     const db::Bookmark volta = Q_Fretes->GetBookmark();
     for (db::Bookmark bm : ordem) {
         Q_Fretes->GotoBookmark(bm);
-        ids.push_back(Numero(*Q_Fretes, "ID_FRETE_CTRC"));
+        ids.push_back(fretes_ctrc::Numero(*Q_Fretes, "ID_FRETE_CTRC"));
     }
     Q_Fretes->GotoBookmark(volta);
     return ids;

@@ -19,8 +19,6 @@
 namespace fretes_ctrc_acoes {
 
 using fretes_ctrc::Informa;
-using fretes_ctrc::Numero;
-using fretes_ctrc::Texto;
 
 const char* const kSemSelecao = "ATENÇÃO: É necessário selecionar o(s) frete(s) !";
 
@@ -75,14 +73,13 @@ const char* const kPagador =
 }  // namespace fretes_ctrc_acoes
 
 namespace fca = fretes_ctrc_acoes;
-using fretes_ctrc::Numero;
 
 // ---- title conditions and the server's note
 
 TF_Fretes_CTRC::CondicoesTitulo TF_Fretes_CTRC::CalculaCondicoes() {
     CondicoesTitulo c;
     if (!Q_Fretes->Active() || Q_Fretes->IsEmpty()) return c;
-    const double id = Numero(*Q_Fretes, "ID_FRETE_CTRC");
+    const double id = fretes_ctrc::Numero(*Q_Fretes, "ID_FRETE_CTRC");
     const double empresa = EmpresaEscolhida();
     c.A = !notas::Consulta(std::string("SELECT 1 ") + fca::kPagador + " AND " + fca::ExisteEmpresaCom("E.CPF_CNPJ") +
                                " AND EXISTS (SELECT 1 FROM ORVEX_VEN.PARAMETROS P, ORVEX_MAT.FORNECEDOR FO,"
@@ -254,7 +251,7 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(ui::Component*) {
 
 void TF_Fretes_CTRC::LiberaEmissao() {
     if (!Q_Fretes->Active() || Q_Fretes->IsEmpty()) return;
-    const double id = Numero(*Q_Fretes, "ID_FRETE_CTRC");
+    const double id = fretes_ctrc::Numero(*Q_Fretes, "ID_FRETE_CTRC");
     if (notas::Consulta("SELECT /*PRG #5129*/ COUNT(*) FROM ORVEX_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC = :ID",
                         {{"ID", core::Variant(id)}})
             .AsFloat() == 0)
@@ -290,7 +287,7 @@ void TF_Fretes_CTRC::LiberaAlteracao() {
 void TF_Fretes_CTRC::ExcluirFretes() {
     std::vector<double> ids = Selecionados();
     // the button follows the row under the cursor: with nothing marked that row is the one
-    if (ids.empty() && Q_Fretes->Active() && !Q_Fretes->IsEmpty()) ids.push_back(Numero(*Q_Fretes, "ID_FRETE_CTRC"));
+    if (ids.empty() && Q_Fretes->Active() && !Q_Fretes->IsEmpty()) ids.push_back(fretes_ctrc::Numero(*Q_Fretes, "ID_FRETE_CTRC"));
     if (ids.empty()) return;
     RecusaSituacao(ids, "SITUACAO", "P");
     if (!fretes_ctrc::Confirma("Deseja excluir registro?")) return;

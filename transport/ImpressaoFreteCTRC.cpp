@@ -27,7 +27,7 @@ std::string RemoveChar(std::string_view texto) {
     return out;
 }
 
-namespace {
+namespace impressao_frete {
 
 const char* ResponsavelSeguro(const db::DataSet& f) {
     const db::Field* c = f.FindField("RESPONSAVEL_SEGURO");
@@ -174,7 +174,8 @@ void ImprimeObservacao(print::TextPrinter& job, const db::DataSet& f) {
     for (int i = 0; i < 6; ++i) Imp(job, 41 + i, 57, tx::Copy(texto, 55 + 56 * i, 56), print::comp20);
 }
 
-}  // namespace
+}  // namespace impressao_frete
+using namespace impressao_frete;
 
 std::string TextoObservacaoFrete(const db::DataSet& f) {
     std::string texto = RemoveChar(Campo(f, "OBSERVACAO"));
@@ -216,7 +217,7 @@ void ImprimeLayoutFrete(print::TextPrinter& job, const db::DataSet& frete, const
     ImprimeObservacao(job, frete);
 }
 
-namespace {
+namespace impressao_frete {
 
 struct DataExtenso {
     std::string dia, mes, ano;
@@ -263,7 +264,8 @@ void ItemManifesto(print::TextPrinter& job, int linha, const db::DataSet& r) {
     Imp(job, linha, 115, Campo(r, "CLIENTE"), print::comp17);
 }
 
-}  // namespace
+}  // namespace impressao_frete
+using namespace impressao_frete;
 
 bool ImprimeRelatorioManifesto(print::TextPrinter& job, db::DataSet& linhas, const std::string& cidadeEmpresa,
                                core::DateTime hoje) {

@@ -60,11 +60,14 @@ void BM_ImprimeFretes(benchmark::State& state) {
     EscopoModulo escopo;
     TF_Fretes_CTRC* lista = AbreLista();
     lista->RDprint.OnPreview = [](print::TextPrinter&) {};
-    lista->FiltrarTipo();
-    for (lista->Q_Fretes->First(); !lista->Q_Fretes->Eof(); lista->Q_Fretes->Next())
-        if (lista->Q_Fretes->FieldByName("ID_FRETE_CTRC").AsFloat() >= kPrimeiro)
-            lista->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
     for (auto _ : state) {
+        // the list read again after each run drops the marks: mark the copies again, untimed
+        state.PauseTiming();
+        lista->FiltrarTipo();
+        for (lista->Q_Fretes->First(); !lista->Q_Fretes->Eof(); lista->Q_Fretes->Next())
+            if (lista->Q_Fretes->FieldByName("ID_FRETE_CTRC").AsFloat() >= kPrimeiro)
+                lista->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+        state.ResumeTiming();
         lista->B_Visualiza->Click();
         benchmark::DoNotOptimize(lista->RDprint.PageCount());
     }
