@@ -335,7 +335,7 @@ void TF_Fretes_CTRC_Detalhe::SituacaoTributariaClick(ui::Component*) {
 
 void TF_Fretes_CTRC_Detalhe::SituacaoTributariaExit(ui::Component*) {
     const double reducao = notas::NumeroOuZero(notas::Consulta(
-        "SELECT CODIGO_TIPO_REDUCAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
+        "SELECT CODIGO_TIPO_REDUCAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE NVL(LTRIM(CODIGO_SITUACAO_TRIBUTARIA, '0'), '0') = NVL(LTRIM(TO_CHAR(:S), '0'), '0')",
         {{"S", Frete().FieldByName("SITUACAO_TRIBUTACAO_ICMS").Value()}}));
     edAliquotaReducao->SetEnabled(reducao != 0);
     edAliquotaReducao->SetColor(reducao != 0 ? ui::clWindow : ui::clBtnFace);

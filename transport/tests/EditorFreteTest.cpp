@@ -141,6 +141,16 @@ TEST_F(EditorFrete, EmpresaComCTeExigeOValorDaMercadoria) {
         ui::Dispatch::Click(*e.B_Grava);
         EXPECT_EQ(e.PageControl1->ActivePage(), e.tsNotaTransportada);
         EXPECT_EQ(e.ActiveControl(), e.edTotalFatura);
+        // a situation with base reduction ("020", kept as 20) needs its reduction rate
+        db::Query& f = e.Lista().Fretes();
+        f.FieldByName("TOTAL_FATURA").SetAsFloat(1000);
+        f.FieldByName("SITUACAO_TRIBUTACAO_ICMS").SetAsFloat(20);
+        pessoa.ExpectMessage("É necessário informar o campo Alíquota de Redução!");
+        ui::Dispatch::Click(*e.B_Grava);
+        EXPECT_EQ(e.ActiveControl(), e.edAliquotaReducao);
+        f.FieldByName("SITUACAO_TRIBUTACAO_ICMS").SetAsFloat(0);
+        pessoa.ExpectMessage("É necessário Informar o campo Código Veículo!");
+        ui::Dispatch::Click(*e.B_Grava);
         pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
     });
     pessoa.Verify();
