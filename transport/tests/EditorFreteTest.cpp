@@ -94,7 +94,7 @@ TEST_F(EditorFrete, NovoFreteGravadoComOFreteDoPrecoArredondadoUmaVez) {
     EXPECT_EQ(r[11].AsString(), "P");
 }
 
-// Each missing piece is refused with its message, the bill staying in the editor.
+// Each missing field is refused with its message, the bill staying in the editor.
 TEST_F(EditorFrete, GravacaoRecusaOQueFalta) {
     struct Caso {
         const char* nome;
