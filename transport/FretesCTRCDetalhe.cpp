@@ -25,13 +25,13 @@ TF_Fretes_CTRC_Detalhe* F_Fretes_CTRC_Detalhe = nullptr;
 
 namespace fretes_detalhe {
 
-double Num(const db::Field& f) { return f.IsNull() ? 0.0 : f.AsFloat(); }
-double Num(const db::DataSet& d, const char* c) { return Num(d.FieldByName(c)); }
-double Num(db::Query& q, const char* c) { return Num(q.FieldByName(c)); }
+double NumDetalhe(const db::Field& f) { return f.IsNull() ? 0.0 : f.AsFloat(); }
+double NumDetalhe(const db::DataSet& d, const char* c) { return NumDetalhe(d.FieldByName(c)); }
+double NumDetalhe(db::Query& q, const char* c) { return NumDetalhe(q.FieldByName(c)); }
 
 }  // namespace fretes_detalhe
 
-using fretes_detalhe::Num;
+using fretes_detalhe::NumDetalhe;
 
 const ui::HandlerTable& TF_Fretes_CTRC_Detalhe::Handlers() {
     return forms::FretesCTRCDetalheHandlers<TF_Fretes_CTRC_Detalhe>(&TF_DetailGrid2::Handlers());
@@ -124,14 +124,14 @@ void TF_Fretes_CTRC_Detalhe::FormShow(ui::Component* Sender) {
     // Only a stored bill has the opening pass over its price code; a new bill's first price is
     // the clerk's and takes its toll.
     InicForm = !novo;
-    v_old_natureza_carga = Num(d, "ID_NATUREZA_CARGA");
+    v_old_natureza_carga = NumDetalhe(d, "ID_NATUREZA_CARGA");
     v_new_natureza_carga = v_old_natureza_carga;
     PageControl1->SetActivePage(tsCTRC);
     if (!novo) MostraExistente();
     PropriedadeRuralClick(cbRuralRemetente);
     PropriedadeRuralClick(cbRuralDestinatario);
     HabilitaBotoesVeiculo(d.FieldByName("CODIGO_VEICULO").IsNull());
-    const bool liberado = Num(d, "LIBERADO") == 1;
+    const bool liberado = NumDetalhe(d, "LIBERADO") == 1;
     for (ui::Control* c : std::initializer_list<ui::Control*>{tsCTRC, tsDadosAdicionais, gbMercadoria, B_Adiciona,
                                                              B_Altera, B_Exclui})
         c->SetEnabled(!liberado);
@@ -141,21 +141,21 @@ void TF_Fretes_CTRC_Detalhe::FormShow(ui::Component* Sender) {
 // longer stops the opening: the rest of it still runs.
 void TF_Fretes_CTRC_Detalhe::MostraExistente() {
     db::DataSet& d = Frete();
-    if (Num(d, "ID_ENTIDADE_REMETENTE") != 0) EntidadeRemetenteExit(edRemetente);
-    if (Num(d, "ID_ENTIDADE_DESTINATARIO") != 0) EntidadeDestinatarioExit(edDestinatario);
-    if (Num(d, "ID_NATUREZA_CARGA") != 0) NaturezaCargaExit(edNaturezaCarga);
-    if (Num(d, "ID_CIDADE_PLACA") != 0) CidadeExit(edCidadePlaca);
-    if (Num(d, "ID_PRECO_FRETE") != 0) {
+    if (NumDetalhe(d, "ID_ENTIDADE_REMETENTE") != 0) EntidadeRemetenteExit(edRemetente);
+    if (NumDetalhe(d, "ID_ENTIDADE_DESTINATARIO") != 0) EntidadeDestinatarioExit(edDestinatario);
+    if (NumDetalhe(d, "ID_NATUREZA_CARGA") != 0) NaturezaCargaExit(edNaturezaCarga);
+    if (NumDetalhe(d, "ID_CIDADE_PLACA") != 0) CidadeExit(edCidadePlaca);
+    if (NumDetalhe(d, "ID_PRECO_FRETE") != 0) {
         try {
             PrecoFreteExit(edPrecoFrete);
         } catch (const core::Abort&) {
         }
     }
-    if (Num(d, "ID_CIDADE_COLETA") != 0) CidadeExit(edCidadeColeta);
-    if (Num(d, "ID_CIDADE_ENTREGA") != 0) CidadeExit(edCidadeEntrega);
-    if (Num(d, "PROPRIEDADE_RURAL_REMETENTE") == 1 && Num(d, "ID_PROPRIEDADE_REMETENTE") != 0)
+    if (NumDetalhe(d, "ID_CIDADE_COLETA") != 0) CidadeExit(edCidadeColeta);
+    if (NumDetalhe(d, "ID_CIDADE_ENTREGA") != 0) CidadeExit(edCidadeEntrega);
+    if (NumDetalhe(d, "PROPRIEDADE_RURAL_REMETENTE") == 1 && NumDetalhe(d, "ID_PROPRIEDADE_REMETENTE") != 0)
         PropriedadeRemetenteExit(edPropriedadeRemetente);
-    if (Num(d, "PROPRIEDADE_RURAL_DESTINATARIO") == 1 && Num(d, "ID_PROPRIEDADE_DESTINATARIO") != 0)
+    if (NumDetalhe(d, "PROPRIEDADE_RURAL_DESTINATARIO") == 1 && NumDetalhe(d, "ID_PROPRIEDADE_DESTINATARIO") != 0)
         PropriedadeDestinatarioExit(edPropriedadeDestinatario);
     InicForm = false;
 }
@@ -166,12 +166,12 @@ void TF_Fretes_CTRC_Detalhe::MostraExistente() {
 void TF_Fretes_CTRC_Detalhe::ProximoNumero() {
     db::Query& p = lista_.Parametros();
     const double empresa = lista_.EmpresaEscolhida();
-    const bool producaoCTe = Num(p, "UTILIZA_CTE") == 1 && Num(p, "IDENTIFICACAO_AMBIENTE_CTE") == 1;
+    const bool producaoCTe = NumDetalhe(p, "UTILIZA_CTE") == 1 && NumDetalhe(p, "IDENTIFICACAO_AMBIENTE_CTE") == 1;
     core::Variant numero;
     if (producaoCTe) {
         numero = notas::Consulta("SELECT /*PRG#5129*/ ORVEX_MAT.GERAR_NUMERO_CTE(:EMPRESA) FROM DUAL",
                                  {{"EMPRESA", core::Variant(empresa)}});
-    } else if (Num(p, "CONTROLA_CTRC_EMPRESA") == 1) {
+    } else if (NumDetalhe(p, "CONTROLA_CTRC_EMPRESA") == 1) {
         numero = notas::Consulta(
             "SELECT /*PRG#5129*/ NVL(MAX(NUMERO_CTRC), 0) + 1 FROM ORVEX_PEC.FRETE_CTRC WHERE CODIGO_EMPRESA = :EMPRESA",
             {{"EMPRESA", core::Variant(empresa)}});
@@ -186,7 +186,7 @@ void TF_Fretes_CTRC_Detalhe::ProximoNumero() {
 
 std::string TF_Fretes_CTRC_Detalhe::SerieNova() {
     db::Query& p = lista_.Parametros();
-    if (Num(p, "UTILIZA_CTE") == 1 && Num(p, "IDENTIFICACAO_AMBIENTE_CTE") == 1)
+    if (NumDetalhe(p, "UTILIZA_CTE") == 1 && NumDetalhe(p, "IDENTIFICACAO_AMBIENTE_CTE") == 1)
         return p.FieldByName("SERIE_CTE").AsString();
     const core::Variant serie = notas::Consulta(
         "SELECT C.SERIE FROM ORVEX_VEN.PARAMETROS P, ORVEX_VEN.CATEGORIA_PEDIDO C"
@@ -224,7 +224,7 @@ void TF_Fretes_CTRC_Detalhe::CampoKeyDown(ui::Component* Sender, ui::Word& Key, 
 // ---- freight value, totals and ICMS
 
 void TF_Fretes_CTRC_Detalhe::PrecoFreteEnter(ui::Component*) {
-    v_old_id_preco_frete = Num(Frete(), "ID_PRECO_FRETE");
+    v_old_id_preco_frete = NumDetalhe(Frete(), "ID_PRECO_FRETE");
 }
 
 void TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::Component*) {
@@ -233,7 +233,7 @@ void TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::Component*) {
         bool& v;
         ~FimInicForm() { v = false; }
     } fim{InicForm};
-    const double codigo = Num(d, "ID_PRECO_FRETE");
+    const double codigo = NumDetalhe(d, "ID_PRECO_FRETE");
     if (codigo == 0) {
         Valor_Frete = 0;
         lbValor_Frete->SetCaption(core::text::FormatFloat("###,##0.00", 0));
@@ -250,13 +250,13 @@ void TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::Component*) {
         Escreve("ID_PRECO_FRETE", core::Variant());
         throw core::Abort();
     }
-    Valor_Frete = Num(*q, "VALOR_FRETE");
+    Valor_Frete = NumDetalhe(*q, "VALOR_FRETE");
     lbComplementoCidade->SetCaption(q->FieldByName("COMPLEMENTO_CIDADE").AsString());
     lbValor_Frete->SetCaption(core::text::FormatFloat("###,##0.00", Valor_Frete));
     if (notas::EmEdicao(d)) {
         d.FieldByName("TIPO_PRECO").SetValue(q->FieldByName("TIPO_FRETE").Value());
         if (!InicForm && codigo != v_old_id_preco_frete)
-            d.FieldByName("VALOR_PEDAGIO").SetAsFloat(Num(*q, "VALOR_PEDAGIO"));
+            d.FieldByName("VALOR_PEDAGIO").SetAsFloat(NumDetalhe(*q, "VALOR_PEDAGIO"));
     }
     // The opening's pass shows the stored freight: only the clerk's exit goes on to the value.
     if (!InicForm && edValorSubtotal->CanFocus()) edValorSubtotal->SetFocus();
@@ -265,7 +265,7 @@ void TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::Component*) {
 
 void TF_Fretes_CTRC_Detalhe::ValorFreteEnter(ui::Component*) {
     db::DataSet& d = Frete();
-    const double peso = Num(d, "PESO_FRETE");
+    const double peso = NumDetalhe(d, "PESO_FRETE");
     if (Valor_Frete > 0 && peso > 0 && notas::EmEdicao(d))
         d.FieldByName("VALOR_SUBTOTAL").SetAsFloat(frete_ctrc::ValorFretePorPeso(peso, Valor_Frete));
 }
@@ -275,10 +275,10 @@ void TF_Fretes_CTRC_Detalhe::TotalExit(ui::Component*) { Calcula_Total(); }
 void TF_Fretes_CTRC_Detalhe::Calcula_Total() {
     db::DataSet& d = Frete();
     if (!notas::EmEdicao(d)) return;
-    const frete_ctrc::ComposicaoFrete c{Num(d, "VALOR_SUBTOTAL"), Num(d, "VALOR_SEC_CAT"), Num(d, "VALOR_DESPESAS"),
-                                        Num(d, "VALOR_PEDAGIO"),  Num(d, "VALOR_OUTROS"),  Num(d, "VALOR_ICMS")};
+    const frete_ctrc::ComposicaoFrete c{NumDetalhe(d, "VALOR_SUBTOTAL"), NumDetalhe(d, "VALOR_SEC_CAT"), NumDetalhe(d, "VALOR_DESPESAS"),
+                                        NumDetalhe(d, "VALOR_PEDAGIO"),  NumDetalhe(d, "VALOR_OUTROS"),  NumDetalhe(d, "VALOR_ICMS")};
     const frete_ctrc::TotaisFrete t =
-        frete_ctrc::CalculaTotaisFrete(c, Num(lista_.Parametros(), "ICMS_PAGO_TOMADOR") != 0);
+        frete_ctrc::CalculaTotaisFrete(c, NumDetalhe(lista_.Parametros(), "ICMS_PAGO_TOMADOR") != 0);
     d.FieldByName("BASE_CALCULO").SetAsFloat(t.base);
     d.FieldByName("VALOR_TOTAL").SetAsFloat(t.total);
 }
@@ -298,7 +298,7 @@ void TF_Fretes_CTRC_Detalhe::NaturezaCargaExit(ui::Component*) {
         if (edNaturezaCarga->CanFocus()) edNaturezaCarga->SetFocus();
         throw core::Abort();
     }
-    const double natureza = Num(d, "ID_NATUREZA_CARGA");
+    const double natureza = NumDetalhe(d, "ID_NATUREZA_CARGA");
     lbDescricaoNatureza->SetCaption(
         notas::Consulta("SELECT DESCRICAO FROM ORVEX_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :N",
                         {{"N", core::Variant(natureza)}})
@@ -306,7 +306,7 @@ void TF_Fretes_CTRC_Detalhe::NaturezaCargaExit(ui::Component*) {
     // Proposed only when the nature changed since the last proposal, not at every exit.
     if (natureza == v_new_natureza_carga) return;
     v_new_natureza_carga = natureza;
-    Frete_Natureza_Operacao(static_cast<int>(Num(d, "QUEMPAGA")), UFRemetenteMostrada(),
+    Frete_Natureza_Operacao(static_cast<int>(NumDetalhe(d, "QUEMPAGA")), UFRemetenteMostrada(),
                             d.FieldByName("UF_DESTINATARIO").AsString());
 }
 
@@ -403,7 +403,7 @@ void TF_Fretes_CTRC_Detalhe::SpeedButton2Click(ui::Component*) {
         " ORDER BY 1",
         {{"NOTA", d.FieldByName("NOTA_SAIDA_TRANSPORTADA").Value()}});
     const std::string texto =
-        frete_ctrc::CondicaoEspecialTransporte(conservacao.AsString(), static_cast<int>(Num(d, "NOTA_PROPRIA")));
+        frete_ctrc::CondicaoEspecialTransporte(conservacao.AsString(), static_cast<int>(NumDetalhe(d, "NOTA_PROPRIA")));
     const std::string atual = d.FieldByName("OBSERVACAO").AsString();
     Escreve("OBSERVACAO", core::Variant(atual.empty() ? texto : atual + "\r\n" + texto));
 }

@@ -15,10 +15,10 @@
 
 namespace fretes_detalhe_campos {
 
-double Num(const db::Field& f) { return f.IsNull() ? 0.0 : f.AsFloat(); }
+double NumCampos(const db::Field& f) { return f.IsNull() ? 0.0 : f.AsFloat(); }
 
 // A code spliced into a lookup's statement is a number the program holds, never typed text.
-std::string Numero(double v) { return core::text::ShortestNumber(v); }
+std::string NumeroCampos(double v) { return core::text::ShortestNumber(v); }
 
 // The entities the current database user's entity set-up lets them see.
 const char* const kEntidades =
@@ -32,8 +32,8 @@ const char* const kEntidades =
 
 }  // namespace fretes_detalhe_campos
 
-using fretes_detalhe_campos::Num;
-using fretes_detalhe_campos::Numero;
+using fretes_detalhe_campos::NumCampos;
+using fretes_detalhe_campos::NumeroCampos;
 
 // A chosen value goes into the field and the field's exit runs at once.
 void TF_Fretes_CTRC_Detalhe::Pesquisa(ui::WinControl* campo, const char* coluna, const core::Variant& valor) {
@@ -132,7 +132,7 @@ void TF_Fretes_CTRC_Detalhe::EntidadeConsignatarioExit(ui::Component*) {
 void TF_Fretes_CTRC_Detalhe::PropriedadeRuralClick(ui::Component* Sender) {
     const bool remetente = Sender == cbRuralRemetente;
     const char* coluna = remetente ? "PROPRIEDADE_RURAL_REMETENTE" : "PROPRIEDADE_RURAL_DESTINATARIO";
-    const bool marcado = Num(Frete().FieldByName(coluna)) == 1;
+    const bool marcado = NumCampos(Frete().FieldByName(coluna)) == 1;
     ui::DBEdit* campo = remetente ? edPropriedadeRemetente : edPropriedadeDestinatario;
     ui::SpeedButton* botao = remetente ? B_PropriedadeRemet : B_PropriedadeDest;
     campo->SetVisible(marcado);
@@ -147,12 +147,12 @@ void TF_Fretes_CTRC_Detalhe::EscolhePropriedadeClick(ui::Component* Sender) { Es
 void TF_Fretes_CTRC_Detalhe::EscolhePropriedade(ui::Component* Sender) {
     const bool remetente = Sender == B_PropriedadeRemet;
     const double entidade =
-        Num(Frete().FieldByName(remetente ? "ID_ENTIDADE_REMETENTE" : "ID_ENTIDADE_DESTINATARIO"));
+        NumCampos(Frete().FieldByName(remetente ? "ID_ENTIDADE_REMETENTE" : "ID_ENTIDADE_DESTINATARIO"));
     const core::Variant id = notas::Pesquisa(
         this,
         "SELECT P.DESCRICAO \"Propriedade\", C.DESCRICAO \"Cidade\", C.UF \"UF\", P.ID_PROPRIEDADE_RURAL"
         "  FROM ORVEX_PEC.PROPRIEDADE_RURAL P, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE C"
-        " WHERE P.ID_ENTIDADE = " + Numero(entidade) +
+        " WHERE P.ID_ENTIDADE = " + NumeroCampos(entidade) +
             " AND CE.CEP (+) = P.CEP AND C.ID_CIDADE (+) = CE.CODIGO_CIDADE ORDER BY 1, 2",
         4, true);
     if (remetente) Pesquisa(edPropriedadeRemetente, "ID_PROPRIEDADE_REMETENTE", id);
@@ -248,7 +248,7 @@ void TF_Fretes_CTRC_Detalhe::PrecoFreteClick(ui::Component*) {
                              "SELECT ID_PRECO_FRETE \"Código\", COMPLEMENTO_CIDADE \"Descrição\","
                              "       DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') \"Tipo Frete\""
                              "  FROM ORVEX_PEC.PRECO_FRETE WHERE CODIGO_EMPRESA = " +
-                                 Numero(lista_.EmpresaEscolhida()) + " ORDER BY 2, 3",
+                                 NumeroCampos(lista_.EmpresaEscolhida()) + " ORDER BY 2, 3",
                              1, true));
 }
 
@@ -335,7 +335,7 @@ void TF_Fretes_CTRC_Detalhe::SituacaoTributariaClick(ui::Component*) {
 
 void TF_Fretes_CTRC_Detalhe::SituacaoTributariaExit(ui::Component*) {
     const double reducao = notas::NumeroOuZero(notas::Consulta(
-        "SELECT CODIGO_TIPO_REDUCAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
+        "SELECT CODIGO_TIPO_REDUCAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE NVL(LTRIM(CODIGO_SITUACAO_TRIBUTARIA, '0'), '0') = NVL(LTRIM(TO_CHAR(:S), '0'), '0')",
         {{"S", Frete().FieldByName("SITUACAO_TRIBUTACAO_ICMS").Value()}}));
     edAliquotaReducao->SetEnabled(reducao != 0);
     edAliquotaReducao->SetColor(reducao != 0 ? ui::clWindow : ui::clBtnFace);

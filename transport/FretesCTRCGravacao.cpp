@@ -64,9 +64,10 @@ void CamposCTe(VerificacaoFrete& v) {
         {"SITUACAO_TRIBUTACAO_ICMS", "É necessário Informar a Situação Tributária do ICMS!"}};
     for (const auto& [coluna, texto] : obrigatorios)
         if (Nulo(v, coluna)) Recusa(v, texto, coluna);
+    // The bill keeps the situation as a number ("020" as 20): compared without leading zeros.
     const core::Variant situacao = v.d.FieldByName("SITUACAO_TRIBUTACAO_ICMS").Value();
     const core::Variant reducao = notas::Consulta(
-        "SELECT /*PRG#14960*/ CODIGO_TIPO_REDUCAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
+        "SELECT /*PRG#14960*/ CODIGO_TIPO_REDUCAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE NVL(LTRIM(CODIGO_SITUACAO_TRIBUTARIA, '0'), '0') = NVL(LTRIM(TO_CHAR(:S), '0'), '0')",
         {{"S", situacao}});
     if (notas::NumeroOuZero(reducao) != 0 && NuloOuZero(v, "ALIQUOTA_REDUCAO"))
         Recusa(v, "É necessário informar o campo Alíquota de Redução!", "ALIQUOTA_REDUCAO");
@@ -78,7 +79,7 @@ void CamposCTe(VerificacaoFrete& v) {
         if (Nulo(v, coluna)) Recusa(v, texto, coluna);
     if (situacao.AsString().empty())
         Recusa(v, "É necessário Informar a Situação Tributária do ICMS!", "SITUACAO_TRIBUTACAO_ICMS");
-    if (notas::Consulta("SELECT /*PRG#14960*/ 1 FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
+    if (notas::Consulta("SELECT /*PRG#14960*/ 1 FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE NVL(LTRIM(CODIGO_SITUACAO_TRIBUTARIA, '0'), '0') = NVL(LTRIM(TO_CHAR(:S), '0'), '0')",
                         {{"S", situacao}})
             .IsNull())
         Recusa(v, "Situação Tributária ICMS inexistente !", "SITUACAO_TRIBUTACAO_ICMS", ui::MsgDlgType::mtError);

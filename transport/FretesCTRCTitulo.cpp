@@ -20,7 +20,7 @@ TF_Fretes_CTRC_Titulo* F_Fretes_CTRC_Titulo = nullptr;
 
 namespace fretes_titulo {
 
-std::string Texto(const core::Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
+std::string TextoTitulo(const core::Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
 std::string Numero(double v) { return core::text::ShortestNumber(v); }
 
 void Avisa(const std::string& texto) {
@@ -29,7 +29,7 @@ void Avisa(const std::string& texto) {
 
 }  // namespace fretes_titulo
 
-using fretes_titulo::Texto;
+using fretes_titulo::TextoTitulo;
 
 const ui::HandlerTable& TF_Fretes_CTRC_Titulo::Handlers() {
     return forms::FretesCTRCTituloHandlers<TF_Fretes_CTRC_Titulo>(&TFilter::Handlers());
@@ -73,10 +73,10 @@ void TF_Fretes_CTRC_Titulo::PropoeParametros() {
         "       EMPENHO_RECEBER_FE_FRETE, EMPENHO_FRETE FROM ORVEX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
         {{"EMPRESA", empresa}});
     if (p->IsEmpty()) return;
-    edObjetoCustoReceber->SetText(Texto(p->FieldByName("OBJETO_CUSTO_RECEBER_FRETE").Value()));
-    edEspecie->SetText(Texto(p->FieldByName("ESPECIE_COBRANCA_FRETE").Value()));
+    edObjetoCustoReceber->SetText(TextoTitulo(p->FieldByName("OBJETO_CUSTO_RECEBER_FRETE").Value()));
+    edEspecie->SetText(TextoTitulo(p->FieldByName("ESPECIE_COBRANCA_FRETE").Value()));
     deVencimentoReceber->SetDate(lista_.DadosTitulo().vencimento_receber);
-    edEmpenhoPagar->SetText(Texto(p->FieldByName("EMPENHO_FRETE").Value()));
+    edEmpenhoPagar->SetText(TextoTitulo(p->FieldByName("EMPENHO_FRETE").Value()));
     db::Query& frete = lista_.Fretes();
     auto r = notas::AbreConsulta(
         "SELECT /*PRG#6758*/ ER.CODIGO_REGIAO_UF FROM ORVEX_VEN.ENTIDADE R, ORVEX_VEN.ENTIDADE D,"
@@ -87,7 +87,7 @@ void TF_Fretes_CTRC_Titulo::PropoeParametros() {
     if (r->IsEmpty()) return;
     const bool dentro = r->FieldByName("CODIGO_REGIAO_UF").AsString() == "DE";
     edEmpenhoReceber->SetText(
-        Texto(p->FieldByName(dentro ? "EMPENHO_RECEBER_DE_FRETE" : "EMPENHO_RECEBER_FE_FRETE").Value()));
+        TextoTitulo(p->FieldByName(dentro ? "EMPENHO_RECEBER_DE_FRETE" : "EMPENHO_RECEBER_FE_FRETE").Value()));
 }
 
 void TF_Fretes_CTRC_Titulo::Trava(ui::Edit* campo, ui::Control* botao, bool travado) {
@@ -154,7 +154,7 @@ void TF_Fretes_CTRC_Titulo::SaiObjetoCusto(ui::Edit* campo, ui::Label* descricao
         "SELECT DESCRICAO FROM ORVEX_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :C",
         {{"C", core::Variant(notas::NumeroOuZero(core::Variant(campo->Text())))}});
     if (d.IsNull()) campo->SetText("");
-    descricao->SetCaption(Texto(d));
+    descricao->SetCaption(TextoTitulo(d));
 }
 
 void TF_Fretes_CTRC_Titulo::SaiEspecie() {
@@ -163,7 +163,7 @@ void TF_Fretes_CTRC_Titulo::SaiEspecie() {
         "SELECT DESCRICAO FROM ORVEX_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :C",
         {{"C", core::Variant(notas::NumeroOuZero(core::Variant(edEspecie->Text())))}});
     if (d.IsNull()) edEspecie->SetText("");
-    lbDescEspecie->SetCaption(Texto(d));
+    lbDescEspecie->SetCaption(TextoTitulo(d));
 }
 
 // A known budget code shows its account's state; an unknown one is emptied and, empty, no
@@ -175,7 +175,7 @@ void TF_Fretes_CTRC_Titulo::SaiEmpenho(bool pagar) {
     const double codigo = notas::NumeroOuZero(core::Variant(campo->Text()));
     const core::Variant d = notas::Consulta("SELECT DESCRICAO FROM ORVEX_GER.EMPENHO WHERE CODIGO_EMPENHO = :C",
                                             {{"C", core::Variant(codigo)}});
-    descricao->SetCaption(Texto(d));
+    descricao->SetCaption(TextoTitulo(d));
     if (d.IsNull()) {
         campo->SetText("");
         return;
@@ -226,8 +226,8 @@ void TF_Fretes_CTRC_Titulo::verifica_conta_contabil(const std::string& tipo, dou
     const double centro = c.IsEmpty() ? 0 : notas::NumeroOuZero(c.FieldByName("POSSUI_CENTRO_CUSTO").Value());
     const double objetos = c.IsEmpty() ? 0 : notas::NumeroOuZero(c.FieldByName("POSSUI_OBJETO_CUSTO").Value());
     if (centro == 1 && objetos == 1) {
-        campo->SetText(Texto(c.FieldByName("CODIGO_OBJETO_CUSTO").Value()));
-        descricao->SetCaption(Texto(c.FieldByName("DESCRICAO").Value()));
+        campo->SetText(TextoTitulo(c.FieldByName("CODIGO_OBJETO_CUSTO").Value()));
+        descricao->SetCaption(TextoTitulo(c.FieldByName("DESCRICAO").Value()));
         campo->SetReadOnly(true);
         botao->SetEnabled(false);
     } else if (centro != 0) {

@@ -6,6 +6,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
+#include "platform/core/StringList.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -23,7 +24,7 @@ TF_GerarFrete* F_GerarFrete = nullptr;
 
 namespace gerar_frete {
 
-double Num(const core::Variant& v) { return notas::NumeroOuZero(v); }
+double NumGeracao(const core::Variant& v) { return notas::NumeroOuZero(v); }
 
 // The entities the current database user sees (as in the bill editor), by name.
 const char* const kRemetentes =
@@ -37,7 +38,7 @@ const char* const kRemetentes =
 
 }  // namespace gerar_frete
 
-using gerar_frete::Num;
+using gerar_frete::NumGeracao;
 
 const ui::HandlerTable& TF_GerarFrete::Handlers() {
     return forms::GerarFreteHandlers<TF_GerarFrete>(&TF_Single_Form::Handlers());
@@ -63,13 +64,13 @@ TF_GerarFrete::~TF_GerarFrete() {
     if (F_GerarFrete == this) F_GerarFrete = nullptr;
 }
 
-double TF_GerarFrete::Empresa() const { return Num(contexto_.notas->FieldByName("CODIGO_EMPRESA").Value()); }
+double TF_GerarFrete::Empresa() const { return NumGeracao(contexto_.notas->FieldByName("CODIGO_EMPRESA").Value()); }
 
 // ---- opening
 
 void TF_GerarFrete::FormShow(ui::Component* Sender) {
     TF_Single_Form::FormShow(Sender);
-    automatico = Num(notas::Consulta("SELECT CALCULA_FRETE_AUTOMATICO FROM ORVEX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+    automatico = NumGeracao(notas::Consulta("SELECT CALCULA_FRETE_AUTOMATICO FROM ORVEX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
                                      {{"E", core::Variant(Empresa())}})) != 0;
     rgTipoFrete->SetItemIndex(0);
     if (automatico) SomaNotasAutomatico();
@@ -91,7 +92,7 @@ std::pair<double, double> PesoEItensDaNota(const core::Variant& nota) {
         "   AND NVL(N.SITUACAO, ' ') NOT IN ('C', 'R')",
         {{"N", nota}});
     if (q->IsEmpty()) return {0, 0};
-    return {Num(q->FieldByName("PESO_NOTA").Value()), Num(q->FieldByName("QTDE_ITENS").Value())};
+    return {NumGeracao(q->FieldByName("PESO_NOTA").Value()), NumGeracao(q->FieldByName("QTDE_ITENS").Value())};
 }
 
 }  // namespace gerar_frete
@@ -141,10 +142,10 @@ TF_GerarFrete::FretePedidos TF_GerarFrete::LeFretePedidos() {
     q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(contexto_.sequencial_romaneio);
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
-        if (f.quantidade_pedido == 0) f.sequencial_transportadora = Num(q.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value());
+        if (f.quantidade_pedido == 0) f.sequencial_transportadora = NumGeracao(q.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value());
         ++f.quantidade_pedido;
-        f.peso_bruto_total += Num(q.FieldByName("PESO_BRUTO").Value());
-        f.valor_frete_total += Num(q.FieldByName("VALOR_FRETE").Value());
+        f.peso_bruto_total += NumGeracao(q.FieldByName("PESO_BRUTO").Value());
+        f.valor_frete_total += NumGeracao(q.FieldByName("VALOR_FRETE").Value());
     }
     return f;
 }
@@ -234,10 +235,10 @@ void TF_GerarFrete::edPrecoFreteExit(ui::Component*) {
         if (edPrecoFrete->CanFocus()) edPrecoFrete->SetFocus();
         throw core::Abort();
     }
-    tipoPreco_ = static_cast<int>(Num(q->FieldByName("TIPO_FRETE").Value()));
+    tipoPreco_ = static_cast<int>(NumGeracao(q->FieldByName("TIPO_FRETE").Value()));
     lbDescricaoPreco->SetCaption(q->FieldByName("COMPLEMENTO_CIDADE").AsString());
     lbTipoFrete->SetCaption(frete_ctrc::NomeTipoFrete(tipoPreco_));
-    edValorTonelada->SetValue(Num(q->FieldByName("VALOR_FRETE").Value()));
+    edValorTonelada->SetValue(NumGeracao(q->FieldByName("VALOR_FRETE").Value()));
 }
 
 void TF_GerarFrete::NaturezaCargaClick(ui::Component* Sender) {
@@ -290,7 +291,7 @@ void TF_GerarFrete::edTransportadoraExit(ui::Component*) {
         {{"T", core::Variant(numero)}});
     if (q->IsEmpty()) return;
     lbNomeTransportadora->SetCaption(q->FieldByName("RAZAO_SOCIAL").AsString());
-    aceitaObsSubcontrato_ = Num(q->FieldByName("ACEITA_OBS_SUBCONTRATO").Value());
+    aceitaObsSubcontrato_ = NumGeracao(q->FieldByName("ACEITA_OBS_SUBCONTRATO").Value());
 }
 
 // ---- observations
@@ -403,7 +404,15 @@ void AbreFretesRomaneio(ui::Component* owner, double sequencialRomaneio) {
     try {
         lista->editar_frete = true;
         db::Query& q = *lista->Q_Fretes;
-        q.SQL().Add("WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO ");
+        // The outer condition goes after the outer select, before the list's order.
+        std::string sql = q.SQL().Text();
+        const size_t fecha = sql.rfind(')');
+        const size_t ordem = sql.rfind("ORDER BY");
+        const size_t onde = ordem != std::string::npos && (fecha == std::string::npos || ordem > fecha) ? ordem : sql.size();
+        sql.insert(onde, "\nWHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO \n");
+        q.SetSQLText(sql);
+        // set first: the state boxes' clicks below read the list again
+        q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(sequencialRomaneio);
         const core::DateTime hoje(std::floor(DataServidor().Value()));
         const core::Variant empresa = primeiro->IsEmpty() ? RetornaEmpresa() : primeiro->FieldByName("CODIGO_EMPRESA").Value();
         const core::DateTime inicio = primeiro->IsEmpty() ? hoje : primeiro->FieldByName("DATA_EMISSAO").AsDateTime();
@@ -419,7 +428,7 @@ void AbreFretesRomaneio(ui::Component* owner, double sequencialRomaneio) {
         q.ParamByName("EMPRESA").SetValue(empresa);
         q.ParamByName("DATA_INICIAL").SetAsDateTime(inicio);
         q.ParamByName("DATA_FINAL").SetAsDateTime(hoje);
-        q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(sequencialRomaneio);
+        q.Close();
         q.Open();
         lista->ShowModal();
     } catch (...) {

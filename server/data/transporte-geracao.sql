@@ -3,17 +3,13 @@
 -- the CFOP of each route, the fleet's trucks, a carrier's trip, and romaneio 7730 of company 1
 -- with three billed invoices to two customers, waiting for their freight bills.
 
--- The CFOPs of a freight service inside and outside the state.
-INSERT INTO ORVEX_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, TIPO_NATUREZA, OPERACAO)
-  VALUES (5352, 'Prestação de serviço de transporte a estabelecimento industrial', 'Frete a estabelecimento industrial', 'DE', 'S');
-INSERT INTO ORVEX_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, TIPO_NATUREZA, OPERACAO)
-  VALUES (6352, 'Prestação de serviço de transporte a estabelecimento industrial (fora do estado)', 'Frete a estabelecimento industrial (fora do estado)', 'FE', 'S');
+-- The CFOP of each route.
 INSERT INTO ORVEX_VEN.NATUREZA_OPERACAO_FRETE (ID_NATUREZA_OPERACAO_FRETE, CODIGO_EMPRESA, UF_REMETENTE, UF_DESTINATARIO, CODIGO_NATUREZA_OPERACAO)
-  VALUES (7730, 1, 'MS', 'MS', 5352);
+  VALUES (7730, 1, 'MS', 'MS', 5102);
 INSERT INTO ORVEX_VEN.NATUREZA_OPERACAO_FRETE (ID_NATUREZA_OPERACAO_FRETE, CODIGO_EMPRESA, UF_REMETENTE, UF_DESTINATARIO, CODIGO_NATUREZA_OPERACAO)
-  VALUES (7731, 1, 'MS', 'TO', 6352);
+  VALUES (7731, 1, 'MS', 'TO', 6101);
 INSERT INTO ORVEX_VEN.NATUREZA_OPERACAO_FRETE (ID_NATUREZA_OPERACAO_FRETE, CODIGO_EMPRESA, UF_REMETENTE, UF_DESTINATARIO, CODIGO_NATUREZA_OPERACAO)
-  VALUES (7732, 2, 'TO', 'TO', 5352);
+  VALUES (7732, 2, 'TO', 'TO', 5102);
 
 -- Price per ton and toll of each route, by freight type (1 meat, 2 meal, 3 tallow).
 INSERT INTO ORVEX_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, VALOR_FRETE, VALOR_PEDAGIO, COMPLEMENTO_CIDADE, TIPO_FRETE)

@@ -41,7 +41,7 @@ protected:
         Digita(e, e.edDestinatario, "7701", e.edVeiculo);
         Digita(e, e.edPesoFrete, "1005,1", e.edPrecoFrete);
         Digita(e, e.edPrecoFrete, "7760", e.edSecCat);
-        Digita(e, e.edCFOP, "5352", e.edPesoFrete);
+        Digita(e, e.edCFOP, "5102", e.edPesoFrete);
         Digita(e, e.edCidadeColeta, "7700", e.edCidadeEntrega);
         Digita(e, e.edCidadeEntrega, "7701", e.DBMemo1);
         Digita(e, e.edNaturezaCarga, "7700", e.edQtdeVolumes);
@@ -58,7 +58,14 @@ protected:
 };
 
 TEST_F(EditorFrete, NovoFreteGravadoComOFreteDoPrecoArredondadoUmaVez) {
-    Novo([](TF_Fretes_CTRC_Detalhe& e) {
+    // company 2 has no CT-e environment: it numbers on from the bills of the shared numbering
+    const double proximo = Valor("SELECT MAX(NUMERO_CTRC) + 1 FROM ORVEX_PEC.FRETE_CTRC WHERE CODIGO_EMPRESA IN"
+                                 " (SELECT CODIGO_EMPRESA FROM ORVEX_VEN.PARAMETROS WHERE NVL(CONTROLA_CTRC_EMPRESA, 0) = 0)")
+                               .AsFloat();
+    ASSERT_GT(proximo, 1);
+    Novo([&](TF_Fretes_CTRC_Detalhe& e) {
+        EXPECT_EQ(e.Lista().Fretes().FieldByName("NUMERO_CTRC").AsFloat(), proximo);
+        EXPECT_EQ(e.Lista().Fretes().FieldByName("SERIE").AsString(), "U");
         PreencheFrete(e);
         // leaving the price: its value a ton, its type, the cursor on the freight value which,
         // entered, takes 1005.1 / 1000 x 1.00 = 1.0051 -> 1.01
@@ -134,6 +141,16 @@ TEST_F(EditorFrete, EmpresaComCTeExigeOValorDaMercadoria) {
         ui::Dispatch::Click(*e.B_Grava);
         EXPECT_EQ(e.PageControl1->ActivePage(), e.tsNotaTransportada);
         EXPECT_EQ(e.ActiveControl(), e.edTotalFatura);
+        // a situation with base reduction ("020", kept as 20) needs its reduction rate
+        db::Query& f = e.Lista().Fretes();
+        f.FieldByName("TOTAL_FATURA").SetAsFloat(1000);
+        f.FieldByName("SITUACAO_TRIBUTACAO_ICMS").SetAsFloat(20);
+        pessoa.ExpectMessage("É necessário informar o campo Alíquota de Redução!");
+        ui::Dispatch::Click(*e.B_Grava);
+        EXPECT_EQ(e.ActiveControl(), e.edAliquotaReducao);
+        f.FieldByName("SITUACAO_TRIBUTACAO_ICMS").SetAsFloat(0);
+        pessoa.ExpectMessage("É necessário Informar o campo Código Veículo!");
+        ui::Dispatch::Click(*e.B_Grava);
         pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
     });
     pessoa.Verify();
@@ -162,7 +179,7 @@ TEST_F(EditorFrete, ViagemDeOutraPlacaPergunta) {
 class EditorFreteExistente : public EditorFrete {
 protected:
     void Altera(const std::function<void(TF_Fretes_CTRC_Detalhe&)>& acoes) {
-        Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = NVL(CODIGO_NATUREZA_OPERACAO, 5352),"
+        Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = NVL(CODIGO_NATUREZA_OPERACAO, 5102),"
             " UF_DESTINATARIO = NVL(UF_DESTINATARIO, 'TO') WHERE ID_FRETE_CTRC = 7700");
         TF_Fretes_CTRC& l = ListaComEditor();
         ASSERT_TRUE(Fretes().Locate("ID_FRETE_CTRC", core::Variant(static_cast<int64_t>(7700))));
@@ -216,17 +233,17 @@ TEST_F(EditorFreteExistente, PrecoSumidoNaoInterrompeAAbertura) {
 // company's row of the same route; leaving the same nature again proposes nothing.
 TEST_F(EditorFreteExistente, NaturezaNovaPropoeOCfopDaRotaDaEmpresa) {
     Sql("UPDATE ORVEX_VEN.NATUREZA_OPERACAO_FRETE SET UF_REMETENTE = 'TO', UF_DESTINATARIO = 'TO',"
-        " CODIGO_NATUREZA_OPERACAO = 6352 WHERE ID_NATUREZA_OPERACAO_FRETE = 7730");
-    Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 5102 WHERE ID_FRETE_CTRC = 7700");
+        " CODIGO_NATUREZA_OPERACAO = 6101 WHERE ID_NATUREZA_OPERACAO_FRETE = 7730");
+    Sql("UPDATE ORVEX_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 5551 WHERE ID_FRETE_CTRC = 7700");
     Altera([](TF_Fretes_CTRC_Detalhe& e) {
         db::Query& f = e.Lista().Fretes();
         Digita(e, e.edNaturezaCarga, "7731", e.edQtdeVolumes);
-        EXPECT_EQ(f.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 5352);
-        f.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(6352);
+        EXPECT_EQ(f.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 5102);
+        f.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(6101);
         Digita(e, e.edNaturezaCarga, "7731", e.edQtdeVolumes);
-        EXPECT_EQ(f.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 6352);
+        EXPECT_EQ(f.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat(), 6101);
     });
-    EXPECT_EQ(Coluna("CODIGO_NATUREZA_OPERACAO"), 6352);
+    EXPECT_EQ(Coluna("CODIGO_NATUREZA_OPERACAO"), 6101);
 }
 
 // All the invoices of a bill share one species; a model-1A invoice is another issuer's.
