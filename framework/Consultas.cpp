@@ -39,6 +39,13 @@ void Executa(const std::string& sql, const Valores& params) {
     q.ExecSQL();
 }
 
+std::unique_ptr<db::Query> AbreConsulta(const std::string& sql, const Valores& params) {
+    auto q = std::make_unique<db::Query>();
+    Prepara(*q, sql, params);
+    q->Open();
+    return q;
+}
+
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 
 double NumeroOuZero(const core::Variant& v) {

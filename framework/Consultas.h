@@ -2,6 +2,7 @@
 // Single questions and statements on the module's database, with bound values, the lookup of
 // one value, and the refusal that shows its message and ends the action silently.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace db {
 class DataSet;
+class Query;
 }  // namespace db
 namespace ui {
 class Component;
@@ -39,6 +41,8 @@ enum class JanelaPesquisa { Global2, Global5 };
 // The first column of the first row; Null without a row.
 core::Variant Consulta(const std::string& sql, const Valores& params = {});
 void Executa(const std::string& sql, const Valores& params = {});
+// The statement opened with its bound values, for the several columns of its rows.
+std::unique_ptr<db::Query> AbreConsulta(const std::string& sql, const Valores& params = {});
 double Numero(const core::Variant& v);
 // The value as a number, 0 for Null or a text that is no number (a field the clerk left half typed).
 double NumeroOuZero(const core::Variant& v);

@@ -91,12 +91,15 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesAdiantamento(server.GetCatalog());
     RegisterRoutinesEDoc(server.GetCatalog(), settings);
     RegisterRoutinesPDV(server.GetCatalog());
+    RegisterRoutinesFreteCTRC(server.GetCatalog());
     RegisterRoutinesNotaAvulsaTributos(server.GetCatalog());
     // e-document manager: Supplier Pay
     RegisterRoutinesSupplierPay(server.GetCatalog());
     // Billed outgoing invoices: the detail's routines and the cancellation; prescriptions.
     RegisterRoutinesNotaFaturada(server.GetCatalog());
     RegisterRoutinesReceituario(server.GetCatalog());
+    // Road freight bills: the generation from billed invoices.
+    RegisterRoutinesGeracaoFrete(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -126,6 +126,9 @@ void RegisterRoutinesEDoc(db::engine::Catalog& catalog, const Settings& settings
 // The point of sale's ORVEX_PDV.FORMAT_DATE_PDV: the terminals' contingency date and time,
 // written "dd/mm/yyyy hh24:mi:ss", as a date (null for null or blank text).
 void RegisterRoutinesPDV(db::engine::Catalog& catalog);
+// Road freight bills (ORVEX_PEC.PKG_FRETE_CTRC GERA_NOTA, DESFAZER_NOTA, CANCELA_FRETE;
+// ORVEX_MAT.GERAR_NUMERO_CTE; ORVEX_FRO.DESCRICAO_EQUIPAMENTO).
+void RegisterRoutinesFreteCTRC(db::engine::Catalog& catalog);
 // Base64 of the SHA-1 of the CSRT followed by the note's access key.
 std::string HashCsrt(const std::string& csrt, const std::string& chave);
 
@@ -136,5 +139,7 @@ void RegisterRoutinesNotaAvulsaTributos(db::engine::Catalog& catalog);
 // ORVEX_VEN.PKG_SUPPLIER_PAY: pre-authorisation, billing, slips and cancellation of a note's
 // Supplier Pay credit.
 void RegisterRoutinesSupplierPay(db::engine::Catalog& catalog);
+// ORVEX_PEC.PKG_FRETE_CTRC.GERAR_FRETE: the road freight bills of billed invoices.
+void RegisterRoutinesGeracaoFrete(db::engine::Catalog& catalog);
 
 }  // namespace server

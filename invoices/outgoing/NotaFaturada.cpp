@@ -6,6 +6,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/NotaFaturada.form.h"
+#include "invoices/outgoing/NotaFaturadaCTRC.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
+#include "transport/EditorFreteCTRC.h"
 
 faturadas::TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 
@@ -91,6 +93,29 @@ std::string Valor(double v) { return core::text::FormatFloat("###,###,##0.00", v
 }  // namespace nota_faturada
 
 namespace nf = nota_faturada;
+
+namespace nota_faturada_ctrc {
+
+// ---- the freight bill button: shown for freight export or a carrier of the group's transport
+// company; "Gerar CTRC" while an active invoice of the romaneio has no bill, else "CTRC".
+
+void LegendaCTRC(faturadas::TF_Nota_Faturada& j) {
+    nf::Reabre(*j.Q_VerificaFreteCTRC, "sequencial_romaneio", j.Romaneio().sequencial_romaneio);
+    j.b_Exportacao_Frete->SetCaption(j.Q_VerificaFreteCTRC->IsEmpty() ? "CTRC" : "Gerar CTRC");
+}
+
+void MostraBotaoCTRC(faturadas::TF_Nota_Faturada& j) {
+    nf::Reabre(*j.Q_Romaneio, "sequencial_romaneio", j.Romaneio().sequencial_romaneio);
+    const bool visivel = nf::Numero(RetornaConfig("EXPORTACAO_FRETE")) == 1 || !j.Q_Romaneio->IsEmpty();
+    j.b_Exportacao_Frete->SetVisible(visivel);
+    j.b_Exportacao_Frete->SetWidth(visivel ? 75 : 1);
+    if (visivel) LegendaCTRC(j);
+}
+
+}  // namespace nota_faturada_ctrc
+
+using nota_faturada_ctrc::LegendaCTRC;
+using nota_faturada_ctrc::MostraBotaoCTRC;
 
 RomaneioFaturamento LeRomaneioFaturamento(double sequencialRomaneio) {
     auto q = nf::Consulta(
@@ -198,9 +223,7 @@ void TF_Nota_Faturada::FormShow(ui::Component*) {
     b_volumes->SetWidth(ramo_ == "OUTR" ? 102 : 1);
     SQL_Exportacao = Q_Exportacao_Frete_Fenwora->SQL().Text();
     SQL_Somas = Q_SomaPesoNotas->SQL().Text();
-    // The freight bills come with the freight work: until then the button stays hidden.
-    b_Exportacao_Frete->SetVisible(false);
-    b_Exportacao_Frete->SetWidth(1);
+    MostraBotaoCTRC(*this);
     nf::Reabre(Q_VerificaMarchant, "SEQUENCIAL_ROMANEIO", romaneio.sequencial_romaneio);
     nf::Reabre(*Q_VerificaDistribuicao, "SEQUENCIAL_ROMANEIO", romaneio.sequencial_romaneio);
     if (nf::FrigOuSoap(ramo_)) MostraFrigorifico();
@@ -313,6 +336,10 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet& d) {
     const std::string descricao = nf::Texto(d, "DESCRICAO_SITUACAO");
     const bool altera = nf::Numero(d, "ALTERAR_NOTA_SAIDA") == 1;
     const bool frigorifico = nf::FrigOuSoap(RamoAtividadeEmpresa(nf::Numero(d, "CODIGO_EMPRESA")));
+    if (b_Exportacao_Frete->Visible()) {
+        LegendaCTRC(*this);
+        b_Exportacao_Frete->SetEnabled(situacao.empty() || (situacao[0] != 'C' && situacao[0] != 'R'));
+    }
     SpeedButton2->SetEnabled(situacao == "G");
     DBGrid1->SetReadOnly(!seloFiscal_ || situacao == "I");
     B_Desfazer->SetEnabled(situacao != "I" && !d.IsEmpty() &&
@@ -633,6 +660,24 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick(ui::Component*) {
     if (DBGrid1->SelectedRows().Count() == 0) {
         nf::Informa("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
         return;
+    }
+    struct LegendaAoFim {
+        TF_Nota_Faturada& j;
+        ~LegendaAoFim() {
+            if (j.b_Exportacao_Frete->Visible()) LegendaCTRC(j);
+        }
+    } legenda{*this};
+    if (b_Exportacao_Frete->Caption() == "Gerar CTRC") {
+        AbreGerarFrete(this, ContextoFreteNotaFaturada(*this));
+    } else if (b_Exportacao_Frete->Visible()) {
+        auto* opcoes = ui::Create<TF_Nota_Faturada_CTRC>(this, *this);
+        try {
+            opcoes->ShowModal();
+        } catch (...) {
+            opcoes->Free();
+            throw;
+        }
+        opcoes->Free();
     }
 }
 

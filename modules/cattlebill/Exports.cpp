@@ -44,6 +44,8 @@
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 #include "slaughter/GeraPesagemCarcaca.h"
+#include "transport/Fretes_CTRC.h"
+#include "transport/ManifestoCarga.h"
 #include "slaughter/ServicosAbate.h"
 
 namespace {
@@ -256,6 +258,11 @@ const bool janelasRegistradas = [] {
         [](bool, const std::string& nota) { AbreContainerDaNota(ChaveDe(nota, "nota fiscal de saída")); });
     // The incoming invoice's settlement tab edits its settlements in the billing's window.
     TF_NotaEntradaAcerto::Registra();
+    // ---- road freight bills and cargo manifests
+    // The bill list of the session company, opened by the billed invoices and here by name.
+    RegistraJanela("TF_Fretes_CTRC", [](bool Modal) { CriaEExibe(F_Fretes_CTRC, Modal); });
+    // The manifests of the session company; the bill list opens only their editor.
+    RegistraJanela("TF_ManifestoCarga", [](bool Modal) { CriaEExibe(F_ManifestoCarga, Modal); });
     return true;
 }();
 

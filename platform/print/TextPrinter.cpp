@@ -121,6 +121,8 @@ void TextPrinter::RequireOpen() const {
 void TextPrinter::Abrir() {
     pages_.clear();
     pages_.emplace_back(static_cast<size_t>(std::max(linhas_, 1)));
+    espacamentos_.assign(1, {});
+    usaModelo_ = false;
     aberto_ = true;
     setupCalled_ = false;
     confirmed_ = false;
@@ -155,6 +157,23 @@ void TextPrinter::ImpF(int linha, int coluna, const std::string& texto, Fontes f
 void TextPrinter::Novapagina() {
     RequireOpen();
     pages_.emplace_back(static_cast<size_t>(std::max(linhas_, 1)));
+    espacamentos_.emplace_back();
+}
+
+void TextPrinter::SetLPPLinhas(int deLinha, int ateLinha, TamanhoLPP lpp) {
+    RequireOpen();
+    auto& linhas = espacamentos_.back();
+    for (int l = std::max(deLinha, 1); l <= ateLinha; ++l) {
+        std::erase_if(linhas, [l](const auto& e) { return e.first == l - 1; });
+        if (lpp != lpp_) linhas.emplace_back(l - 1, lpp);
+    }
+}
+
+TamanhoLPP TextPrinter::LPPDaLinha(int pagina, int linha) const {
+    const auto& linhas = espacamentos_.at(static_cast<size_t>(pagina));
+    for (const auto& [l, lpp] : linhas)
+        if (l == linha - 1) return lpp;
+    return lpp_;
 }
 
 bool TextPrinter::Setup() {
@@ -164,6 +183,10 @@ bool TextPrinter::Setup() {
     req.printer = impressora_.empty() ? porta_ : impressora_;
     req.copies = copies_;
     req.pageCount = PageCount();
+    if (!modelo_.nome.empty()) {
+        req.models = {"Padrão", modelo_.nome};
+        req.model = usaModelo_ ? modelo_.nome : std::string();
+    }
     PrinterSetupHandler handler = OnSetup;
     if (!handler) {
         std::lock_guard lock(g_handlerMutex);
@@ -175,6 +198,7 @@ bool TextPrinter::Setup() {
     if (ok) {
         impressora_ = req.printer;
         copies_ = std::max(1, req.copies);
+        usaModelo_ = !modelo_.nome.empty() && req.model == modelo_.nome;
     }
     return ok;
 }
@@ -232,13 +256,51 @@ std::vector<StyleRun> TextPrinter::StyleRuns(int index) const {
     return runs;
 }
 
+// The codes of a run with the job's own model: its reset, then its pitch and styles.
+std::string TextPrinter::CodigosModelo(Fontes f) const {
+    const ModeloImpressora& m = modelo_;
+    std::string s = m.reset;
+    if (f & comp20)
+        s += m.comp20;
+    else if (f & comp17)
+        s += m.comp17;
+    else if (f & comp12)
+        s += m.comp12;
+    else {
+        switch (fonteTamanhoPadrao_) {
+            case TamanhoFonte::S12cpp: s += m.comp12; break;
+            case TamanhoFonte::S17cpp: s += m.comp17; break;
+            case TamanhoFonte::S20cpp: s += m.comp20; break;
+            default: s += m.normal10; break;
+        }
+    }
+    if (f & negrito) s += m.negrito;
+    if (f & italico) s += m.italico;
+    if (f & sublinhado) s += m.sublinhado;
+    if (f & expandido) s += m.expandido;
+    return s;
+}
+
 std::string TextPrinter::RawStream() const {
-    std::string out = ESC + "@";
-    out += lpp_ == TamanhoLPP::Oito ? ESC + "0" : ESC + "2";
-    out += ESC + "C" + static_cast<char>(std::clamp(linhas_, 1, 127));
+    const bool proprio = usaModelo_;
+    auto espaco = [&](TamanhoLPP lpp) {
+        if (proprio) return lpp == TamanhoLPP::Oito ? modelo_.oitavoPolegada : modelo_.sextoPolegada;
+        return lpp == TamanhoLPP::Oito ? ESC + "0" : ESC + "2";
+    };
+    std::string out = proprio ? modelo_.inicializa : ESC + "@";
+    out += espaco(lpp_);
+    out += (proprio ? modelo_.tamanhoPagina : ESC + "C") + static_cast<char>(std::clamp(linhas_, 1, 127));
     const double unitsPerColumn = 60.0 / Cpi(fonteTamanhoPadrao_);
-    for (const Page& page : pages_) {
-        for (const Line& line : page) {
+    for (size_t p = 0; p < pages_.size(); ++p) {
+        const Page& page = pages_[p];
+        TamanhoLPP atual = lpp_;
+        for (size_t l = 0; l < page.size(); ++l) {
+            const Line& line = page[l];
+            const TamanhoLPP desta = LPPDaLinha(static_cast<int>(p), static_cast<int>(l + 1));
+            if (desta != atual) {
+                out += espaco(desta);
+                atual = desta;
+            }
             for (size_t c = 0; c < line.size();) {
                 if (!line[c].written) {
                     ++c;
@@ -248,13 +310,14 @@ std::string TextPrinter::RawStream() const {
                 // Absolute position, so the columns of a pre-printed form hold whatever pitch came before.
                 int pos = static_cast<int>(std::lround(static_cast<double>(c) * unitsPerColumn));
                 out += ESC + "$" + static_cast<char>(pos & 0xFF) + static_cast<char>((pos >> 8) & 0xFF);
-                out += RunCodes(f, fonteTamanhoPadrao_);
+                out += proprio ? CodigosModelo(f) : RunCodes(f, fonteTamanhoPadrao_);
                 while (c < line.size() && line[c].written && line[c].fontes == f)
                     out += ToPrinterBytes(line[c++].ch, acentuacao_);
             }
             out += "\r\n";
         }
-        out += "\x0c";
+        if (atual != lpp_) out += espaco(lpp_);
+        out += proprio ? modelo_.saltoPagina : std::string("\x0c");
     }
     return out;
 }

@@ -34,6 +34,26 @@ struct PrinterSetupRequest {
     std::string printer;     // in: current printer; out: chosen printer
     int copies = 1;          // in/out
     int pageCount = 0;       // in
+    // in: the printer models offered (the job's custom one last); out: the chosen one, empty for
+    // the standard model
+    std::vector<std::string> models;
+    std::string model;
+};
+
+// A printer model of the job's own: the escape sequences the raw stream uses when the person
+// chooses it in the set-up.
+struct ModeloImpressora {
+    std::string nome;
+    std::string oitavoPolegada, sextoPolegada, saltoPagina, tamanhoPagina;
+    std::string negrito, italico, sublinhado, expandido;
+    std::string normal10, comp12, comp17, comp20;
+    std::string reset, inicializa;
+};
+
+// The buttons the preview offers for a job.
+struct BotoesPreview {
+    bool setup = true, imprime = true, salva = true, carrega = true, procura = true;
+    bool operator==(const BotoesPreview&) const = default;
 };
 // Answers true when the person confirmed the dialog.
 using PrinterSetupHandler = std::function<bool(PrinterSetupRequest&)>;
@@ -90,6 +110,14 @@ public:
     bool Preview() const { return preview_; }
     void SetPreview(bool v) { preview_ = v; }
 
+    // The job's own printer model, offered in the set-up beside the standard one.
+    void SetModeloPersonalizado(const ModeloImpressora& modelo) { modelo_ = modelo; }
+    const ModeloImpressora& ModeloPersonalizado() const { return modelo_; }
+    // True when the last set-up chose the job's own model.
+    bool UsaModeloPersonalizado() const { return usaModelo_; }
+    const print::BotoesPreview& BotoesPreview() const { return botoes_; }
+    void SetBotoesPreview(const print::BotoesPreview& b) { botoes_ = b; }
+
     // Starts a new document with one empty page.
     void Abrir();
     bool Aberto() const { return aberto_; }
@@ -97,6 +125,11 @@ public:
     void Imp(int linha, int coluna, const std::string& texto);
     void ImpF(int linha, int coluna, const std::string& texto, Fontes fontes, uint32_t cor = 0);
     void Novapagina();
+    // Lines deLinha to ateLinha of the current page print at that spacing (the job's spacing
+    // holds elsewhere).
+    void SetLPPLinhas(int deLinha, int ateLinha, TamanhoLPP lpp);
+    // The spacing of a line (1-based) of a page (0-based).
+    TamanhoLPP LPPDaLinha(int pagina, int linha) const;
     // The printer set-up dialog; true when confirmed. A cancelled set-up prints nothing.
     bool Setup();
     // Writes the pages as a plain text file (Windows-1252, CR LF, every page TamanhoQteLinhas long).
@@ -124,6 +157,7 @@ public:
 private:
     void Write(int linha, int coluna, const std::string& texto, Fontes fontes);
     void RequireOpen() const;
+    std::string CodigosModelo(Fontes f) const;
 
     TamanhoFonte fonteTamanhoPadrao_ = TamanhoFonte::S10cpp;
     int colunas_ = 80;
@@ -143,6 +177,11 @@ private:
     bool printed_ = false;
     int copies_ = 1;
     std::vector<Page> pages_;
+    // per page, the lines (0-based) whose spacing differs from the job's
+    std::vector<std::vector<std::pair<int, TamanhoLPP>>> espacamentos_;
+    ModeloImpressora modelo_;
+    bool usaModelo_ = false;
+    print::BotoesPreview botoes_;
 };
 
 }  // namespace print

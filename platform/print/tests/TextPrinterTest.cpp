@@ -194,3 +194,53 @@ TEST(TextPrinter, WritesOutsideAnOpenDocumentOrTheGridAreRefused) {
 }
 
 }  // namespace
+
+namespace text_printer_modelo_test {
+
+// A job's own model, chosen in the set-up, drives the raw stream with its codes; the standard
+// model keeps the Epson ones. Lines at eight per inch switch the spacing around them.
+TEST(TextPrinterModelo, ModeloEscolhidoEEspacamentoPorLinhas) {
+    print::ModeloImpressora m;
+    m.nome = "Proprio";
+    m.inicializa = "<I>";
+    m.tamanhoPagina = "<T>";
+    m.sextoPolegada = "<6>";
+    m.oitavoPolegada = "<8>";
+    m.saltoPagina = "<F>";
+    m.reset = "<R>";
+    m.normal10 = "<N>";
+    m.comp17 = "<17>";
+    for (const bool escolhe : {false, true}) {
+        TextPrinter tp;
+        tp.SetTamanhoQteLinhas(4);
+        tp.SetModeloPersonalizado(m);
+        std::vector<std::string> oferecidos;
+        tp.OnSetup = [&](print::PrinterSetupRequest& r) {
+            oferecidos = r.models;
+            r.model = escolhe ? "Proprio" : "";
+            return true;
+        };
+        tp.Abrir();
+        tp.ImpF(2, 1, "a", print::comp17);
+        tp.Imp(3, 1, "b");
+        tp.SetLPPLinhas(2, 3, print::TamanhoLPP::Oito);
+        ASSERT_TRUE(tp.Setup());
+        EXPECT_EQ(oferecidos, (std::vector<std::string>{"Padrão", "Proprio"}));
+        EXPECT_EQ(tp.UsaModeloPersonalizado(), escolhe);
+        EXPECT_EQ(tp.LPPDaLinha(0, 1), print::TamanhoLPP::Seis);
+        EXPECT_EQ(tp.LPPDaLinha(0, 3), print::TamanhoLPP::Oito);
+        EXPECT_EQ(tp.LPPDaLinha(0, 4), print::TamanhoLPP::Seis);
+        const std::string s = tp.RawStream();
+        if (escolhe) {
+            const char esperado[] = "<I><6><T>\x04\r\n<8>\x1b$\0\0<R><17>a\r\n\x1b$\0\0<R><N>b\r\n<6>\r\n<F>";
+            EXPECT_EQ(s, std::string(esperado, sizeof esperado - 1));
+        } else {
+            EXPECT_EQ(s.find('<'), std::string::npos);
+            EXPECT_NE(s.find("\r\n\x1b" "0"), std::string::npos);
+            // back to six a inch before the fourth line
+            EXPECT_EQ(s.substr(s.size() - 5), "\x1b" "2\r\n\x0c");
+        }
+    }
+}
+
+}  // namespace text_printer_modelo_test

@@ -1,0 +1,17 @@
+-- The assets (vehicles) of the fleet with their brands: plate, state, trailer plate and the
+-- carrier registration (RNTRC) a CT-e company's freight bill needs.
+CREATE TABLE ORVEX_FRO.MARCA (
+  CODIGO_MARCA  NUMBER(10) NOT NULL,
+  DESCRICAO     VARCHAR2(60),
+  CONSTRAINT PK_MARCA PRIMARY KEY (CODIGO_MARCA)
+);
+CREATE TABLE ORVEX_FRO.EQUIPAMENTO (
+  CODIGO_EQUIPAMENTO  NUMBER(10) NOT NULL,
+  DESCRICAO           VARCHAR2(100),
+  NUMERO_PLACA        VARCHAR2(8),
+  UF_PLACA            VARCHAR2(2),
+  PLACA_CARRETA       VARCHAR2(8),
+  CODIGO_MARCA        NUMBER(10),
+  RNTRC               VARCHAR2(20),
+  CONSTRAINT PK_EQUIPAMENTO PRIMARY KEY (CODIGO_EQUIPAMENTO)
+);

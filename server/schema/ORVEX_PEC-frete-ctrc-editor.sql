@@ -1,0 +1,45 @@
+-- Freight prices per company (price per ton, the toll, the route's description; TIPO_FRETE 1
+-- meat, 2 meal, 3 tallow), the cargo natures with what the bill's titles take from them, and
+-- the invoices a freight bill carries (MODELO_NF "55" NF-e or "1A"; one species per bill).
+CREATE TABLE ORVEX_PEC.PRECO_FRETE (
+  ID_PRECO_FRETE       NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA       NUMBER(4),
+  VALOR_FRETE          NUMBER(15,2),
+  VALOR_PEDAGIO        NUMBER(15,2),
+  COMPLEMENTO_CIDADE   VARCHAR2(60),
+  TIPO_FRETE           NUMBER(1),
+  CONSTRAINT PK_PRECO_FRETE PRIMARY KEY (ID_PRECO_FRETE)
+);
+-- SITUACAO "I" inactive; INCLUI_TITULO_PAGAR 1 asks the payable side of the bill's titles; the
+-- budget accounts and cost objects, when set, are fixed for the bills of this nature.
+CREATE TABLE ORVEX_PEC.NATUREZA_CARGA (
+  ID_NATUREZA_CARGA       NUMBER(10) NOT NULL,
+  DESCRICAO               VARCHAR2(60),
+  SITUACAO                VARCHAR2(1),
+  INCLUI_TITULO_PAGAR     NUMBER(1) DEFAULT 0,
+  CODIGO_EMPENHO_PAGAR    NUMBER(15),
+  CODIGO_EMPENHO_RECEBER  NUMBER(15),
+  OBJETO_CUSTO_PAGAR      NUMBER(10),
+  OBJETO_CUSTO_RECEBER    NUMBER(10),
+  CONSTRAINT PK_NATUREZA_CARGA PRIMARY KEY (ID_NATUREZA_CARGA)
+);
+CREATE TABLE ORVEX_PEC.FRETE_CTRC_NOTA (
+  ID_FRETE_CTRC_NOTA        NUMBER(10) NOT NULL,
+  ID_FRETE_CTRC             NUMBER(10),
+  MODELO_NF                 VARCHAR2(2),
+  NOTA_FISCAL_PROPRIA       NUMBER(1),
+  SEQUENCIAL_NOTA_SAIDA     NUMBER(10),
+  NUMERO_DOCUMENTO          NUMBER(10),
+  SERIE                     VARCHAR2(5),
+  DATA_EMISSAO              DATE,
+  CHAVE_ACESSO_NFE          VARCHAR2(44),
+  CODIGO_NATUREZA_OPERACAO  NUMBER(6,1),
+  BASE_CALCULO_ICMS         NUMBER(15,2),
+  VALOR_ICMS                NUMBER(15,2),
+  BASE_CALCULO_ICMS_ST      NUMBER(15,2),
+  VALOR_ICMS_ST             NUMBER(15,2),
+  VALOR_PRODUTOS            NUMBER(15,2),
+  VALOR_TOTAL_NF            NUMBER(15,2),
+  CONSTRAINT PK_FRETE_CTRC_NOTA PRIMARY KEY (ID_FRETE_CTRC_NOTA)
+);
+CREATE SEQUENCE ORVEX_PEC.SQ_FRETE_CTRC_NOTA START WITH 10001;
