@@ -1,0 +1,2 @@
+-- Schema ORVEX_FRO: the fleet's assets, the vehicles of the freight bills and their brands
+-- (created by the freight bills' part of this schema).
