@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "invoices/outgoing/TransferenciaCaixas.h"
+#include "invoices/outgoing/TransferenciaExpedicao.h"
+#include "fiscal/edoc/DocumentosTransporte.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 #include "invoices/outgoing/tests/AmbienteJanelasNotaAvulsa.h"
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Catalog.h"
@@ -162,3 +168,108 @@ TEST(TransferenciaCaixasEntrePedidos, AFailedSourceStepAcrossTheLinkLeavesEachBo
 }
 
 }  // namespace transferencia_caixas_test
+
+namespace transferencia_expedicao_janela_test {
+
+using transferencia_caixas_test::TransferenciaCaixas;
+
+// Types a value into an edit and leaves it for the next one, as the clerk does.
+void Digita(ui::WinControl& edit, const std::string& texto, ui::WinControl& proximo) {
+    ASSERT_TRUE(ui::Dispatch::Focus(edit));
+    ASSERT_TRUE(ui::Dispatch::Type(edit, texto));
+    ASSERT_TRUE(ui::Dispatch::Focus(proximo));
+}
+
+// The invoice cancellation moves every box of a plain order without a question, locks the
+// controls, and reports the origin empty; undoing moves them all back, without the window.
+TEST(TransferenciaExpedicaoJanela, TheCancellationMovesEveryBoxWithoutAskingAndTheUndoTakesThemBack) {
+    TransferenciaCaixas t;
+    bool travada = false;
+    t.pessoa.OnModal("TF_ExportacaoProdutosExpedidos", [&](ui::Form& f) {
+        auto& j = static_cast<TF_ExportacaoProdutosExpedidos&>(f);
+        travada = !j.btnOrigemDestinoTodos->Enabled() && !j.nedtPedOrigem->Enabled() && !j.btnPsqPedOrigem->Enabled();
+        ui::Dispatch::CloseWindow(f);
+    });
+    EXPECT_TRUE(notas_saida::TransferenciaExpedicaoDoModulo().SetarPedidoOrigemDestino(nullptr, 7650, 7651));
+    t.pessoa.Verify();
+    EXPECT_TRUE(t.pessoa.Messages().empty()) << ::testing::PrintToString(t.pessoa.Messages());
+    EXPECT_TRUE(travada);
+    for (double rotulo : {976501.0, 976502.0, 976503.0, 976504.0, 976505.0}) EXPECT_EQ(t.Onde(rotulo), "7651") << rotulo;
+    EXPECT_EQ(t.Registros("SEQUENCIAL_PEDIDO_ORIGEM = 7650 AND SEQUENCIAL_PEDIDO_DESTINO = 7651"), 5);
+
+    EXPECT_TRUE(notas_saida::TransferenciaExpedicaoDoModulo().DesfazerTransferenciaPedidoOrigemDestino(nullptr, 7650, 7651));
+    t.pessoa.Verify();
+    for (double rotulo : {976501.0, 976503.0, 976505.0}) EXPECT_EQ(t.Onde(rotulo), "7650") << rotulo;
+    EXPECT_EQ(t.Registros(), 0);
+}
+
+TEST(TransferenciaExpedicaoJanela, TheClerkMovesTheSelectedBoxAfterTheQuestion) {
+    TransferenciaCaixas t;
+    auto* janela = ui::Create<TF_ExportacaoProdutosExpedidos>(&ModuleApplication());
+    ui::Owned<TF_ExportacaoProdutosExpedidos> dono(janela);
+    std::vector<std::string> faltas{"not shown"};
+    t.pessoa.OnModal("TF_ExportacaoProdutosExpedidos", [&](ui::Form& f) {
+        auto& j = static_cast<TF_ExportacaoProdutosExpedidos&>(f);
+        Digita(*j.nedtPedOrigem, "7650", *j.Edt_ItemOrigem);
+        EXPECT_EQ(j.lblPedidoOrigem->Caption(), t.Valor("SELECT RAZAO_SOCIAL FROM ORVEX_FIN.CLIENTE WHERE CODIGO_CLIENTE = 2901").AsString());
+        Digita(*j.Edt_ItemOrigem, "0", *j.nedtPedDestino);
+        EXPECT_EQ(j.lb_ItemOrigem->Caption(), "<Todos>");
+        Digita(*j.nedtPedDestino, "7652", *j.Edt_ItemDestino);
+        Digita(*j.Edt_ItemDestino, "0", *j.nedtPedOrigem);
+        ASSERT_EQ(j.Q_Destino->FieldByName("TIPO").AsString(), "REMOTO");
+        ASSERT_TRUE(j.btnOrigemDestino->Enabled());
+        // the second row: box 976502
+        ui::Dispatch::Act(*j.cxGridOrigem, [&] { j.cxGridOrigem->ClickCell(2, 0); });
+        ASSERT_TRUE(ui::Dispatch::Click(*j.btnOrigemDestino));
+        ui::LayOut(j);
+        faltas = ui::LintLayout(j);
+        ui::Dispatch::CloseWindow(f);
+    });
+    t.pessoa.ExpectMessage(
+        "Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido origem/destino ?",
+        ui::mrYes);
+    janela->ShowModal();
+    t.pessoa.Verify();
+    EXPECT_TRUE(faltas.empty()) << ::testing::PrintToString(faltas);
+    EXPECT_EQ(t.Onde(976502), "");
+    EXPECT_EQ(t.Onde(976501), "7650");
+    EXPECT_EQ(t.Registros("NUMERO_CAIXA = 976502 AND SEQUENCIAL_PEDIDO_DESTINO = 7652"), 1);
+}
+
+struct RecusaPedido {
+    const char* nome;
+    const char* origem;
+    const char* destino;
+    const char* mensagem;
+};
+
+TEST(TransferenciaExpedicaoJanela, OrdersThatCannotTakePartAreRefusedOnLeavingTheirEdit) {
+    for (const RecusaPedido& c :
+         {RecusaPedido{"same order", "7650", "7650", "Pedido de Origem e Destino iguais, verifique!"},
+          RecusaPedido{"unknown origin", "7699", "", "Pedido Inexistente ou já Faturado!"},
+          RecusaPedido{"billed destination", "7650", "7651", "Pedido Inexistente, Cancelado ou já Faturado!"}}) {
+        SCOPED_TRACE(c.nome);
+        TransferenciaCaixas t;
+        // billed here and in the central database's copy: found in neither
+        t.Sql("UPDATE ORVEX_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 7651");
+        t.Sql("UPDATE ORVEX_VEN.PEDIDO@MASTER SET SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 7651");
+        auto* janela = ui::Create<TF_ExportacaoProdutosExpedidos>(&ModuleApplication());
+        ui::Owned<TF_ExportacaoProdutosExpedidos> dono(janela);
+        t.pessoa.OnModal("TF_ExportacaoProdutosExpedidos", [&](ui::Form& f) {
+            auto& j = static_cast<TF_ExportacaoProdutosExpedidos&>(f);
+            ui::Dispatch::Focus(*j.nedtPedOrigem);
+            ui::Dispatch::Type(*j.nedtPedOrigem, c.origem);
+            ui::Dispatch::Focus(*j.nedtPedDestino);
+            if (*c.destino) {
+                ui::Dispatch::Type(*j.nedtPedDestino, c.destino);
+                ui::Dispatch::Focus(*j.Edt_ItemDestino);
+            }
+            ui::Dispatch::CloseWindow(f);
+        });
+        t.pessoa.ExpectMessage(c.mensagem);
+        janela->ShowModal();
+        t.pessoa.Verify();
+    }
+}
+
+}  // namespace transferencia_expedicao_janela_test
