@@ -72,21 +72,32 @@ CREATE TABLE ORVEX_VEN.COMPOSICAO (
   QUANTIDADE                NUMBER(15,3),
   CONSTRAINT PK_COMPOSICAO_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO)
 );
--- The entity's trade name; a product's net weight and whether today's production may load it.
+-- The entity's trade name; whether today's production may load a product.
 ALTER TABLE ORVEX_VEN.ENTIDADE ADD FANTASIA VARCHAR2(60);
-ALTER TABLE ORVEX_VEN.PRODUTO ADD (
-  PESO_LIQUIDO                   NUMBER(15,3),
-  PERMITE_CARREGAR_PRODUCAO_DIA  NUMBER(1) DEFAULT 0
-);
--- How a company types orders: FILTRO_CATEGORIA_PEDIDO 0 the representative's categories, 1 the
--- client's, 2 and 3 either (listed representative-first or client-first); FILTRO_DIGITACAO_PEDIDO
--- "R" representatives and clients by sales region, "E" by sales team; price tables of their
--- own company (TABELA_PRECO_DESCENTRALIZADA 1); billing columns on the items (1).
+ALTER TABLE ORVEX_VEN.PRODUTO ADD PERMITE_CARREGAR_PRODUCAO_DIA NUMBER(1) DEFAULT 0;
+-- How a company types orders: FILTRO_DIGITACAO_PEDIDO "R" representatives and clients by sales
+-- region, "E" by sales team; HABILITA_CRITERIO_FATURAMENTO 1 shows the items' billing columns.
 ALTER TABLE ORVEX_VEN.PARAMETROS ADD (
-  FILTRO_CATEGORIA_PEDIDO        NUMBER(1),
   FILTRO_DIGITACAO_PEDIDO        VARCHAR2(1),
-  TABELA_PRECO_DESCENTRALIZADA   NUMBER(1) DEFAULT 0,
   HABILITA_CRITERIO_FATURAMENTO  NUMBER(1) DEFAULT 0
+);
+-- An order item's prices as the price list gave them (table, minimum), its cost, discount and
+-- financial increase, its validity and label, its billing unit, quantity and price, whether it
+-- was expedited (1) and whether today's production may load it.
+ALTER TABLE ORVEX_VEN.ITEM_PEDIDO ADD (
+  VALOR_UNITARIO_TABELA          NUMBER(15,4),
+  VALOR_UNITARIO_MINIMO          NUMBER(15,4),
+  PESO_MINIMO_NEGOCIADO          NUMBER(15,3),
+  PRECO_CUSTO                    NUMBER(15,4),
+  DESCONTO                       NUMBER(15,2),
+  ACRESCIMO_FINANCEIRO           NUMBER(15,2),
+  DATA_VALIDADE                  DATE,
+  ROTULO                         VARCHAR2(60),
+  UNIDADE_MEDIDA_FATURAMENTO     VARCHAR2(6),
+  QUANTIDADE_FATURAMENTO         NUMBER(15,3),
+  VALOR_UNITARIO_FATURAMENTO     NUMBER(15,4),
+  EXPEDIDO                       NUMBER(1) DEFAULT 0,
+  PERMITE_CARREGAR_PRODUCAO_DIA  NUMBER(1) DEFAULT 0
 );
 -- The product line the price functions take.
 ALTER TABLE ORVEX_VEN.PRODUTO ADD SEQUENCIAL_LINHA NUMBER(10);
