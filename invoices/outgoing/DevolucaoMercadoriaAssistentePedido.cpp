@@ -124,13 +124,13 @@ void EquipeDeVenda(VerificacaoPedido& v) {
         return;
     }
     const std::string aspas = "\"" + v.usuario + "\"";
-    const double codigo = NumeroOuZero(Campo(v.d, "CODIGO_EQUIPE_VENDA").Value());
+    const std::string codigo = core::text::Trim(Campo(v.d, "CODIGO_EQUIPE_VENDA").AsString());
     auto q = std::make_unique<db::Query>();
     q->SetDatabaseName("Data_Base");
-    if (codigo != 0) {
+    if (!codigo.empty() && codigo != "0") {
         q->SQL().SetText(std::string(kEquipesDoUsuario) + " AND EV.CODIGO_EQUIPE_VENDA = :E");
         q->ParamByName("U").SetAsString(v.usuario);
-        q->ParamByName("E").SetAsFloat(codigo);
+        q->ParamByName("E").SetAsString(codigo);
         q->Open();
         if (q->IsEmpty()) {
             ui::MessageDlg("O usuário " + aspas + " não possui permissão de cadastro de pedidos\r" +
