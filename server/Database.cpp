@@ -85,6 +85,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesNotaAvulsa(server.GetCatalog());
     RegisterRoutinesNotaAvulsaCancelamento(server.GetCatalog());
+    RegisterRoutinesLotesPedido(server.GetCatalog());
     RegisterRoutinesCancelamentoCTe(server.GetCatalog());
     RegisterRoutinesRomaneioFaturado(server.GetCatalog());
     RegisterRoutinesNotaAvulsaLista(server.GetCatalog());
