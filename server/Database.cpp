@@ -103,6 +103,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     // Billed outgoing invoices: the detail's routines and the cancellation; prescriptions.
     RegisterRoutinesNotaFaturada(server.GetCatalog());
     RegisterRoutinesReceituario(server.GetCatalog());
+    // Return orders' header and items.
+    RegisterRoutinesPedidoDevolucao(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -134,5 +134,8 @@ void RegisterRoutinesNotaAvulsaTributos(db::engine::Catalog& catalog);
 // ORVEX_VEN.PKG_SUPPLIER_PAY: pre-authorisation, billing, slips and cancellation of a note's
 // Supplier Pay credit.
 void RegisterRoutinesSupplierPay(db::engine::Catalog& catalog);
+// Return orders: ORVEX_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO, ORVEX_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA,
+// ORVEX_MAT.COMPOSICAO_VIRTUAL.
+void RegisterRoutinesPedidoDevolucao(db::engine::Catalog& catalog);
 
 }  // namespace server

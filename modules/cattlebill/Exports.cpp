@@ -24,6 +24,8 @@
 #include "integrations/soap/UnidadesSoap.h"
 #include "integrations/soap/tms/UnidadesTms.h"
 #include "invoices/incoming/NotaEntrada.h"
+#include "invoices/outgoing/AssistenteDevolucao.h"
+#include "invoices/outgoing/ContextoDevolucao.h"
 #include "invoices/outgoing/NotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
 #include "invoices/outgoing/NotaFaturada.h"
@@ -464,4 +466,14 @@ void AbreAcertosPrimeiraOrdemFiscal() {
 // The billing of cattle purchases: the billing list; the first argument is unused.
 ORVEX_MODULE_EXPORT void Ex_F_Faturamento(void* /*unused*/, bool Modal) {
     CriaEExibe(F_FaturamentoEntrada, Modal);
+}
+
+// ---- merchandise returns
+
+// The returns wizard over the return the host's return window ("Devolução de Produtos") filled;
+// afterwards the return holds Concluido, IdDevolucaoPedido and AssistenteAberto.
+ORVEX_MODULE_EXPORT void Ex_F_DevolucaoMercadoriaAssistente(devolucao::DadosDevolucao* dados) {
+    if (!dados) return;
+    EscopoModulo escopo;
+    devolucao::ExecutaAssistenteDevolucao(&ModuleApplication(), *dados);
 }
