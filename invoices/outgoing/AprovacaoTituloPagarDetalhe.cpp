@@ -4,6 +4,8 @@
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/AprovacaoTituloPagarDetalhe.form.h"
+#include "invoices/outgoing/AssistenteDevolucao.h"
+#include "invoices/outgoing/ContextoDevolucao.h"
 #include "invoices/outgoing/DigitacaoPedidoDevolucao.h"
 #include "platform/core/Errors.h"
 #include "platform/db/DataSet.h"
@@ -154,7 +156,19 @@ void TF_AprovacaoTituloPagarDetalhe::b_detalheClick(ui::Component*) {
     }
 }
 
+// The order in the return order entry, read only, over an unseen wizard's order query; both are
+// released however the steps end.
 void TF_AprovacaoTituloPagarDetalhe::b_imprimeClick(ui::Component*) {
     if (titulo_historico) return;
-    throw core::Exception("O assistente de devoluções não está disponível.");
+    devolucao::ContextoDevolucao contexto;
+    contexto.Empresa = RetornaEmpresa();
+    devolucao::AssistenteDevolucao& assistente = devolucao::CriaAssistenteDevolucao(this, contexto);
+    try {
+        assistente.AbrePedido(Q_Detalhes->IsEmpty() ? 0 : Q_Detalhes->FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+        devolucao::MostraPedidoDevolucao(this, assistente);
+    } catch (...) {
+        devolucao::LiberaAssistenteDevolucao(assistente);
+        throw;
+    }
+    devolucao::LiberaAssistenteDevolucao(assistente);
 }
