@@ -2,8 +2,11 @@
 
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
+#include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/AprovacaoTituloPagarDetalhe.form.h"
+#include "invoices/outgoing/AssistenteDevolucao.h"
+#include "invoices/outgoing/ContextoDevolucao.h"
 #include "invoices/outgoing/DigitacaoPedidoDevolucao.h"
 #include "platform/core/Errors.h"
 #include "platform/db/DataSet.h"
@@ -89,6 +92,32 @@ void ExibeDetalheAprovacao(ui::Form& listaAprovacao) {
     detalhe->Free();
 }
 
+void ExibeDetalheDoTitulo(double tituloReceber) {
+    auto* detalhe = ui::Create<TF_AprovacaoTituloPagarDetalhe>(&ModuleApplication());
+    detalhe->tituloLista = core::Variant(tituloReceber);
+    try {
+        detalhe->ShowModal();
+    } catch (...) {
+        detalhe->Free();
+        throw;
+    }
+    detalhe->Free();
+}
+
+void MostraPedidoDevolucaoDaChave(double pedido) {
+    ContextoDevolucao contexto;
+    contexto.Empresa = RetornaEmpresa();
+    AssistenteDevolucao& assistente = CriaAssistenteDevolucao(&ModuleApplication(), contexto);
+    try {
+        assistente.AbrePedido(pedido);
+        MostraPedidoDevolucao(&ModuleApplication(), assistente);
+    } catch (...) {
+        LiberaAssistenteDevolucao(assistente);
+        throw;
+    }
+    LiberaAssistenteDevolucao(assistente);
+}
+
 }  // namespace devolucao
 
 const ui::HandlerTable& TF_AprovacaoTituloPagarDetalhe::Handlers() {
@@ -138,8 +167,9 @@ void TF_AprovacaoTituloPagarDetalhe::FormShow(ui::Component* Sender) {
     if (titulo_historico) {
         AbreTitulo(tituloHistorico_);
         AbrePedido(pedidoHistorico_);
-    } else if (listaAprovacao) {
-        AbreTitulo(AprovacaoValor(AprovacaoLinhaLista(*listaAprovacao), "SEQUENCIAL_TITULO_RECEBER"));
+    } else {
+        AbreTitulo(listaAprovacao ? AprovacaoValor(AprovacaoLinhaLista(*listaAprovacao), "SEQUENCIAL_TITULO_RECEBER")
+                                  : tituloLista);
         AbrePedido(Q_Detalhes->IsEmpty() ? core::Variant() : Q_Detalhes->FieldByName("SEQUENCIAL_PEDIDO").Value());
     }
     PageControl1->SetActivePage(TS_Instrucoes);
@@ -151,10 +181,14 @@ void TF_AprovacaoTituloPagarDetalhe::b_detalheClick(ui::Component*) {
         AprovacaoMostraTitulo(this, RetornaEmpresa(), tituloHistorico_);
     } else if (listaAprovacao) {
         ExibeTituloReceber(*listaAprovacao);
+    } else {
+        AprovacaoMostraTitulo(this, RetornaEmpresa(), tituloLista);
     }
 }
 
+// The order in the return order entry, read only, over an unseen wizard's order query; both are
+// released however the steps end.
 void TF_AprovacaoTituloPagarDetalhe::b_imprimeClick(ui::Component*) {
     if (titulo_historico) return;
-    throw core::Exception("O assistente de devoluções não está disponível.");
+    devolucao::MostraPedidoDevolucaoDaChave(Q_Detalhes->IsEmpty() ? 0 : Q_Detalhes->FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
 }

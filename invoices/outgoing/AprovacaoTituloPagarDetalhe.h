@@ -21,6 +21,8 @@ public:
     // Normal mode: the host's financial approval list, whose current row names the title.
     ui::Form* listaAprovacao = nullptr;
 
+    // Normal mode without an approval list: the title the window shows.
+    core::Variant tituloLista;
     // History mode: the title and the order the window shows.
     void AbreDetalhes(const core::Variant& tituloReceber, const core::Variant& pedido);
 

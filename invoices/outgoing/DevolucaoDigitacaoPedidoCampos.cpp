@@ -26,6 +26,11 @@ std::string CamposNumeroSql(const core::Variant& v) {
 }
 
 bool CamposVazioOuZero(const core::Variant& v) { return v.IsNull() || notas::NumeroOuZero(v) == 0; }
+// An entity code is text: only an empty one or "0" counts as none.
+bool CamposCodigoVazio(const core::Variant& v) { return v.IsNull() || v.AsString().empty() || v.AsString() == "0"; }
+
+// A row being inserted counts as changed: the framework's test sees no stored row under it.
+bool CamposAlterados(db::Query& p) { return p.State() == db::DataSetState::Insert || DadosAlterados(&p); }
 
 // A category qualifies for every company, or for the order's when it is restricted.
 std::string CamposCategoriaDaEmpresa(const std::string& empresa) {
@@ -298,7 +303,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit7Exit(ui::Component*) {
 
 void TF_DevolucaoDigitacaoPedido::DBEdit1Exit(ui::Component*) {
     db::Query& p = *MainTable;
-    if (CamposVazioOuZero(p.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").Value()) || !DadosAlterados(&p)) return;
+    if (CamposCodigoVazio(p.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").Value()) || !CamposAlterados(p)) return;
     ExitRepresentante();
 }
 
@@ -347,7 +352,7 @@ void TF_DevolucaoDigitacaoPedido::ExitRepresentante() {
 
 void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(ui::Component*) {
     db::Query& p = *MainTable;
-    if (p.FieldByName("CODIGO_ENTIDADE_CLIENTE").IsNull() || !DadosAlterados(&p)) return;
+    if (p.FieldByName("CODIGO_ENTIDADE_CLIENTE").IsNull() || !CamposAlterados(p)) return;
     ExitCliente();
 }
 
@@ -449,7 +454,7 @@ void TF_DevolucaoDigitacaoPedido::Q_ClienteAfterOpen(db::DataSet& DataSet) {
 void TF_DevolucaoDigitacaoPedido::DBEdit3Exit(ui::Component*) {
     db::Query& p = *MainTable;
     const core::Variant categoria = p.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value();
-    if (CamposVazioOuZero(categoria) || !DadosAlterados(&p)) return;
+    if (CamposVazioOuZero(categoria) || !CamposAlterados(p)) return;
     const notas::Valores chaves{{"CATEGORIA", categoria},
                                 {"REPRESENTANTE", p.FieldByName("CODIGO_REPRESENTANTE").Value()},
                                 {"CLIENTE", p.FieldByName("CODIGO_CLIENTE").Value()}};
@@ -477,7 +482,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit3Exit(ui::Component*) {
 void TF_DevolucaoDigitacaoPedido::DBEdit5Exit(ui::Component*) {
     db::Query& p = *MainTable;
     const core::Variant numero = p.FieldByName("NUMERO_TABELA").Value();
-    if (CamposVazioOuZero(numero) || !DadosAlterados(&p)) return;
+    if (CamposVazioOuZero(numero) || !CamposAlterados(p)) return;
     const core::Variant empresa = p.FieldByName("CODIGO_EMPRESA").Value();
     const bool vinculada =
         !notas::Consulta(std::string("SELECT 1 FROM ORVEX_VEN.TABELA_PRECO T, ORVEX_VEN.TABELA_PRECO_REPRESENTANTE R"
@@ -515,7 +520,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit6Exit(ui::Component*) {
 void TF_DevolucaoDigitacaoPedido::DBEdit11Exit(ui::Component*) {
     db::Query& p = *MainTable;
     const core::Variant especie = p.FieldByName("ID_ESPECIE_COBRANCA").Value();
-    if (CamposVazioOuZero(especie) || !DadosAlterados(&p)) return;
+    if (CamposVazioOuZero(especie) || !CamposAlterados(p)) return;
     const bool doCliente = especie_pagamento_cliente == 1;
     const core::Variant descricao =
         doCliente ? notas::Consulta("SELECT E.DESCRICAO FROM ORVEX_FIN.ESPECIE_COBRANCA E, ORVEX_FIN.ESPECIE_COBRANCA_CLIENTE X"
@@ -535,7 +540,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit11Exit(ui::Component*) {
 void TF_DevolucaoDigitacaoPedido::DBEdit9Exit(ui::Component*) {
     db::Query& p = *MainTable;
     const core::Variant secao = p.FieldByName("ID_SECAO_COMERCIAL").Value();
-    if (secao.IsNull() || !DadosAlterados(&p)) return;
+    if (secao.IsNull() || !CamposAlterados(p)) return;
     db::Query s;
     s.SetDatabaseName("Data_Base");
     s.SQL().SetText("SELECT S.DESCRICAO, T.NUMERO_TABELA, T.DESCRICAO DESCRICAO_TABELA"
@@ -554,7 +559,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit9Exit(ui::Component*) {
 void TF_DevolucaoDigitacaoPedido::dbEquipeVendaExit(ui::Component*) {
     db::Query& p = *MainTable;
     const core::Variant codigo = p.FieldByName("CODIGO_EQUIPE_VENDA").Value();
-    if (codigo.IsNull() || !DadosAlterados(&p)) return;
+    if (codigo.IsNull() || !CamposAlterados(p)) return;
     db::Query q;
     q.SetDatabaseName("Data_Base");
     q.SQL().SetText("SELECT /*PRG#270*/ Q.ID_EQUIPE_VENDA, Q.DESCRICAO FROM ORVEX_VEN.EQUIPE_VENDA Q,"

@@ -26,6 +26,8 @@
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/outgoing/AssistenteDevolucao.h"
 #include "invoices/outgoing/ContextoDevolucao.h"
+// return order entry and return approval detail
+#include "invoices/outgoing/DigitacaoPedidoDevolucao.h"
 #include "invoices/outgoing/NotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
 #include "invoices/outgoing/NotaFaturada.h"
@@ -65,6 +67,16 @@ void AbreTituloPagar(double titulo, bool Modal);
 void AbreNotaEntrada(double nota, bool Modal);
 void AbreAcertosReais();
 void AbreAcertosPrimeiraOrdemFiscal();
+
+// ---- return order entry and return approval detail
+void AbrePedidoDevolucao(double pedido) {
+    EscopoModulo escopo;
+    devolucao::MostraPedidoDevolucaoDaChave(pedido);
+}
+void AbreDetalheAprovacao(double titulo) {
+    EscopoModulo escopo;
+    devolucao::ExibeDetalheDoTitulo(titulo);
+}
 
 // ---- billed invoices
 // The billed invoices of a romaneio (the newest with invoices when 0) in the window the manual
@@ -208,6 +220,14 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Recebimento_Titulo", [](bool Modal) { CriaEExibe(F_Recebimento_Titulo, Modal); });
     // Collection instructions in bulk; opened here without the returns flow, as a clerk's own window.
     RegistraJanela("TF_Instrucao_Titulo", [](bool Modal) { CriaEExibe(F_Instrucao_Titulo, Modal); });
+    // Return orders: the entry read only on an order (demo 7600 without the argument), and the
+    // return approval detail on a receivable title (demo 7640), as the approval list opens them.
+    RegistraJanela(
+        "TF_DevolucaoDigitacaoPedido", [](bool) { AbrePedidoDevolucao(7600); },
+        [](bool, const std::string& pedido) { AbrePedidoDevolucao(ChaveDe(pedido, "pedido")); });
+    RegistraJanela(
+        "TF_AprovacaoTituloPagarDetalhe", [](bool) { AbreDetalheAprovacao(7640); },
+        [](bool, const std::string& titulo) { AbreDetalheAprovacao(ChaveDe(titulo, "título a receber")); });
     // No entry or window of the module shows the incoming invoices; the host opens them for a
     // person and for scripts.
     RegistraJanela(
@@ -476,4 +496,14 @@ ORVEX_MODULE_EXPORT void Ex_F_DevolucaoMercadoriaAssistente(devolucao::DadosDevo
     if (!dados) return;
     EscopoModulo escopo;
     devolucao::ExecutaAssistenteDevolucao(&ModuleApplication(), *dados);
+}
+
+// ---- return order entry and return approval detail
+
+// "Detalhes da Devolução" on the current row of the host's financial approval list (its dataset
+// Q_Aprovacao and timer Timer1), shown modally.
+ORVEX_MODULE_EXPORT void Ex_F_AprovacaoTituloPagarDetalhe(ui::Form* lista) {
+    if (!lista) return;
+    EscopoModulo escopo;
+    devolucao::ExibeDetalheAprovacao(*lista);
 }

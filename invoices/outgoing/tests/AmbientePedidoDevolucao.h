@@ -19,6 +19,9 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dispatch.h"
 
 namespace pedido_devolucao_teste {
 
@@ -154,9 +157,9 @@ protected:
     // The header typed as the clerk types it: company, client (entity code), representative,
     // price table, condition and species, each field left so its check runs.
     void DigitaCabecalho(TF_DevolucaoDigitacaoPedido& j) {
-        ui::Dispatch::Type(*j.DBEdit1, "7633");
+        ui::Dispatch::Type(*j.DBEdit1, "A7633");
         ui::Dispatch::Focus(*j.DBEdit4);
-        ui::Dispatch::Type(*j.DBEdit4, "7634");
+        ui::Dispatch::Type(*j.DBEdit4, "C7634");
         ui::Dispatch::Focus(*j.DBEdit5);
         ui::Dispatch::Type(*j.DBEdit5, "7636");
         ui::Dispatch::Focus(*j.DBEdit6);
@@ -171,8 +174,8 @@ protected:
     // Representative 7633 (entity code "7633") and client 7639 of entity code "7634"; price
     // table 7636 of products 7631 and 7632; condition 7637 allowed for the client's situation.
     static constexpr const char* kDados[] = {
-        "INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE, FANTASIA) VALUES (7633, 'Agente Sul', '7633', 'AGENTE SUL')",
-        "INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE, FANTASIA) VALUES (7634, 'Mercado Bom Preço Ltda', '7634', 'BOM PRECO')",
+        "INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE, FANTASIA) VALUES (7633, 'Agente Sul', 'A7633', 'AGENTE SUL')",
+        "INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE, FANTASIA) VALUES (7634, 'Mercado Bom Preço Ltda', 'C7634', 'BOM PRECO')",
         "INSERT INTO ORVEX_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, VENDA_PADRAO) VALUES (7633, 'Agente Sul Representações', 7633, 'N')",
         "INSERT INTO ORVEX_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, DESCRICAO) VALUES (7638, 'LIBERADO')",
         "INSERT INTO ORVEX_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE, SEQUENCIAL_SITUACAO_CLIENTE, LIMITE_CREDITO, LIMITE_PEDIDO) VALUES (7639, 'Mercado Bom Preço', 'Mercado Bom Preço Ltda', 7634, 7638, 50000, 8000)",
