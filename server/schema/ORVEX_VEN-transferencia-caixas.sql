@@ -18,18 +18,15 @@ ALTER TABLE ORVEX_VEN.ITEM_PEDIDO_LOTE ADD (
   USUARIO_CRIACAO            VARCHAR2(30)
 );
 CREATE SEQUENCE ORVEX_VEN.SQ_ITEM_PEDIDO_LOTE START WITH 100001;
--- An order item's product, whether its boxes were shipped, and what its boxes add up to (the
--- quantity to bill follows the shipped quantity).
+-- What an item's boxes add up to (the quantity to bill follows the shipped quantity); the item's
+-- product and shipped mark are the return order's (ORVEX_VEN-devolucao, -vendas-pedido-devolucao).
 ALTER TABLE ORVEX_VEN.ITEM_PEDIDO ADD (
-  SEQUENCIAL_PRODUTO   NUMBER(10),
-  EXPEDIDO             NUMBER(1) DEFAULT 0,
   QUANTIDADE_EXPEDIDO  NUMBER(15,3),
   QUANTIDADE_PESO      NUMBER(15,3),
   QUANTIDADE_FATURAR   NUMBER(15,3)
 );
--- The order's category; a category with GERA_CONSISTENCIA_ENTRADA 1 keeps reception consistency
--- rows per box, which a box moved off its order loses.
-ALTER TABLE ORVEX_VEN.PEDIDO ADD SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(6);
+-- A category with GERA_CONSISTENCIA_ENTRADA 1 keeps reception consistency rows per box, which a
+-- box moved off its order loses.
 ALTER TABLE ORVEX_VEN.CATEGORIA_PEDIDO ADD GERA_CONSISTENCIA_ENTRADA NUMBER(1) DEFAULT 0;
 CREATE TABLE ORVEX_VEN.CONSISTENCIA_ITEM_RECEPCAO (
   ID_CONSISTENCIA_ITEM_RECEPCAO  NUMBER(10) NOT NULL,
@@ -49,12 +46,7 @@ CREATE TABLE ORVEX_VEN.CONTROLE_ETIQUETA (
   CONSTRAINT PK_CONTROLE_ETIQUETA PRIMARY KEY (ID_CONTROLE_ETIQUETA)
 );
 CREATE SEQUENCE ORVEX_VEN.SQ_CONTROLE_ETIQUETA START WITH 1;
--- The products a product is made of, and the products one may stand in for.
-CREATE TABLE ORVEX_VEN.COMPOSICAO (
-  SEQUENCIAL_PRODUTO        NUMBER(10) NOT NULL,
-  SEQUENCIAL_PRODUTO_FILHO  NUMBER(10) NOT NULL,
-  CONSTRAINT PK_COMPOSICAO PRIMARY KEY (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO)
-);
+-- The products one may stand in for (the compositions are ORVEX_VEN.COMPOSICAO).
 CREATE TABLE ORVEX_VEN.GRUPO_PRODUTO (
   SEQUENCIAL_PRODUTO   NUMBER(10) NOT NULL,
   PRODUTO_SUBSTITUIDO  NUMBER(10),
