@@ -15,6 +15,7 @@
 #include "host/windows/AprovacaoFinanceiro.h"
 #include "host/windows/DevolucaoMercadoria.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 
 namespace host {
@@ -38,9 +39,17 @@ std::function<void()> Mostra(const ModuleLibrary& lib, HostSession& sessao, cons
     return [&sessao, entrada, liga] {
         TAliasesSessao aliases(sessao);
         db::AliasScope escopo(aliases.Aliases);
-        auto janela = std::make_unique<Janela>(nullptr);
+        // the host's own application, as the ERP's; the script's run keeps reading it to its end
+        static ui::Application aplicacao;
+        auto* janela = ui::Create<Janela>(&aplicacao);
         liga(*janela, entrada);
-        janela->ShowModal();
+        try {
+            janela->ShowModal();
+        } catch (...) {
+            janela->Free();
+            throw;
+        }
+        janela->Free();
         ui::Dispatch::ProcessPending();
     };
 }
