@@ -412,7 +412,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton22Click(ui::Component*) {
         if (ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation, ui::mbYesNo, &ModuleApplication()) != ui::mrYes)
             return;
     }
-    // RX-WIRE
+    notas_saida::TransferenciaDevolucao().TransfereDevolucao(this, contexto_.PedidoDevolvido, pedido_);
 
 }
 
