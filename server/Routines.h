@@ -80,6 +80,8 @@ void RegisterRoutinesNotaAvulsa(db::engine::Catalog& catalog);
 // The cancellation of a manual outgoing invoice (ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA,
 // ORVEX_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO, ORVEX_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM).
 void RegisterRoutinesNotaAvulsaCancelamento(db::engine::Catalog& catalog);
+// The shipped boxes of order items (PKG_ITEM_PEDIDO_LOTE): item totals and consistency rows.
+void RegisterRoutinesLotesPedido(db::engine::Catalog& catalog);
 // The CT-e cancellation in the database (PKG_CTE).
 void RegisterRoutinesCancelamentoCTe(db::engine::Catalog& catalog);
 // The billed outgoing invoice: weights, taxation, titles and its

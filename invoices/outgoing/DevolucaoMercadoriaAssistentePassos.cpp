@@ -13,6 +13,7 @@
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/ContextoDevolucao.h"
 #include "invoices/outgoing/DevolucaoMercadoriaAssistente.h"
+#include "invoices/outgoing/ExportacaoProdutosExpedidos.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
@@ -399,6 +400,7 @@ void TF_DevolucaoMercadoriaAssistente::b_PedidoClick(ui::Component*) {
     } depois{*this};
     AbrePedido(contexto_.PedidoDevolvido);
     LimpaClausulaIn(0);
+    devolucao::DigitaNovoPedidoDevolucao(this, *this);
 }
 
 void TF_DevolucaoMercadoriaAssistente::SpeedButton22Click(ui::Component*) {
@@ -410,6 +412,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton22Click(ui::Component*) {
         if (ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation, ui::mbYesNo, &ModuleApplication()) != ui::mrYes)
             return;
     }
+    // RX-WIRE
 
 }
 

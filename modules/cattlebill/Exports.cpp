@@ -7,6 +7,7 @@
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/slips/emissao/Banco.h"
 #include "finance/slips/emissao/RegistroServicosBoleto.h"
+#include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/eDoc.h"
 #include "fiscal/edoc/eDocSetaChaveNFSe.h"
 #include "framework/ListagemModulo.h"
@@ -34,6 +35,8 @@
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "invoices/outgoing/JanelasReferencias.h"
+// box transfer between orders
+#include "invoices/outgoing/TransferenciaExpedicao.h"
 #include "platform/ui/Component.h"
 #include "purchase/billing/Acerto.h"
 #include "purchase/billing/FaturamentoEntrada.h"
@@ -278,6 +281,10 @@ const bool janelasRegistradas = [] {
         [](bool, const std::string& nota) { AbreContainerDaNota(ChaveDe(nota, "nota fiscal de saída")); });
     // The incoming invoice's settlement tab edits its settlements in the billing's window.
     TF_NotaEntradaAcerto::Registra();
+    // Box transfer between orders: the window by hand, and the e-document frame's transfer.
+    RegistraJanela("TF_ExportacaoProdutosExpedidos",
+                   [](bool Modal) { CriaEExibe(F_ExportacaoProdutosExpedidos, Modal); });
+    edoc::RegistraTransferencia(&notas_saida::TransferenciaExpedicaoDoModulo());
     return true;
 }();
 
