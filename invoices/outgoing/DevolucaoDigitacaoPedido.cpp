@@ -293,10 +293,11 @@ void TF_DevolucaoDigitacaoPedido::B_NovoClick(ui::Component* Sender) {
     b_adiciona->SetEnabled(true);
 }
 
+// Confirmed only once the header is saved: a refused save leaves no romaneio to the close.
 void TF_DevolucaoDigitacaoPedido::B_GravaClick(ui::Component*) {
-    efetivado = true;
     ExecutaOnExit();
     SalvaCabecalho();
+    efetivado = true;
     Close();
 }
 

@@ -231,4 +231,63 @@ TEST_F(DigitacaoPedidoDevolucao, ANewerHistoryRowLiftsAnOlderBlock) {
     });
 }
 
+TEST_F(DigitacaoPedidoDevolucao, CompositionReplacesTheItemByItsComponentsInItsUnit) {
+    Sql("INSERT INTO ORVEX_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_BRUTO, PESO_LIQUIDO)"
+        " VALUES (7630, '7630', 'PICANHA BIFE', 1, 1)");
+    Sql("INSERT INTO ORVEX_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (7631, 7635, 2)");
+    Sql("INSERT INTO ORVEX_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (7631, 7630, 3)");
+    DevolveDoisProdutos();
+    Digita([&](TF_DevolucaoDigitacaoPedido& j) {
+        DigitaCabecalho(j);
+        ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
+        NoItem(j, 7632);
+        pessoa.ExpectMessage("Este produto não possui composição!");
+        ui::Dispatch::Click(*j.b_Composicao);
+        EXPECT_EQ(j.Q_Item_Pedido->RecordCount(), 2);
+        NoItem(j, 7631);
+        ASSERT_TRUE(ui::Dispatch::Click(*j.b_Composicao));
+        ASSERT_EQ(j.Q_Item_Pedido->RecordCount(), 3);
+        EXPECT_FALSE(j.Q_Item_Pedido->Locate("SEQUENCIAL_PRODUTO", core::Variant(int64_t{7631})));
+        for (int filho : {7635, 7630}) {
+            db::DataSet& i = NoItem(j, filho);
+            EXPECT_EQ(i.FieldByName("QUANTIDADE").AsFloat(), 0) << filho;
+            EXPECT_EQ(i.FieldByName("VALOR_UNITARIO").AsFloat(), 0) << filho;
+            // the unit of the boxed item replaced, not of the last returned row (kilograms)
+            EXPECT_EQ(i.FieldByName("TIPO_UNIDADE_MEDIDA").AsString(), "UN") << filho;
+        }
+        pessoa.ExpectMessageContaining("valor unitário zerado", ui::mrYes);
+        ASSERT_TRUE(ui::Dispatch::CloseWindow(j));
+    });
+}
+
+TEST_F(DigitacaoPedidoDevolucao, ReBillingKeepsTheReturnedTablePriceThroughEveryPost) {
+    Sql("INSERT INTO ORVEX_FIN.TIPO_COMISSAO (CODIGO_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (76, 'Sobrepreço', 'O')");
+    Sql("UPDATE ORVEX_FIN.REPRESENTANTE SET TIPO_COMISSAO = 76 WHERE CODIGO_REPRESENTANTE = 7633");
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET VALOR_UNITARIO_TABELA_PRECO = 'T'");
+    struct Caso {
+        int tipo;
+        double tabelaGravada;
+    };
+    // the returned item's table price is 24; the price table's own is 26
+    for (const Caso c : {Caso{1, 24}, Caso{0, 26}}) {
+        SCOPED_TRACE(c.tipo);
+        assistente->tipo = c.tipo;
+        DevolveDoisProdutos();
+        Digita([&](TF_DevolucaoDigitacaoPedido& j) {
+            DigitaCabecalho(j);
+            ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
+            NoItem(j, 7631);
+            GravaItem(j, "QUANTIDADE", 4);
+            NoItem(j, 7631);
+            GravaItem(j, "VALOR_UNITARIO", 26.5);
+            ASSERT_TRUE(ui::Dispatch::Click(*j.B_Grava));
+        });
+        EXPECT_DOUBLE_EQ(Numero("SELECT VALOR_UNITARIO_TABELA FROM ORVEX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 7631"
+                                " AND SEQUENCIAL_PEDIDO = " +
+                                std::to_string(static_cast<long long>(assistente->pedido()))),
+                         c.tabelaGravada);
+        Sql("DELETE FROM ORVEX_VEN.PEDIDO WHERE CODIGO_CLIENTE = 7639");
+    }
+}
+
 }  // namespace digitacao_pedido_devolucao_test
