@@ -15,6 +15,7 @@
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/ContextoDevolucao.h"
 #include "invoices/outgoing/DevolucaoMercadoriaAssistente.h"
+#include "invoices/outgoing/MotivoDevolucao.h"
 #include "invoices/outgoing/tests/ServidorComPessoa.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
@@ -239,6 +240,15 @@ TEST_F(AssistenteDevolucao, ReasonCodeZeroAsksForAReasonAndAnUnknownOnePassesWit
         ui::Dispatch::Key(a, ui::VK_RETURN);
         EXPECT_EQ(a.Label16->Caption(), "");
         EXPECT_TRUE(a.SpeedButton14->Enabled());
+        // the register of reasons, modal, released afterwards
+        bool registro = false;
+        pessoa.OnModal("TF_MotivoDevolucao", [&](ui::Form& f) {
+            registro = true;
+            f.Close();
+        });
+        ui::Dispatch::Click(*a.SpeedButton21);
+        EXPECT_TRUE(registro);
+        EXPECT_EQ(F_MotivoDevolucao, nullptr);
     });
 }
 
