@@ -120,7 +120,7 @@ void TF_DevolucaoMercadoria::B_ExecutarClick(ui::Component*) {
 
     devolucao::DadosDevolucao& d = ContextoDevolucao;
     d = devolucao::DadosDevolucao{};
-    d.Empresa = core::Variant(empresa);
+    d.Empresa = core::Variant(static_cast<int64_t>(empresa));
     d.TipoOperacao = AdrockRadioGroup1->ItemIndex();
     d.DevolucaoIntegral = AdrockRadioGroup2->ItemIndex() == 1;
     d.QuebraPeso = CheckBox1->Checked();

@@ -246,10 +246,12 @@ void CondicaoDoCliente(VerificacaoPedido& v) {
                  " WHERE CODIGO_CONDICAO_PAGAMENTO = :C",
                  {{"C", Campo(v.d, "CODIGO_CONDICAO_PAGAMENTO").Value()}});
     Campo(v.d, "SEQUENCIAL_CONDICAO_PAGAMENTO").SetValue(condicao);
+    // the situation of the client the order is for now, not the one the row was read with
     const core::Variant ok = Consulta(
-        "SELECT /* PRG #5123 */ 1 FROM ORVEX_FIN.CONDICAO_SITUACAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :C"
-        " AND SEQUENCIAL_SITUACAO_CLIENTE = :S",
-        {{"C", condicao}, {"S", Campo(v.d, "SEQUENCIAL_SITUACAO_CLIENTE").Value()}});
+        "SELECT /* PRG #5123 */ 1 FROM ORVEX_FIN.CONDICAO_SITUACAO S, ORVEX_FIN.CLIENTE C"
+        " WHERE S.SEQUENCIAL_CONDICAO_PAGAMENTO = :C AND S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE"
+        " AND C.CODIGO_CLIENTE = :CL",
+        {{"C", condicao}, {"CL", core::Variant(v.Cliente())}});
     if (ok.IsNull()) Recusa("Esta Condição de Pagamento não é autorizada para este Cliente!");
 }
 

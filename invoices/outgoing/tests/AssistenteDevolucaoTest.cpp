@@ -395,7 +395,7 @@ class ChecagensPedidoDevolucao : public CabecalhoPedidoDevolucao {
 protected:
     void SetUp() override {
         CabecalhoPedidoDevolucao::SetUp();
-        Sql("INSERT INTO ORVEX_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (7634, 'FATURISTA')");
+        Sql("UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1");
         Sql("UPDATE ORVEX_FIN.REPRESENTANTE SET VENDA_PADRAO = 'N' WHERE CODIGO_REPRESENTANTE = 7613");
     }
     static void Cabecalho(db::Query& q) {
@@ -404,7 +404,6 @@ protected:
         q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetAsFloat(7401);
         q.FieldByName("NUMERO_TABELA").SetAsFloat(7632);
         q.FieldByName("CODIGO_CONDICAO_PAGAMENTO").SetAsFloat(7631);
-        q.FieldByName("SEQUENCIAL_SITUACAO_CLIENTE").SetAsFloat(7630);
         q.FieldByName("ID_ESPECIE_COBRANCA").SetAsFloat(7635);
     }
     // Posts the typed header after preparar; the message the post showed ("" for none).
@@ -462,8 +461,8 @@ TEST_F(ChecagensPedidoDevolucao, RefusalsInTheirOrder) {
          "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 7 WHERE CODIGO_EMPRESA = 1",
          "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1", categoria,
          "Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!"},
-        {"condition not allowed", nullptr, nullptr,
-         [](db::Query& q) { q.FieldByName("SEQUENCIAL_SITUACAO_CLIENTE").SetAsFloat(7699); },
+        {"condition not allowed", "UPDATE ORVEX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 7699 WHERE CODIGO_CLIENTE = 7611",
+         "UPDATE ORVEX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 7630 WHERE CODIGO_CLIENTE = 7611", nada,
          "Esta Condição de Pagamento não é autorizada para este Cliente!"},
         {"species not the agent's", nullptr, nullptr,
          [](db::Query& q) { q.FieldByName("ID_ESPECIE_COBRANCA").SetAsFloat(3301); },
