@@ -24,6 +24,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 
 namespace assistente_devolucao_teste {
 
@@ -164,6 +166,18 @@ TEST_F(AssistenteDevolucao, PagesByKind) {
         });
         EXPECT_FALSE(dados.Concluido);
     }
+}
+
+TEST_F(AssistenteDevolucao, EveryPagePassesTheLayoutLint) {
+    std::vector<std::string> faltas;
+    Executa([&](TF_DevolucaoMercadoriaAssistente& a) {
+        for (int i = 0; i < a.Notebook1->PageCount(); ++i) {
+            a.Notebook1->SetPageIndex(i);
+            ui::LayOut(a);
+            for (const std::string& falta : ui::LintLayout(a)) faltas.push_back(std::to_string(i) + ": " + falta);
+        }
+    });
+    EXPECT_TRUE(faltas.empty()) << faltas.front();
 }
 
 // The letter each kind records, on the return and on every returned item; the abatement order
