@@ -167,12 +167,14 @@ TEST_F(DigitacaoPedidoDevolucao, ItemChecksRefuseWithTheirMessages) {
 }
 
 TEST_F(DigitacaoPedidoDevolucao, HeaderChecksRefuseByTheResolvedCodes) {
+    using Campo = ui::DBEdit* TF_DevolucaoDigitacaoPedido::*;
     struct Caso {
         const char* nome;
         const char* preparo;
         const char* restauro;
         const char* mensagem;
-        bool tabela = false;
+        Campo campo = nullptr;  // typed after the client, nullptr: the client itself is refused
+        const char* texto = "";
     };
     const Caso casos[] = {
         {"client blocked by its latest history row",
@@ -187,7 +189,19 @@ TEST_F(DigitacaoPedidoDevolucao, HeaderChecksRefuseByTheResolvedCodes) {
         {"price table of another representative",
          "DELETE FROM ORVEX_VEN.TABELA_PRECO_REPRESENTANTE WHERE SEQUENCIAL_TABELA_PRECO = 7636",
          "INSERT INTO ORVEX_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (7636, 7633)",
-         "Essa Tabela de Preço não pertence a este Representante!", true},
+         "Essa Tabela de Preço não pertence a este Representante!", &TF_DevolucaoDigitacaoPedido::DBEdit5, "7636"},
+        {"category of neither", "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 2 WHERE CODIGO_EMPRESA = 1",
+         "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1",
+         "Essa Categoria não pertence a este Cliente ou Representante!", &TF_DevolucaoDigitacaoPedido::DBEdit3, "1"},
+        {"condition the client's situation does not allow", "DELETE FROM ORVEX_FIN.CONDICAO_SITUACAO",
+         "INSERT INTO ORVEX_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (7638, 7637)",
+         "Esta Condição de Pagamento não é autorizada para este Cliente!", &TF_DevolucaoDigitacaoPedido::DBEdit6, "7637"},
+        {"species not the representative's", "SELECT 1 FROM DUAL", "SELECT 1 FROM DUAL",
+         "Essa Espécie de Pagamento não é desse Representante!", &TF_DevolucaoDigitacaoPedido::DBEdit11, "7635"},
+        {"species not among the client's own",
+         "INSERT INTO ORVEX_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, PADRAO) VALUES (7639, 7648, 0)",
+         "DELETE FROM ORVEX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 7639",
+         "Essa Espécie de Pagamento não é autorizada para este Cliente!", &TF_DevolucaoDigitacaoPedido::DBEdit11, "7635"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -196,15 +210,17 @@ TEST_F(DigitacaoPedidoDevolucao, HeaderChecksRefuseByTheResolvedCodes) {
             ui::Dispatch::Type(*j.DBEdit1, "A7633");
             ui::Dispatch::Focus(*j.DBEdit4);
             ui::Dispatch::Type(*j.DBEdit4, "C7634");
-            if (c.tabela) {
-                ui::Dispatch::Focus(*j.DBEdit5);
-                ui::Dispatch::Type(*j.DBEdit5, "7636");
+            ui::DBEdit* recusado = j.DBEdit4;
+            if (c.campo) {
+                recusado = j.*c.campo;
+                ui::Dispatch::Focus(*recusado);
+                ui::Dispatch::Type(*recusado, c.texto);
             }
             // leaving the field refuses it and keeps the focus there
             pessoa.ExpectMessage(c.mensagem);
-            ui::Dispatch::Focus(*j.DBEdit6);
+            ui::Dispatch::Focus(*j.DBEdit2);
             pessoa.Verify();
-            EXPECT_EQ(j.ActiveControl(), c.tabela ? static_cast<ui::WinControl*>(j.DBEdit5) : j.DBEdit4);
+            EXPECT_EQ(j.ActiveControl(), recusado);
             ui::Dispatch::Run(&j, [&] { j.MainTable->Cancel(); });
             ASSERT_TRUE(ui::Dispatch::CloseWindow(j));
         });
