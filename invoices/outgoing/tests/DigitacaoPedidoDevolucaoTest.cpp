@@ -306,4 +306,24 @@ TEST_F(DigitacaoPedidoDevolucao, ReBillingKeepsTheReturnedTablePriceThroughEvery
     }
 }
 
+TEST_F(DigitacaoPedidoDevolucao, ARegionNotTheUsersIsEmptiedSilentlyAndKeepsTheFocus) {
+    Sql("INSERT INTO ORVEX_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (7644, 'Norte')");
+    Sql("INSERT INTO ORVEX_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (7645, 'Sul')");
+    Sql("INSERT INTO ORVEX_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (7645, USER)");
+    Digita([&](TF_DevolucaoDigitacaoPedido& j) {
+        ASSERT_TRUE(j.Panel_RegiaoVenda->Visible());
+        EXPECT_FALSE(j.Panel_EquipeVenda->Visible());
+        ui::Dispatch::Type(*j.DBEdit7, "7644");
+        ui::Dispatch::Focus(*j.DBEdit2);
+        EXPECT_EQ(j.ActiveControl(), j.DBEdit7);
+        EXPECT_EQ(j.MainTable->FieldByName("REGIAO_VENDA").AsString(), "");
+        ui::Dispatch::Run(&j, [&] { j.MainTable->FieldByName("SEQUENCIAL_REGIAO_VENDA").SetValue(core::Variant(int64_t{7645})); });
+        ui::Dispatch::Focus(*j.DBEdit2);
+        EXPECT_EQ(j.MainTable->FieldByName("REGIAO_VENDA").AsString(), "Sul");
+        EXPECT_TRUE(pessoa.Messages().empty());
+        ui::Dispatch::Run(&j, [&] { j.MainTable->Cancel(); });
+        ASSERT_TRUE(ui::Dispatch::CloseWindow(j));
+    });
+}
+
 }  // namespace digitacao_pedido_devolucao_test
