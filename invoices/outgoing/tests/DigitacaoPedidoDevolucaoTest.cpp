@@ -68,8 +68,15 @@ TEST_F(DigitacaoPedidoDevolucao, AddingTheReturnedProductsTwiceLinksOnceAndConfi
         EXPECT_TRUE(j.b_adiciona->Enabled());
         ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
         EXPECT_EQ(j.Q_Item_Pedido->RecordCount(), 2);
+        // another order of the return, and one deleted since it was listed
+        Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 7600)");
+        Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 7699)");
         ASSERT_TRUE(ui::Dispatch::Click(*j.B_Grava));
     });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_VEN.PEDIDO P, ORVEX_VEN.PEDIDO N WHERE P.SEQUENCIAL_PEDIDO = 7600"
+                     " AND N.SEQUENCIAL_PEDIDO = " + std::to_string(static_cast<long long>(assistente->pedido())) +
+                     " AND P.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND P.ORDEM_CARREGAMENTO = 0"),
+              1);
     const double pedido = assistente->pedido();
     EXPECT_EQ(Itens(pedido), 2);
     EXPECT_EQ(Vinculos(pedido), 1);
