@@ -64,6 +64,9 @@ public:
     void SpeedButton40Click(ui::Component* Sender);
     void SpeedButton42Click(ui::Component* Sender);
     void SpeedButton43Click(ui::Component* Sender);
+    // The page-0 update itself, without its questions: the return and its items, in one whole.
+    void AtualizaPedidoDevolvido();
+
     // The return order header.
     void Q_PedidoAfterInsert(db::DataSet& DataSet);
     void Q_PedidoBeforePost(db::DataSet& DataSet);
@@ -105,7 +108,6 @@ private:
     void Conclui();
     void Cancela(bool pergunta);
     bool TituloPagar(bool pagina9);
-    void AtualizaPedidoDevolvido();
     double NotaDaDevolucao();
     double PedidoDasInstrucoes();
     void ExitMotivo();

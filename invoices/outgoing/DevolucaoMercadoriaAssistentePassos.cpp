@@ -13,7 +13,9 @@
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/ContextoDevolucao.h"
 #include "invoices/outgoing/DevolucaoMercadoriaAssistente.h"
+#include "invoices/outgoing/DevolucaoExportacaoManual.h"
 #include "invoices/outgoing/ExportacaoProdutosExpedidos.h"
+#include "invoices/outgoing/MotivoDevolucao.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
@@ -118,7 +120,11 @@ void TF_DevolucaoMercadoriaAssistente::ExitMotivo() {
     SpeedButton14->SetEnabled(true);
 }
 
-void TF_DevolucaoMercadoriaAssistente::SpeedButton21Click(ui::Component*) {}
+void TF_DevolucaoMercadoriaAssistente::SpeedButton21Click(ui::Component*) {
+    LiberaJanela<TF_MotivoDevolucao> libera{F_MotivoDevolucao};
+    F_MotivoDevolucao = ui::Create<TF_MotivoDevolucao>(this);
+    F_MotivoDevolucao->ShowModal();
+}
 
 // ---- abatement order (page 10)
 
@@ -412,11 +418,15 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton22Click(ui::Component*) {
         if (ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation, ui::mbYesNo, &ModuleApplication()) != ui::mrYes)
             return;
     }
-    // RX-WIRE
+    notas_saida::TransferenciaDevolucao().TransfereDevolucao(this, contexto_.PedidoDevolvido, pedido_);
 
 }
 
-void TF_DevolucaoMercadoriaAssistente::b_ExpManualClick(ui::Component*) {}
+void TF_DevolucaoMercadoriaAssistente::b_ExpManualClick(ui::Component*) {
+    LiberaJanela<TF_DevolucaoExportacaoProdutosManual> libera{F_DevolucaoExportacaoProdutosManual};
+    F_DevolucaoExportacaoProdutosManual = ui::Create<TF_DevolucaoExportacaoProdutosManual>(this);
+    F_DevolucaoExportacaoProdutosManual->ShowModal();
+}
 
 // ---- how the return window and the approval detail reach it
 

@@ -47,6 +47,25 @@ std::string SequenciaPedido(const core::Variant& empresa) {
 
 db::Field& Campo(db::DataSet& d, const char* nome) { return d.FieldByName(nome); }
 
+// The values of a statement whose optional pieces may leave some out: only those it names
+// are bound (the database refuses a value the statement does not name).
+notas::Valores Usados(const std::string& sql, notas::Valores todos) {
+    std::erase_if(todos, [&](const auto& par) {
+        const std::string marca = ":" + par.first;
+        for (size_t at = sql.find(marca); at != std::string::npos; at = sql.find(marca, at + 1)) {
+            const size_t fim = at + marca.size();
+            if (fim >= sql.size() || !(std::isalnum(static_cast<unsigned char>(sql[fim])) || sql[fim] == '_')) return false;
+        }
+        return true;
+    });
+    return todos;
+}
+
+// The first column of the first row of a statement with optional pieces.
+core::Variant ConsultaOpcional(const std::string& sql, notas::Valores valores) {
+    return Consulta(sql, Usados(sql, std::move(valores)));
+}
+
 // What a check sees: the row being posted, whether it is new, and the entry editing it.
 struct VerificacaoPedido {
     db::DataSet& d;
@@ -175,7 +194,7 @@ void CategoriaDoPedido(VerificacaoPedido& v) {
         "EXISTS (SELECT 1 FROM ORVEX_VEN.CATEGORIA_PEDIDO_CLIENTE CC WHERE CC.SEQUENCIAL_CATEGORIA_PEDIDO = "
         "C.SEQUENCIAL_CATEGORIA_PEDIDO AND CC.CODIGO_CLIENTE = :CL)";
     const std::string de = modo == 0 ? doRepresentante : modo == 1 ? doCliente : "(" + doRepresentante + " OR " + doCliente + ")";
-    const core::Variant ok = Consulta(
+    const core::Variant ok = ConsultaOpcional(
         "SELECT /* PRG #5123 */ 1 FROM ORVEX_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :CAT"
         " AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR (C.PERMISSAO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM"
         " ORVEX_VEN.CATEGORIA_PEDIDO_EMPRESA CE WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO"
@@ -202,15 +221,16 @@ bool TabelaDescentralizada(const VerificacaoPedido& v) {
 void ChaveTabelaPreco(VerificacaoPedido& v) {
     const bool descentralizada = TabelaDescentralizada(v);
     Campo(v.d, "SEQUENCIAL_TABELA_PRECO")
-        .SetValue(Consulta(std::string("SELECT /* PRG #5123 */ SEQUENCIAL_TABELA_PRECO FROM ORVEX_VEN.TABELA_PRECO") +
-                               " WHERE NUMERO_TABELA = :N" + (descentralizada ? " AND CODIGO_EMPRESA = :E" : ""),
-                           {{"N", Campo(v.d, "NUMERO_TABELA").Value()}, {"E", v.Empresa()}}));
+        .SetValue(ConsultaOpcional(
+            std::string("SELECT /* PRG #5123 */ SEQUENCIAL_TABELA_PRECO FROM ORVEX_VEN.TABELA_PRECO") +
+                " WHERE NUMERO_TABELA = :N" + (descentralizada ? " AND CODIGO_EMPRESA = :E" : ""),
+            {{"N", Campo(v.d, "NUMERO_TABELA").Value()}, {"E", v.Empresa()}}));
 }
 
 void TabelaDoRepresentante(VerificacaoPedido& v) {
     if (!v.entrada || !v.entrada->TabelaPrecoHabilitada() || !notas::EmEdicao(v.d)) return;
     const bool descentralizada = TabelaDescentralizada(v);
-    const core::Variant ok = Consulta(
+    const core::Variant ok = ConsultaOpcional(
         std::string("SELECT /* PRG #5123 */ 1 FROM ORVEX_VEN.TABELA_PRECO_REPRESENTANTE TR, ORVEX_VEN.TABELA_PRECO T") +
             " WHERE T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO AND TR.SEQUENCIAL_TABELA_PRECO = :T"
             " AND TR.CODIGO_REPRESENTANTE = :R" + (descentralizada ? " AND T.CODIGO_EMPRESA = :E" : ""),
@@ -226,10 +246,12 @@ void CondicaoDoCliente(VerificacaoPedido& v) {
                  " WHERE CODIGO_CONDICAO_PAGAMENTO = :C",
                  {{"C", Campo(v.d, "CODIGO_CONDICAO_PAGAMENTO").Value()}});
     Campo(v.d, "SEQUENCIAL_CONDICAO_PAGAMENTO").SetValue(condicao);
+    // the situation of the client the order is for now, not the one the row was read with
     const core::Variant ok = Consulta(
-        "SELECT /* PRG #5123 */ 1 FROM ORVEX_FIN.CONDICAO_SITUACAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :C"
-        " AND SEQUENCIAL_SITUACAO_CLIENTE = :S",
-        {{"C", condicao}, {"S", Campo(v.d, "SEQUENCIAL_SITUACAO_CLIENTE").Value()}});
+        "SELECT /* PRG #5123 */ 1 FROM ORVEX_FIN.CONDICAO_SITUACAO S, ORVEX_FIN.CLIENTE C"
+        " WHERE S.SEQUENCIAL_CONDICAO_PAGAMENTO = :C AND S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE"
+        " AND C.CODIGO_CLIENTE = :CL",
+        {{"C", condicao}, {"CL", core::Variant(v.Cliente())}});
     if (ok.IsNull()) Recusa("Esta Condição de Pagamento não é autorizada para este Cliente!");
 }
 
@@ -255,7 +277,7 @@ void EspecieDeCobranca(VerificacaoPedido& v) {
 void RepresentanteDaRegiao(VerificacaoPedido& v) {
     if (v.Filtro() != "R") return;
     const bool todas = v.entrada && v.entrada->VisualizarPedidos() != 0;
-    const core::Variant ok = Consulta(
+    const core::Variant ok = ConsultaOpcional(
         std::string("SELECT /* PRG #5123 */ 1 FROM ORVEX_FIN.REGIAO_REPRESENTANTE RR, ORVEX_FIN.REGIAO_VENDA RV") +
             " WHERE RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA AND RR.CODIGO_REPRESENTANTE = :R"
             " AND RR.SEQUENCIAL_REGIAO_VENDA = :G" +
@@ -309,8 +331,9 @@ const ChecagemPedido kChecagensPedido[] = {
     {"EspecieDeCobranca", EspecieDeCobranca},
     {"RepresentanteDaRegiao", RepresentanteDaRegiao},
     {"ClienteDoAgente", ClienteDoAgente},
-    {"RegistraPedido", RegistraPedido},
     {"SecaoDoCliente", SecaoDoCliente},
+    // last: a post refused by a check leaves no order listed for the manual window
+    {"RegistraPedido", RegistraPedido},
 };
 
 }  // namespace

@@ -35,7 +35,8 @@
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "invoices/outgoing/JanelasReferencias.h"
-// box transfer between orders
+// box transfer between orders, return reasons
+#include "invoices/outgoing/MotivoDevolucao.h"
 #include "invoices/outgoing/TransferenciaExpedicao.h"
 #include "platform/ui/Component.h"
 #include "purchase/billing/Acerto.h"
@@ -285,6 +286,7 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_ExportacaoProdutosExpedidos",
                    [](bool Modal) { CriaEExibe(F_ExportacaoProdutosExpedidos, Modal); });
     edoc::RegistraTransferencia(&notas_saida::TransferenciaExpedicaoDoModulo());
+    RegistraJanela("TF_MotivoDevolucao", [](bool Modal) { CriaEExibe(F_MotivoDevolucao, Modal); });
     return true;
 }();
 

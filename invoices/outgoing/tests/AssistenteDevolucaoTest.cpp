@@ -15,6 +15,7 @@
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/ContextoDevolucao.h"
 #include "invoices/outgoing/DevolucaoMercadoriaAssistente.h"
+#include "invoices/outgoing/MotivoDevolucao.h"
 #include "invoices/outgoing/tests/ServidorComPessoa.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
@@ -239,6 +240,15 @@ TEST_F(AssistenteDevolucao, ReasonCodeZeroAsksForAReasonAndAnUnknownOnePassesWit
         ui::Dispatch::Key(a, ui::VK_RETURN);
         EXPECT_EQ(a.Label16->Caption(), "");
         EXPECT_TRUE(a.SpeedButton14->Enabled());
+        // the register of reasons, modal, released afterwards
+        bool registro = false;
+        pessoa.OnModal("TF_MotivoDevolucao", [&](ui::Form& f) {
+            registro = true;
+            f.Close();
+        });
+        ui::Dispatch::Click(*a.SpeedButton21);
+        EXPECT_TRUE(registro);
+        EXPECT_EQ(F_MotivoDevolucao, nullptr);
     });
 }
 
@@ -372,6 +382,133 @@ TEST_F(CabecalhoPedidoDevolucao, CompanySequenceMustBeAQualifiedName) {
             EXPECT_EQ(erro, c.recusa);
         }
     }
+}
+
+}  // namespace assistente_devolucao_teste
+
+namespace assistente_devolucao_teste {
+
+// A return order typed right for the demo return: client 7611 and agent 7613 of region 7634,
+// category 7401, price table 7632, condition 7631 and species 7635 of the agent; the clerk
+// sees region 7634.
+class ChecagensPedidoDevolucao : public CabecalhoPedidoDevolucao {
+protected:
+    void SetUp() override {
+        CabecalhoPedidoDevolucao::SetUp();
+        Sql("UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1");
+        Sql("UPDATE ORVEX_FIN.REPRESENTANTE SET VENDA_PADRAO = 'N' WHERE CODIGO_REPRESENTANTE = 7613");
+    }
+    static void Cabecalho(db::Query& q) {
+        q.FieldByName("CODIGO_CLIENTE").SetAsFloat(7611);
+        q.FieldByName("CODIGO_REPRESENTANTE").SetAsFloat(7613);
+        q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetAsFloat(7401);
+        q.FieldByName("NUMERO_TABELA").SetAsFloat(7632);
+        q.FieldByName("CODIGO_CONDICAO_PAGAMENTO").SetAsFloat(7631);
+        q.FieldByName("ID_ESPECIE_COBRANCA").SetAsFloat(7635);
+    }
+    // Posts the typed header after preparar; the message the post showed ("" for none).
+    std::string Posta(const std::function<void(db::Query&)>& preparar, bool& gravou, const char* esperada = nullptr,
+                      ui::ModalResult resposta = ui::mrOk) {
+        std::string mensagem;
+        Executa([&](TF_DevolucaoMercadoriaAssistente& a) {
+            ui::Dispatch::Run(&a, [&] {
+                NovoPedido(a);
+                Cabecalho(a.Q_Pedido());
+                preparar(a.Q_Pedido());
+            });
+            const size_t antes = pessoa.Prompts().size();
+            if (esperada) pessoa.ExpectMessage(esperada, resposta);
+            ui::Dispatch::Run(&a, [&] { a.Q_Pedido().Post(); });
+            if (pessoa.Prompts().size() > antes) mensagem = pessoa.Prompts().back().text;
+            gravou = a.Q_Pedido().State() == db::DataSetState::Browse;
+            if (!gravou) a.Q_Pedido().Cancel();
+            a.Q_Pedido().CancelUpdates();
+        });
+        return mensagem;
+    }
+};
+
+TEST_F(ChecagensPedidoDevolucao, RefusalsInTheirOrder) {
+    // Each case: what it changes on the server and how that is undone, the row's change, the refusal.
+    struct Recusa {
+        const char* caso;
+        const char* muda;
+        const char* desfaz;
+        std::function<void(db::Query&)> linha;
+        const char* mensagem;
+    };
+    auto nada = [](db::Query&) {};
+    auto categoria = [](db::Query& q) { q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetAsFloat(7609); };
+    const Recusa casos[] = {
+        {"blocked client",
+         "INSERT INTO ORVEX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO)"
+         " VALUES (7602, 7611, TRUNC(SYSDATE) - 1, 'B')",
+         "DELETE FROM ORVEX_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE ID_HISTORICO_BLOQUEIO = 7602", nada,
+         "Não é possível realizar esta operação com um Cliente Bloqueado!"},
+        {"client of another agent", nullptr, nullptr,
+         [](db::Query& q) { q.FieldByName("CODIGO_REPRESENTANTE").SetAsFloat(3301); },
+         "Esse Cliente não é desse Representante!"},
+        {"no region", "UPDATE ORVEX_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = NULL WHERE CODIGO_CLIENTE = 7611",
+         "UPDATE ORVEX_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = 7634 WHERE CODIGO_CLIENTE = 7611", nada,
+         " Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma "
+         "região \r na tela de seleção de pedidos."},
+        {"category not the agent's", nullptr, nullptr, categoria,
+         "Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!"},
+        {"category filter by client", "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 1 WHERE CODIGO_EMPRESA = 1",
+         "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1", nada,
+         "Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!"},
+        {"unknown category filter counts as the agent's",
+         "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 7 WHERE CODIGO_EMPRESA = 1",
+         "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1", categoria,
+         "Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!"},
+        {"condition not allowed", "UPDATE ORVEX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 7699 WHERE CODIGO_CLIENTE = 7611",
+         "UPDATE ORVEX_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 7630 WHERE CODIGO_CLIENTE = 7611", nada,
+         "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"species not the agent's", nullptr, nullptr,
+         [](db::Query& q) { q.FieldByName("ID_ESPECIE_COBRANCA").SetAsFloat(3301); },
+         "Essa Espécie de Pagamento não é desse Representante!"},
+        {"agent out of the clerk's regions", "DELETE FROM ORVEX_FIN.REGIAO_USUARIO WHERE USUARIO = 'FATURISTA'",
+         "INSERT INTO ORVEX_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (7634, 'FATURISTA')", nada,
+         "Este não é um agente válido! "},
+        {"section of another client",
+         "INSERT INTO ORVEX_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE) VALUES (7608, 7611)",
+         "DELETE FROM ORVEX_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = 7611",
+         [](db::Query& q) { q.FieldByName("ID_SECAO_COMERCIAL").SetAsFloat(7699); },
+         "Seção inválida para o cliente informado !"},
+    };
+    Sql("INSERT INTO ORVEX_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, OPERACAO)"
+        " VALUES (7609, 'Outra', 1, 'V')");
+    Sql("INSERT INTO ORVEX_VEN.SECAO_COMERCIAL (ID_SECAO_COMERCIAL, DESCRICAO) VALUES (7608, 'Açougues')");
+    for (const Recusa& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.muda) Sql(c.muda);
+        bool gravou = true;
+        Posta(c.linha, gravou, c.mensagem);
+        EXPECT_FALSE(gravou);
+        if (c.desfaz) Sql(c.desfaz);
+    }
+    // nothing of the refused posts was listed for the manual window
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0"), 0);
+}
+
+TEST_F(ChecagensPedidoDevolucao, AValidHeaderPostsAndIsListedUnderKeyZero) {
+    bool gravou = false;
+    EXPECT_EQ(Posta([](db::Query&) {}, gravou), "");
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0"), 1);
+}
+
+// The same client ordering on the same server day is asked about; No keeps the order from
+// being posted, and an order of the day before asks nothing.
+TEST_F(ChecagensPedidoDevolucao, SecondOrderOfTheDayIsAskedAbout) {
+    Sql("INSERT INTO ORVEX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO, SITUACAO)"
+        " VALUES (7606, 7606, 1, 7611, TRUNC(SYSDATE) - 1, 'A')");
+    bool gravou = false;
+    EXPECT_EQ(Posta([](db::Query&) {}, gravou), "");
+    EXPECT_TRUE(gravou);
+    Sql("UPDATE ORVEX_VEN.PEDIDO SET DATA_EMISSAO = SYSDATE WHERE SEQUENCIAL_PEDIDO = 7606");
+    Posta([](db::Query&) {}, gravou, "Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", ui::mrNo);
+    EXPECT_FALSE(gravou);
 }
 
 }  // namespace assistente_devolucao_teste

@@ -2,9 +2,12 @@
 // over the demo orders 57650 (boxes 976501-976505), 57651 and the central-only 57652.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "framework/ORVEX.h"
+#include "invoices/outgoing/DevolucaoExportacaoManual.h"
 #include "invoices/outgoing/TransferenciaCaixas.h"
 #include "invoices/outgoing/TransferenciaExpedicao.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
@@ -273,3 +276,64 @@ TEST(TransferenciaExpedicaoJanela, OrdersThatCannotTakePartAreRefusedOnLeavingTh
 }
 
 }  // namespace transferencia_expedicao_janela_test
+
+namespace exportacao_manual_test {
+
+using transferencia_caixas_test::TransferenciaCaixas;
+
+// The window over the orders put under IN-list key 0; `passos` drives it, then it closes.
+void NaJanelaManual(TransferenciaCaixas& t, const std::function<void(TF_DevolucaoExportacaoProdutosManual&)>& passos) {
+    auto* janela = ui::Create<TF_DevolucaoExportacaoProdutosManual>(&ModuleApplication());
+    ui::Owned<TF_DevolucaoExportacaoProdutosManual> dono(janela);
+    t.pessoa.OnModal("TF_DevolucaoExportacaoProdutosManual", [&](ui::Form& f) {
+        passos(static_cast<TF_DevolucaoExportacaoProdutosManual&>(f));
+        ui::Dispatch::CloseWindow(f);
+    });
+    janela->ShowModal();
+    t.pessoa.Verify();
+}
+
+TEST(DevolucaoExportacaoManual, TheFirstPostedOrderIsShownAndAQuantityTypedIsAlsoTheQuantityToBill) {
+    TransferenciaCaixas t;
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, core::Variant(7651));
+    InsereClausulaIn(0, core::Variant(7650));
+    double pedido = 0;
+    int itens = 0;
+    std::vector<std::string> faltas{"not shown"};
+    NaJanelaManual(t, [&](TF_DevolucaoExportacaoProdutosManual& j) {
+        pedido = j.EditPedido->Value();
+        itens = j.Q_Item_Pedido->RecordCount();
+        ui::Dispatch::Act(*j.DBGrid1, [&] {
+            j.Q_Item_Pedido->Locate("SEQUENCIAL_ITEM_PEDIDO", core::Variant(7650));
+            j.Q_Item_Pedido->Edit();
+            j.Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO").SetAsFloat(4);
+            j.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO").SetAsFloat(74.5);
+            j.Q_Item_Pedido->Post();
+        });
+        ui::LayOut(j);
+        faltas = ui::LintLayout(j);
+    });
+    EXPECT_EQ(pedido, 7650);
+    EXPECT_EQ(itens, 2);
+    EXPECT_EQ(t.Valor("SELECT QUANTIDADE_EXPEDIDO || '/' || QUANTIDADE_PESO || '/' || QUANTIDADE_FATURAR"
+                      " FROM ORVEX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 7650")
+                  .AsString(),
+              "4/74,5/4");
+    EXPECT_TRUE(faltas.empty()) << ::testing::PrintToString(faltas);
+}
+
+TEST(DevolucaoExportacaoManual, WithNoPostedOrderTheWindowShowsOrderZeroAndNoItems) {
+    TransferenciaCaixas t;
+    LimpaClausulaIn(0);
+    double pedido = -1;
+    bool aberta = true;
+    NaJanelaManual(t, [&](TF_DevolucaoExportacaoProdutosManual& j) {
+        pedido = j.EditPedido->Value();
+        aberta = j.Q_Item_Pedido->Active() && !j.Q_Item_Pedido->IsEmpty();
+    });
+    EXPECT_EQ(pedido, 0);
+    EXPECT_FALSE(aberta);
+}
+
+}  // namespace exportacao_manual_test
