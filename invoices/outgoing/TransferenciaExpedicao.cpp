@@ -141,6 +141,7 @@ void TF_ExportacaoProdutosExpedidos::AbreLista(db::Query& lista, const std::stri
     lista.ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(pedido);
     lista.ParamByName("CODIGO_PRODUTO").SetAsString(codigo);
     lista.Open();
+    lista.FieldByName("PESO").SetDisplayFormat("##,###,##0.0");
     AtualizaBotoesTransferencia();
 }
 

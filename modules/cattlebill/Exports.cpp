@@ -36,6 +36,7 @@
 #include "platform/ui/Application.h"
 #include "invoices/outgoing/JanelasReferencias.h"
 // box transfer between orders, return reasons
+#include "invoices/outgoing/DevolucaoExportacaoManual.h"
 #include "invoices/outgoing/MotivoDevolucao.h"
 #include "invoices/outgoing/TransferenciaExpedicao.h"
 #include "platform/ui/Component.h"
@@ -287,6 +288,9 @@ const bool janelasRegistradas = [] {
                    [](bool Modal) { CriaEExibe(F_ExportacaoProdutosExpedidos, Modal); });
     edoc::RegistraTransferencia(&notas_saida::TransferenciaExpedicaoDoModulo());
     RegistraJanela("TF_MotivoDevolucao", [](bool Modal) { CriaEExibe(F_MotivoDevolucao, Modal); });
+    // the wizard's manual quantities, by name for a look at it (its orders come from IN-list key 0)
+    RegistraJanela("TF_DevolucaoExportacaoProdutosManual",
+                   [](bool Modal) { CriaEExibe(F_DevolucaoExportacaoProdutosManual, Modal); });
     return true;
 }();
 

@@ -55,6 +55,7 @@ struct AmbienteCaixas {
 
 void Transfere(benchmark::State& state, BaseCaixas base, int destino) {
     AmbienteCaixas a(static_cast<int>(state.range(0)));
+    EscopoModulo escopo;
     const std::string em = base == BaseCaixas::Remota ? "@MASTER" : "";
     const LadoTransferencia origem{7650, BaseCaixas::Local, 0}, para{static_cast<double>(destino), base, 0};
     for (auto _ : state) {

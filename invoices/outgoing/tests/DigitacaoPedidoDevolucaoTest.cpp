@@ -68,8 +68,15 @@ TEST_F(DigitacaoPedidoDevolucao, AddingTheReturnedProductsTwiceLinksOnceAndConfi
         EXPECT_TRUE(j.b_adiciona->Enabled());
         ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
         EXPECT_EQ(j.Q_Item_Pedido->RecordCount(), 2);
+        // another order of the return, and one deleted since it was listed
+        Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 7600)");
+        Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 7699)");
         ASSERT_TRUE(ui::Dispatch::Click(*j.B_Grava));
     });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_VEN.PEDIDO P, ORVEX_VEN.PEDIDO N WHERE P.SEQUENCIAL_PEDIDO = 7600"
+                     " AND N.SEQUENCIAL_PEDIDO = " + std::to_string(static_cast<long long>(assistente->pedido())) +
+                     " AND P.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND P.ORDEM_CARREGAMENTO = 0"),
+              1);
     const double pedido = assistente->pedido();
     EXPECT_EQ(Itens(pedido), 2);
     EXPECT_EQ(Vinculos(pedido), 1);
@@ -167,12 +174,14 @@ TEST_F(DigitacaoPedidoDevolucao, ItemChecksRefuseWithTheirMessages) {
 }
 
 TEST_F(DigitacaoPedidoDevolucao, HeaderChecksRefuseByTheResolvedCodes) {
+    using Campo = ui::DBEdit* TF_DevolucaoDigitacaoPedido::*;
     struct Caso {
         const char* nome;
         const char* preparo;
         const char* restauro;
         const char* mensagem;
-        bool tabela = false;
+        Campo campo = nullptr;  // typed after the client, nullptr: the client itself is refused
+        const char* texto = "";
     };
     const Caso casos[] = {
         {"client blocked by its latest history row",
@@ -187,7 +196,19 @@ TEST_F(DigitacaoPedidoDevolucao, HeaderChecksRefuseByTheResolvedCodes) {
         {"price table of another representative",
          "DELETE FROM ORVEX_VEN.TABELA_PRECO_REPRESENTANTE WHERE SEQUENCIAL_TABELA_PRECO = 7636",
          "INSERT INTO ORVEX_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (7636, 7633)",
-         "Essa Tabela de Preço não pertence a este Representante!", true},
+         "Essa Tabela de Preço não pertence a este Representante!", &TF_DevolucaoDigitacaoPedido::DBEdit5, "7636"},
+        {"category of neither", "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 2 WHERE CODIGO_EMPRESA = 1",
+         "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1",
+         "Essa Categoria não pertence a este Cliente ou Representante!", &TF_DevolucaoDigitacaoPedido::DBEdit3, "1"},
+        {"condition the client's situation does not allow", "DELETE FROM ORVEX_FIN.CONDICAO_SITUACAO",
+         "INSERT INTO ORVEX_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (7638, 7637)",
+         "Esta Condição de Pagamento não é autorizada para este Cliente!", &TF_DevolucaoDigitacaoPedido::DBEdit6, "7637"},
+        {"species not the representative's", "SELECT 1 FROM DUAL", "SELECT 1 FROM DUAL",
+         "Essa Espécie de Pagamento não é desse Representante!", &TF_DevolucaoDigitacaoPedido::DBEdit11, "7635"},
+        {"species not among the client's own",
+         "INSERT INTO ORVEX_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, PADRAO) VALUES (7639, 7648, 0)",
+         "DELETE FROM ORVEX_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 7639",
+         "Essa Espécie de Pagamento não é autorizada para este Cliente!", &TF_DevolucaoDigitacaoPedido::DBEdit11, "7635"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -196,15 +217,17 @@ TEST_F(DigitacaoPedidoDevolucao, HeaderChecksRefuseByTheResolvedCodes) {
             ui::Dispatch::Type(*j.DBEdit1, "A7633");
             ui::Dispatch::Focus(*j.DBEdit4);
             ui::Dispatch::Type(*j.DBEdit4, "C7634");
-            if (c.tabela) {
-                ui::Dispatch::Focus(*j.DBEdit5);
-                ui::Dispatch::Type(*j.DBEdit5, "7636");
+            ui::DBEdit* recusado = j.DBEdit4;
+            if (c.campo) {
+                recusado = j.*c.campo;
+                ui::Dispatch::Focus(*recusado);
+                ui::Dispatch::Type(*recusado, c.texto);
             }
             // leaving the field refuses it and keeps the focus there
             pessoa.ExpectMessage(c.mensagem);
-            ui::Dispatch::Focus(*j.DBEdit6);
+            ui::Dispatch::Focus(*j.DBEdit2);
             pessoa.Verify();
-            EXPECT_EQ(j.ActiveControl(), c.tabela ? static_cast<ui::WinControl*>(j.DBEdit5) : j.DBEdit4);
+            EXPECT_EQ(j.ActiveControl(), recusado);
             ui::Dispatch::Run(&j, [&] { j.MainTable->Cancel(); });
             ASSERT_TRUE(ui::Dispatch::CloseWindow(j));
         });
@@ -288,6 +311,26 @@ TEST_F(DigitacaoPedidoDevolucao, ReBillingKeepsTheReturnedTablePriceThroughEvery
                          c.tabelaGravada);
         Sql("DELETE FROM ORVEX_VEN.PEDIDO WHERE CODIGO_CLIENTE = 7639");
     }
+}
+
+TEST_F(DigitacaoPedidoDevolucao, ARegionNotTheUsersIsEmptiedSilentlyAndKeepsTheFocus) {
+    Sql("INSERT INTO ORVEX_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (7644, 'Norte')");
+    Sql("INSERT INTO ORVEX_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (7645, 'Sul')");
+    Sql("INSERT INTO ORVEX_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (7645, USER)");
+    Digita([&](TF_DevolucaoDigitacaoPedido& j) {
+        ASSERT_TRUE(j.Panel_RegiaoVenda->Visible());
+        EXPECT_FALSE(j.Panel_EquipeVenda->Visible());
+        ui::Dispatch::Type(*j.DBEdit7, "7644");
+        ui::Dispatch::Focus(*j.DBEdit2);
+        EXPECT_EQ(j.ActiveControl(), j.DBEdit7);
+        EXPECT_EQ(j.MainTable->FieldByName("REGIAO_VENDA").AsString(), "");
+        ui::Dispatch::Run(&j, [&] { j.MainTable->FieldByName("SEQUENCIAL_REGIAO_VENDA").SetValue(core::Variant(int64_t{7645})); });
+        ui::Dispatch::Focus(*j.DBEdit2);
+        EXPECT_EQ(j.MainTable->FieldByName("REGIAO_VENDA").AsString(), "Sul");
+        EXPECT_TRUE(pessoa.Messages().empty());
+        ui::Dispatch::Run(&j, [&] { j.MainTable->Cancel(); });
+        ASSERT_TRUE(ui::Dispatch::CloseWindow(j));
+    });
 }
 
 }  // namespace digitacao_pedido_devolucao_test

@@ -87,7 +87,7 @@ LadoTransferencia Lado(double pedido, BaseCaixas base = BaseCaixas::Local, doubl
     return LadoTransferencia{pedido, base, item};
 }
 
-TEST(TransferenciaCaixasEntrePedidos, AMissingProductIsNamedAndTheOtherBoxesAreMovedAndRecorded) {
+TEST(TransferenciaCaixasServidor, AMissingProductIsNamedAndTheOtherBoxesAreMovedAndRecorded) {
     TransferenciaCaixas t;
     // only the picanha item of order 57651 is chosen: the contrafilé boxes have nowhere to go
     auto r = TransfereCaixasEntrePedidos(t.Caixas(7650, {976501, 976504, 976505}), Lado(7650), Lado(7651, BaseCaixas::Local, 7652),
