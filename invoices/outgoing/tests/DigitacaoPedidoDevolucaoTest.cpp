@@ -246,6 +246,7 @@ TEST_F(DigitacaoPedidoDevolucao, ANewerHistoryRowLiftsAnOlderBlock) {
         EXPECT_EQ(j.MainTable->FieldByName("NOME_FANTASIA_CLIENTE").AsString(), "BOM PRECO");
         // the only condition the client's situation allows comes by itself
         EXPECT_EQ(j.MainTable->FieldByName("CODIGO_CONDICAO_PAGAMENTO").AsFloat(), 7637);
+        EXPECT_FALSE(j.b_devolucao->Visible());
         // a client without titles or cheques owes nothing
         EXPECT_EQ(j.Q_Credito_Cliente->FieldByName("LIMITE_DEBITO").AsFloat(), 0);
         EXPECT_EQ(j.Q_Credito_Cliente->FieldByName("SALDO").AsFloat(), 50000);
@@ -331,6 +332,33 @@ TEST_F(DigitacaoPedidoDevolucao, ARegionNotTheUsersIsEmptiedSilentlyAndKeepsTheF
         ui::Dispatch::Run(&j, [&] { j.MainTable->Cancel(); });
         ASSERT_TRUE(ui::Dispatch::CloseWindow(j));
     });
+}
+
+TEST_F(DigitacaoPedidoDevolucao, TheReadOnlyViewKeepsEveryInputDisabledButSair) {
+    // a user who may see every order, and a confirmed order of the client
+    Sql("UPDATE ORVEX_RH.FUNCIONARIO SET VISUALIZAR_PEDIDOS = 1 WHERE USERNAME = USER");
+    DevolveDoisProdutos();
+    Digita([&](TF_DevolucaoDigitacaoPedido& j) {
+        DigitaCabecalho(j);
+        ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
+        ASSERT_TRUE(ui::Dispatch::Click(*j.B_Grava));
+    });
+    const double pedido = assistente->pedido();
+    assistente->pedidoQ.Close();
+    assistente->pedidoQ.ParamByName("SEQUENCIAL_PEDIDO").SetValue(core::Variant(pedido));
+    assistente->pedidoQ.Open();
+    pessoa.OnModal("TF_DevolucaoDigitacaoPedido", [&](ui::Form& f) {
+        auto& j = static_cast<TF_DevolucaoDigitacaoPedido&>(f);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{j.b_Cliente, j.b_representante, j.B_TabelaPreco,
+                                                                  j.B_CondicaoPagamento, j.b_adiciona, j.B_Grava})
+            EXPECT_FALSE(c->Enabled()) << c->Name();
+        EXPECT_TRUE(j.DBEdit6->ReadOnly() || !j.DBEdit6->Enabled());
+        EXPECT_TRUE(j.B_Sair->Enabled());
+        EXPECT_EQ(j.Q_Item_Pedido->RecordCount(), 2);
+        ASSERT_TRUE(ui::Dispatch::Click(*j.B_Sair));
+    });
+    devolucao::MostraPedidoDevolucao(&ModuleApplication(), *assistente);
+    EXPECT_EQ(Itens(pedido), 2);
 }
 
 }  // namespace digitacao_pedido_devolucao_test
