@@ -22,10 +22,10 @@ TF_DevolucaoMercadoriaAssistente* F_DevolucaoMercadoriaAssistente = nullptr;
 namespace {
 
 // Return kinds (TipoOperacao).
-constexpr int kDevolucao = 0, kRefaturamento = 1, kInstrucoes = 2, kBonificacao = 3, kRetornoBonificacao = 4,
-              kClassificacao = 6, kTituloPagar = 7, kAbatimentoOutraVenda = 8;
+constexpr int kAssistenteDevolucao = 0, kAssistenteRefaturamento = 1, kAssistenteInstrucoes = 2, kAssistenteBonificacao = 3, kAssistenteRetornoBonificacao = 4,
+              kAssistenteClassificacao = 6, kAssistenteTituloPagar = 7, kAssistenteAbatimentoOutraVenda = 8;
 
-const char* const kConcluir = "&Concluir";
+const char* const kAssistenteConcluir = "&Concluir";
 
 }  // namespace
 
@@ -85,10 +85,10 @@ void TF_DevolucaoMercadoriaAssistente::FormShow(ui::Component*) {
     F_DevolucaoMercadoriaAssistente = this;
     sequencial_pedido_abatimento = 0;
     atualiza_item = false;
-    if (contexto_.TipoOperacao == kInstrucoes) {
+    if (contexto_.TipoOperacao == kAssistenteInstrucoes) {
         Pagina(5);
         SpeedButton11->SetEnabled(false);
-        SpeedButton8->SetCaption(kConcluir);
+        SpeedButton8->SetCaption(kAssistenteConcluir);
         SpeedButton8->SetEnabled(false);
     } else {
         Pagina(6);
@@ -106,17 +106,17 @@ void TF_DevolucaoMercadoriaAssistente::Conclui() {
 // Page 6 "&Avançar>": the update of the returned order, or first the abatement order.
 void TF_DevolucaoMercadoriaAssistente::SpeedButton14Click(ui::Component*) {
     switch (contexto_.TipoOperacao) {
-        case kDevolucao:
-        case kRefaturamento:
-        case kBonificacao:
-        case kRetornoBonificacao:
-        case kClassificacao:
-        case kTituloPagar:
+        case kAssistenteDevolucao:
+        case kAssistenteRefaturamento:
+        case kAssistenteBonificacao:
+        case kAssistenteRetornoBonificacao:
+        case kAssistenteClassificacao:
+        case kAssistenteTituloPagar:
             Pagina(0);
             SpeedButton1->SetEnabled(true);
             SpeedButton2->SetEnabled(false);
             break;
-        case kAbatimentoOutraVenda:
+        case kAssistenteAbatimentoOutraVenda:
             Pagina(10);
             SpeedButton39->SetEnabled(false);
             SpeedButton40->SetEnabled(true);
@@ -142,25 +142,25 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton1Click(ui::Component*) { Pagin
 // Page 0 "&Avançar >": where the kind goes after the update.
 void TF_DevolucaoMercadoriaAssistente::SpeedButton2Click(ui::Component*) {
     switch (contexto_.TipoOperacao) {
-        case kDevolucao:
-        case kBonificacao:
+        case kAssistenteDevolucao:
+        case kAssistenteBonificacao:
             Pagina(1);
             SpeedButton5->SetEnabled(true);
-            SpeedButton3->SetCaption(kConcluir);
+            SpeedButton3->SetCaption(kAssistenteConcluir);
             SpeedButton3->SetEnabled(false);
             break;
-        case kRefaturamento:
+        case kAssistenteRefaturamento:
             Pagina(4);
             SpeedButton16->SetEnabled(true);
             SpeedButton15->SetCaption("&Avançar >");
             SpeedButton15->SetEnabled(false);
             break;
-        case kClassificacao:
+        case kAssistenteClassificacao:
             Pagina(9);
             SpeedButton33->SetEnabled(true);
             SpeedButton37->SetEnabled(true);
             break;
-        case kRetornoBonificacao: {
+        case kAssistenteRetornoBonificacao: {
             db::Query& q = *Q_Verifica_Categoria;
             q.Close();
             q.ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(contexto_.PedidoDevolvido);
@@ -171,20 +171,20 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton2Click(ui::Component*) {
             SpeedButton3->SetEnabled(false);
             break;
         }
-        case kTituloPagar: {
-            if (SpeedButton2->Caption() == kConcluir) return Conclui();
+        case kAssistenteTituloPagar: {
+            if (SpeedButton2->Caption() == kAssistenteConcluir) return Conclui();
             const bool titulo = TituloPagar(false);
-            SpeedButton2->SetCaption(titulo ? kConcluir : "&Avançar");
+            SpeedButton2->SetCaption(titulo ? kAssistenteConcluir : "&Avançar");
             SpeedButton2->SetEnabled(true);
             for (ui::Control* c : {static_cast<ui::Control*>(SpeedButton1), static_cast<ui::Control*>(SpeedButton25),
                                    static_cast<ui::Control*>(B_GerarPedido)})
                 c->SetEnabled(!titulo);
             break;
         }
-        case kAbatimentoOutraVenda:
+        case kAssistenteAbatimentoOutraVenda:
             Pagina(5);
             SpeedButton11->SetEnabled(true);
-            SpeedButton8->SetCaption(kConcluir);
+            SpeedButton8->SetCaption(kAssistenteConcluir);
             SpeedButton8->SetEnabled(false);
             break;
         default:
@@ -193,7 +193,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton2Click(ui::Component*) {
 }
 
 void TF_DevolucaoMercadoriaAssistente::SpeedButton3Click(ui::Component*) {
-    if (SpeedButton3->Caption() == kConcluir) return Conclui();
+    if (SpeedButton3->Caption() == kAssistenteConcluir) return Conclui();
     Pagina(7);
     SpeedButton18->SetEnabled(false);
 }
@@ -201,9 +201,9 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton3Click(ui::Component*) {
 // "< &Voltar" of pages 1, 5 and 9.
 void TF_DevolucaoMercadoriaAssistente::SpeedButton5Click(ui::Component*) {
     const int tipo = contexto_.TipoOperacao;
-    if (tipo == kRefaturamento)
+    if (tipo == kAssistenteRefaturamento)
         Pagina(11);
-    else if (tipo != kInstrucoes && tipo != 5)
+    else if (tipo != kAssistenteInstrucoes && tipo != 5)
         Pagina(0);
 }
 
@@ -239,21 +239,21 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton24Click(ui::Component*) {
 
 // Page 11 "&Avançar >": the re-billing ends with an instruction or a payable title.
 void TF_DevolucaoMercadoriaAssistente::SpeedButton42Click(ui::Component*) {
-    if (SpeedButton42->Caption() == kConcluir) {
+    if (SpeedButton42->Caption() == kAssistenteConcluir) {
         Conclui();
         contexto_.AssistenteAberto = 0;
         return;
     }
-    if (contexto_.TipoOperacao != kRefaturamento) return;
+    if (contexto_.TipoOperacao != kAssistenteRefaturamento) return;
     if (cxRadioGroup1->ItemIndex() == 0) {
         Pagina(1);
         SpeedButton5->SetEnabled(true);
-        SpeedButton3->SetCaption(kConcluir);
+        SpeedButton3->SetCaption(kAssistenteConcluir);
         SpeedButton3->SetEnabled(false);
         return;
     }
     const bool titulo = TituloPagar(false);
-    SpeedButton42->SetCaption(titulo ? kConcluir : "&Avançar");
+    SpeedButton42->SetCaption(titulo ? kAssistenteConcluir : "&Avançar");
     SpeedButton42->SetEnabled(true);
     SpeedButton43->SetEnabled(!titulo);
     SpeedButton44->SetEnabled(true);

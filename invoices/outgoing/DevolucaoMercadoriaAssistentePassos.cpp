@@ -30,10 +30,8 @@
 
 namespace {
 
-using notas::Numero;
-
 // The letter the server records for a kind; "Q" for a weight loss whatever the kind.
-std::string LetraDoTipo(int tipo, bool quebraPeso) {
+std::string AssistenteLetraDoTipo(int tipo, bool quebraPeso) {
     if (quebraPeso) return "Q";
     switch (tipo) {
         case 1: return "R";
@@ -45,19 +43,19 @@ std::string LetraDoTipo(int tipo, bool quebraPeso) {
 }
 
 // Sets a parameter the query has; a query without it is left as it is.
-void DefineSeHouver(db::Query& q, const std::string& nome, const core::Variant& valor) {
+void AssistenteDefineSeHouver(db::Query& q, const std::string& nome, const core::Variant& valor) {
     if (db::Param* p = q.GetParams().FindParam(nome)) p->SetValue(valor);
 }
 
-double NumeroDe(db::DataSet& d, const std::string& campo) {
+double AssistenteNumeroDe(db::DataSet& d, const std::string& campo) {
     const db::Field* f = d.FindField(campo);
     return f ? notas::NumeroOuZero(f->Value()) : 0.0;
 }
 
 // Runs a step with the return context in the title windows' reach, and takes it back after.
-struct ContextoNosTitulos {
-    explicit ContextoNosTitulos(receber::ContextoDevolucao& c) { receber::Devolucao() = &c; }
-    ~ContextoNosTitulos() { receber::Devolucao() = nullptr; }
+struct AssistenteContextoNosTitulos {
+    explicit AssistenteContextoNosTitulos(receber::ContextoDevolucao& c) { receber::Devolucao() = &c; }
+    ~AssistenteContextoNosTitulos() { receber::Devolucao() = nullptr; }
 };
 
 }  // namespace
@@ -70,17 +68,17 @@ ContextoDevolucao::TotaisItens ContextoDevolucao::Totais() const {
     db::DataSet& d = *ItensDevolvidos;
     notas::CongelaNaLinha volta(d);
     for (d.First(); !d.Eof(); d.Next()) {
-        t.totalGeral += NumeroDe(d, "VALOR_TOTAL");
-        t.totalDesconto += NumeroDe(d, "DESCONTO");
-        t.totalDesconto2 += NumeroDe(d, "DESCONTO2");
-        t.totalValorIcmsSt += NumeroDe(d, "VALOR_ICMS_ST");
-        t.descontoSobrepreco += NumeroDe(d, "DESCONTO_SOBREPRECO");
+        t.totalGeral += AssistenteNumeroDe(d, "VALOR_TOTAL");
+        t.totalDesconto += AssistenteNumeroDe(d, "DESCONTO");
+        t.totalDesconto2 += AssistenteNumeroDe(d, "DESCONTO2");
+        t.totalValorIcmsSt += AssistenteNumeroDe(d, "VALOR_ICMS_ST");
+        t.descontoSobrepreco += AssistenteNumeroDe(d, "DESCONTO_SOBREPRECO");
     }
     return t;
 }
 
 double ContextoDevolucao::CodigoInstrucaoIntegral() const {
-    return ParametrosFinanceiros ? NumeroDe(*ParametrosFinanceiros, "CODIGO_INSTRUCAO_INTEGRAL") : 0.0;
+    return ParametrosFinanceiros ? AssistenteNumeroDe(*ParametrosFinanceiros, "CODIGO_INSTRUCAO_INTEGRAL") : 0.0;
 }
 
 }  // namespace devolucao
@@ -102,7 +100,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton17Click(ui::Component*) {
         " from ORVEX_VEN.motivo_devolucao_venda",
         1, 2, 1, true, notas::JanelaPesquisa::Global2);
     if (codigo.IsNull()) return;
-    CurrencyEdit1->SetValue(Numero(codigo));
+    CurrencyEdit1->SetValue(notas::Numero(codigo));
     ExitMotivo();
 }
 
@@ -137,7 +135,7 @@ void TF_DevolucaoMercadoriaAssistente::CurrencyEdit2Exit(ui::Component*) { ExitP
 void TF_DevolucaoMercadoriaAssistente::SpeedButton38Click(ui::Component*) {
     CurrencyEdit2->SetFocus();
     // the client and agent are numbers read here, never typed: written into the text as numbers
-    const double representante = Numero(
+    const double representante = notas::Numero(
         RetornaCampo("ORVEX_VEN.pedido", "codigo_representante", "sequencial_pedido", "",
                      core::Variant(contexto_.PedidoDevolvido)));
     const std::string sql =
@@ -150,7 +148,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton38Click(ui::Component*) {
         " and t.sequencial_titulo_receber = rt.sequencial_titulo_receber and t.data_baixa is null)";
     const core::Variant escolhido = notas::Pesquisa(this, sql, 1, 1, 1, true, notas::JanelaPesquisa::Global2);
     if (escolhido.IsNull()) return;
-    CurrencyEdit2->SetValue(Numero(escolhido));
+    CurrencyEdit2->SetValue(notas::Numero(escolhido));
     ExitPedidoAbatimento();
 }
 
@@ -242,7 +240,7 @@ void TF_DevolucaoMercadoriaAssistente::AtualizaPedidoDevolvido() {
 void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(ui::Component*) {
     if (ui::MessageDlg("Confirma atualização do pedido? ", ui::MsgDlgType::mtConfirmation, ui::mbYesNo,
                        &ModuleApplication()) == ui::mrYes) {
-        tipo_devolucao = LetraDoTipo(contexto_.TipoOperacao, contexto_.QuebraPeso());
+        tipo_devolucao = AssistenteLetraDoTipo(contexto_.TipoOperacao, contexto_.QuebraPeso());
         try {
             AtualizaPedidoDevolvido();
             ui::MessageDlg("Processamento Concluído!", ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
@@ -279,7 +277,7 @@ double TF_DevolucaoMercadoriaAssistente::PedidoDasInstrucoes() {
 namespace {
 
 // The instruction code the kind prefills, 0 for none.
-const char* ColunaInstrucao(int tipo, bool integral, bool quebraPeso) {
+const char* AssistenteColunaInstrucao(int tipo, bool integral, bool quebraPeso) {
     if (tipo == 6 || (tipo == 0 && quebraPeso)) return "CLASSIFICACAO_SEM_ENVIO";
     if (tipo == 0 || tipo == 1) return integral ? "CODIGO_INSTRUCAO_INTEGRAL" : "CODIGO_INSTRUCAO_PARCIAL";
     if (tipo == 3 || tipo == 4) return "CODIGO_BONIFICACAO";
@@ -301,7 +299,7 @@ void TF_DevolucaoMercadoriaAssistente::B_InstrucaoClick(ui::Component*) {
         }
     } depois{*this};
     SpeedButton37->SetEnabled(false);
-    ContextoNosTitulos escopo(contexto_);
+    AssistenteContextoNosTitulos escopo(contexto_);
     LiberaJanela<TF_Instrucao_Titulo> libera{F_Instrucao_Titulo};
     F_Instrucao_Titulo = ui::Create<TF_Instrucao_Titulo>(this);
     TF_Instrucao_Titulo& janela = *F_Instrucao_Titulo;
@@ -316,7 +314,7 @@ void TF_DevolucaoMercadoriaAssistente::B_InstrucaoClick(ui::Component*) {
                            static_cast<ui::Control*>(janela.DBLookupComboBox1),
                            static_cast<ui::Control*>(janela.B_Pesquisa), static_cast<ui::Control*>(janela.b_seleciona)})
         c->SetEnabled(false);
-    const char* coluna = ColunaInstrucao(contexto_.TipoOperacao, contexto_.DevolucaoIntegral, contexto_.QuebraPeso());
+    const char* coluna = AssistenteColunaInstrucao(contexto_.TipoOperacao, contexto_.DevolucaoIntegral, contexto_.QuebraPeso());
     if (coluna && contexto_.ParametrosFinanceiros) {
         const core::Variant codigo = contexto_.ParametrosFinanceiros->FieldByName(coluna).Value();
         janela.Edit_Instrucao->SetText(codigo.AsString());
@@ -330,7 +328,7 @@ void TF_DevolucaoMercadoriaAssistente::B_InstrucaoClick(ui::Component*) {
 // ---- receivable title (page 7)
 
 void TF_DevolucaoMercadoriaAssistente::SpeedButton20Click(ui::Component*) {
-    ContextoNosTitulos escopo(contexto_);
+    AssistenteContextoNosTitulos escopo(contexto_);
     LiberaJanela<TF_Titulo_Receber_Novo> libera{F_Titulo_Receber_Novo};
     F_Titulo_Receber_Novo = ui::Create<TF_Titulo_Receber_Novo>(this);
     TF_Titulo_Receber_Novo& lista = *F_Titulo_Receber_Novo;
@@ -338,11 +336,11 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton20Click(ui::Component*) {
     lista.Q_Empresa->Open();
     db::Query& q = *lista.Q_Titulo_Receber;
     q.Close();
-    DefineSeHouver(q, "EMPRESA", lista.Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
-    DefineSeHouver(q, "CHAVE", core::Variant(0.0));
-    DefineSeHouver(q, "ABERTO", core::Variant(std::string("S")));
-    DefineSeHouver(q, "LIQUIDADO", core::Variant(std::string("S")));
-    DefineSeHouver(q, "VENCIDO", core::Variant(std::string("S")));
+    AssistenteDefineSeHouver(q, "EMPRESA", lista.Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
+    AssistenteDefineSeHouver(q, "CHAVE", core::Variant(0.0));
+    AssistenteDefineSeHouver(q, "ABERTO", core::Variant(std::string("S")));
+    AssistenteDefineSeHouver(q, "LIQUIDADO", core::Variant(std::string("S")));
+    AssistenteDefineSeHouver(q, "VENCIDO", core::Variant(std::string("S")));
     q.Open();
     titulo_devolucao = true;
     ::titulo_devolucao = true;
@@ -364,11 +362,11 @@ bool TF_DevolucaoMercadoriaAssistente::TituloPagar(bool pagina9) {
         lista.Q_Empresa->Open();
         db::Query& q = *lista.Q_TituloPagar;
         q.Close();
-        DefineSeHouver(q, "EMPRESA", lista.Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
-        DefineSeHouver(q, "CHAVE", core::Variant(0.0));
+        AssistenteDefineSeHouver(q, "EMPRESA", lista.Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
+        AssistenteDefineSeHouver(q, "CHAVE", core::Variant(0.0));
         q.Open();
         lista.utiliza_devolucao = 1;
-        lista.v_EmpresaDevolucao = Numero(contexto_.Empresa);
+        lista.v_EmpresaDevolucao = notas::Numero(contexto_.Empresa);
         lista.v_ClienteDevolucao = contexto_.ClienteDevolucao;
         lista.v_ValorDevolucao = contexto_.ValorDevolucao;
         F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
