@@ -85,6 +85,16 @@ ProcedimentoImpressao ProcuraProcedimentoImpressao(const std::string& nome);
 // modeless, living until the module is unloaded.
 void ExibeFormulario(ui::Form* Form, bool Modal);
 
+// Frees the window kept in a window variable when the scope ends, also on failure.
+template <class Janela>
+struct LiberaJanela {
+    Janela*& janela;
+    ~LiberaJanela() {
+        if (janela) janela->Free();
+        janela = nullptr;
+    }
+};
+
 // Creates a top window into its module variable and shows it, as a form entry does.
 template <class Janela>
 void CriaEExibe(Janela*& variavel, bool Modal) {

@@ -42,6 +42,7 @@
 #include "host/HostSession.h"
 #include "host/Impressoes.h"
 #include "host/ModuleLibrary.h"
+#include "host/RunCommand.h"
 #include "host/MorreNaEscrita.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -64,21 +65,6 @@ const std::string kUsage =
     "[--language N] [--batch | --script FILE] [--geometry] [--lint] [--screenshot DIR] [--module-dir DIR]";
 
 using FormEntryFn = void (*)(void*, bool);
-
-struct Options {
-    std::string dataDir, module, entry, window, script;
-    std::optional<std::string> windowArg;
-    bool modal = false;
-    bool userGiven = false, passwordGiven = false;
-    bool batch = false;
-    bool geometry = false;
-    bool lint = false;
-    std::string screenshotDir;
-    std::string user = HostSession::kDefaultUser;
-    std::string password = HostSession::kDefaultPassword;
-    int language = 1;
-    std::string moduleDir;
-};
 
 std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -211,7 +197,7 @@ std::string Listed(const std::vector<std::string>& names) {
 using WindowsFn = const modules::shell::ModuleWindows* (*)();
 
 // What the run calls after DBSync: the entry, or the window opened by name.
-std::function<void()> Job(const Options& o, const ModuleLibrary& lib, std::string& error) {
+std::function<void()> Job(const Options& o, const ModuleLibrary& lib, HostSession&, std::string& error) {
     if (!o.window.empty()) {
         auto windows = reinterpret_cast<WindowsFn>(lib.Symbol("OrvexModuleWindows"));
         const modules::shell::ModuleWindows* table = windows ? windows() : nullptr;
@@ -242,6 +228,12 @@ int Run(const std::vector<std::string>& args) {
     std::string error;
     auto parsed = Parse(args, error);
     if (!parsed) return Fail(error, 2);
+    return Executa(std::move(*parsed), Job);
+}
+
+int Executa(Options opcoes, const JobFactory& fazJob) {
+    std::string error;
+    std::optional<Options> parsed(std::move(opcoes));
     // the run works inside the data folder (below), so the folders given stay where they were
     for (std::string* pasta : {&parsed->dataDir, &parsed->screenshotDir, &parsed->moduleDir})
         if (!pasta->empty()) *pasta = fs::absolute(*pasta).string();
@@ -317,7 +309,7 @@ int Run(const std::vector<std::string>& args) {
     auto libExit = reinterpret_cast<LibExitFn>(lib.Symbol("LibExit"));
     if (!dbsync || !libExit)
         return Fail("module '" + o.module + "' does not export " + (dbsync ? "LibExit" : "DBSync"), 1);
-    auto job = Job(o, lib, error);
+    auto job = fazJob(o, lib, *session, error);
     if (!job) return Fail(error, 2);
 
     int code = 0;

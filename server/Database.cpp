@@ -17,6 +17,7 @@
 #include "platform/db/engine/Tokenizer.h"
 #include "server/Accounts.h"
 #include "server/Routines.h"
+#include "server/Scripts.h"
 
 namespace server {
 
@@ -33,6 +34,12 @@ db::engine::Server::Options ServerOptions(const std::string& dataDir, const Sett
         options.engine = db::engine::StorageEngine::Postgres;
         options.conninfo = settings.connection;
         options.password = settings.connectionPassword;
+    }
+    for (const auto& [name, folder] : settings.links) {
+        db::engine::Server::Options::Link& link = options.links[name];
+        // PostgreSQL: the link is this database
+        if (settings.engine == "sqlite")
+            link.dataDir = fs::path(folder).is_absolute() ? folder : (fs::path(dataDir) / folder).string();
     }
     return options;
 }
@@ -78,6 +85,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesNotaAvulsa(server.GetCatalog());
     RegisterRoutinesNotaAvulsaCancelamento(server.GetCatalog());
+    RegisterRoutinesLotesPedido(server.GetCatalog());
     RegisterRoutinesCancelamentoCTe(server.GetCatalog());
     RegisterRoutinesRomaneioFaturado(server.GetCatalog());
     RegisterRoutinesRegeracaoNFe(server.GetCatalog());
@@ -100,6 +108,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesReceituario(server.GetCatalog());
     // Road freight bills: the generation from billed invoices.
     RegisterRoutinesGeracaoFrete(server.GetCatalog());
+    // Return orders' header and items.
+    RegisterRoutinesPedidoDevolucao(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);
@@ -125,6 +135,26 @@ void SyncFolder(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.is_regular_file()) sync(entry.path(), O_RDONLY);
     sync(dir, O_RDONLY | O_DIRECTORY);
+}
+
+// The central database reached through the link MASTER: a copy of the new installation (same
+// schemas, logins and demo) in DATA_DIR/master, with the rows only the central database has.
+void BuildCentral(const fs::path& work, const Settings& settings) {
+    const fs::path central = work / kCentralFolder;
+    fs::create_directory(central);
+    ::chmod(central.c_str(), S_IRWXU);
+    for (const char* file : {"orvex.db", "orvex.db-wal", "orvex-seq.db", "orvex-seq.db-wal"})
+        if (fs::exists(work / file)) fs::copy_file(work / file, central / file);
+    Settings own = settings;
+    own.links.clear();
+    SaveSettings(central.string(), own);
+    db::engine::Server::Options options = ServerOptions(central.string(), own);
+    options.unsynced = true;
+    db::engine::Server server(options);
+    Install(server, own);
+    auto session = server.OpenSession(kOwnerUser.name, kOwnerUser.uid);
+    for (const auto* script : ScriptsOf("master", "")) RunScript(*session, script->text);
+    session.reset();
 }
 
 // Builds the installation in a fresh owner-only folder beside DATA_DIR, so an interrupted run
@@ -158,7 +188,10 @@ fs::path BuildBeside(const fs::path& dir, Settings settings) {
             CreateSchemaAndDemoData(*session, settings.hashIterations);
             CreateEdocNFSeLogin(*session, settings);
         }
+        settings.links[kCentralLink] = settings.engine == "sqlite" ? kCentralFolder : "";
+        if (settings.engine == "sqlite") BuildCentral(work, settings);
         SaveSettings(work.string(), settings);
+        if (settings.engine == "sqlite") SyncFolder(work / kCentralFolder);
         SyncFolder(work);
     } catch (...) {
         std::error_code ec;

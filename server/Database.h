@@ -35,6 +35,10 @@ void CreateEdocNFSeLogin(db::engine::Session& session, Settings& settings);
 std::unique_ptr<db::engine::Session> ConnectDataSource(db::engine::Server& server, const Settings& settings,
                                                        const std::string& dataSource);
 
+// The database link init makes and the folder of its database inside DATA_DIR (SQLite).
+inline constexpr const char* kCentralLink = "MASTER";
+inline constexpr const char* kCentralFolder = "master";
+
 // Creates a data folder with the schema and demo data (and its server.conf) and returns
 // the server installed on it. The folder may exist only when it is empty. On failure
 // nothing is left behind. core::Exception with a one-line message on refusal.

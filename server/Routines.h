@@ -80,6 +80,8 @@ void RegisterRoutinesNotaAvulsa(db::engine::Catalog& catalog);
 // The cancellation of a manual outgoing invoice (ORVEX_MAT.PKG_NOTA_SAIDA.CANCELA_NOTA_SAIDA_AVULSA,
 // ORVEX_NFE.PKG_NOTA_FISCAL.GERA_CANCELAMENTO_TITULO, ORVEX_MAT.PKG_ITEM_NOTA_SERVICO.ATUALIZA_BEM).
 void RegisterRoutinesNotaAvulsaCancelamento(db::engine::Catalog& catalog);
+// The shipped boxes of order items (PKG_ITEM_PEDIDO_LOTE): item totals and consistency rows.
+void RegisterRoutinesLotesPedido(db::engine::Catalog& catalog);
 // The CT-e cancellation in the database (PKG_CTE).
 void RegisterRoutinesCancelamentoCTe(db::engine::Catalog& catalog);
 // The billed outgoing invoice: weights, taxation, titles and its
@@ -141,5 +143,8 @@ void RegisterRoutinesNotaAvulsaTributos(db::engine::Catalog& catalog);
 void RegisterRoutinesSupplierPay(db::engine::Catalog& catalog);
 // ORVEX_PEC.PKG_FRETE_CTRC.GERAR_FRETE: the road freight bills of billed invoices.
 void RegisterRoutinesGeracaoFrete(db::engine::Catalog& catalog);
+// Return orders: ORVEX_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO, ORVEX_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA,
+// ORVEX_MAT.COMPOSICAO_VIRTUAL.
+void RegisterRoutinesPedidoDevolucao(db::engine::Catalog& catalog);
 
 }  // namespace server

@@ -75,6 +75,11 @@ Settings LoadSettings(const std::string& dataDir) {
         if (key == "edoc_nfse_dsn") s.edocNFSeDsn = value;
         if (key == "edoc_nfse_user") s.edocNFSeUser = value;
         if (key == "edoc_nfse_password") s.edocNFSePassword = value;
+        if (key.rfind("link.", 0) == 0 && key.size() > 5) {
+            std::string name = key.substr(5);
+            for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            s.links[name] = value;
+        }
         if (key.rfind("csrt.", 0) == 0 && !value.empty()) {
             const std::string empresa = key.substr(5);
             if (!empresa.empty() && empresa.find_first_not_of("0123456789") == std::string::npos && empresa.size() < 6)
@@ -113,6 +118,11 @@ void SaveSettings(const std::string& dataDir, const Settings& settings) {
     if (settings.engine == "postgresql") {
         text += "postgresql_connection=" + settings.connection + "\n";
         if (!settings.connectionPassword.empty()) text += "postgresql_password=" + settings.connectionPassword + "\n";
+    }
+    for (const auto& [name, folder] : settings.links) {
+        if ((name + folder).find_first_of("\r\n=") != std::string::npos) throw core::Exception("a database link must be one line");
+        text += "# Database link " + name + ": the other database's data folder (empty: this database).\nlink." + name + "=" +
+                folder + "\n";
     }
     for (const auto& [empresa, csrt] : settings.csrt) text += "csrt." + std::to_string(empresa) + "=" + csrt + "\n";
     if (!settings.edocNFSeDsn.empty())

@@ -35,6 +35,10 @@ struct Settings {
     std::string edocNFSeDsn;
     std::string edocNFSeUser;
     std::string edocNFSePassword;
+    // Database links by upper-case name (link.<NAME>=<folder>): on SQLite the data folder of the
+    // other database, relative to DATA_DIR unless absolute; on PostgreSQL the link is the same
+    // database and the folder is empty. init makes MASTER in DATA_DIR/master.
+    std::map<std::string, std::string> links;
 };
 
 // Settings of a server without a data folder (tests): a fresh random role password and key each time.

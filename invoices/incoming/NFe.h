@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Modulo.h"
 #include "invoices/incoming/NFe.members.h"
 #include "invoices/incoming/RegistrosNFe.h"
 #include "platform/ui/Form.h"
@@ -78,15 +79,6 @@ private:
 
 extern TF_NFe* F_NFe;
 
-// Frees the window kept in a window variable when the scope ends, also on failure.
-template <class Janela>
-struct LiberaJanela {
-    Janela*& janela;
-    ~LiberaJanela() {
-        if (janela) janela->Free();
-        janela = nullptr;
-    }
-};
 
 // How the callers run it: the window owned by dono, kept in F_NFe, shown, run interactively and
 // released, also when the run fails.

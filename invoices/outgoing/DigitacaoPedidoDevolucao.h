@@ -79,4 +79,10 @@ void MostraPedidoDevolucao(ui::Component* dono, PedidoDaDevolucao& assistente);
 // The module's entry Ex_F_AprovacaoTituloPagarDetalhe(ui::Form* lista) calls it.
 void ExibeDetalheAprovacao(ui::Form& listaAprovacao);
 
+// The order of the key in the entry, read only, over an unseen returns wizard (the approval
+// detail's "&Pedido"); and the approval detail on one receivable title, as the approval list
+// opens it. The module's window table opens both by name.
+void MostraPedidoDevolucaoDaChave(double pedido);
+void ExibeDetalheDoTitulo(double tituloReceber);
+
 }  // namespace devolucao

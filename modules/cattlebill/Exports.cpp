@@ -7,6 +7,7 @@
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/slips/emissao/Banco.h"
 #include "finance/slips/emissao/RegistroServicosBoleto.h"
+#include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/eDoc.h"
 #include "fiscal/edoc/eDocSetaChaveNFSe.h"
 #include "framework/ListagemModulo.h"
@@ -23,6 +24,10 @@
 #include "integrations/soap/UnidadesSoap.h"
 #include "platform/net/SoapUnit.h"
 #include "invoices/incoming/NotaEntrada.h"
+#include "invoices/outgoing/AssistenteDevolucao.h"
+#include "invoices/outgoing/ContextoDevolucao.h"
+// return order entry and return approval detail
+#include "invoices/outgoing/DigitacaoPedidoDevolucao.h"
 #include "invoices/outgoing/NotaAvulsa.h"
 #include "invoices/outgoing/NotaAvulsaCancela.h"
 #include "invoices/outgoing/NotaFaturada.h"
@@ -30,6 +35,10 @@
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "invoices/outgoing/JanelasReferencias.h"
+// box transfer between orders, return reasons
+#include "invoices/outgoing/DevolucaoExportacaoManual.h"
+#include "invoices/outgoing/MotivoDevolucao.h"
+#include "invoices/outgoing/TransferenciaExpedicao.h"
 #include "platform/ui/Component.h"
 #include "purchase/billing/Acerto.h"
 #include "purchase/billing/FaturamentoEntrada.h"
@@ -62,6 +71,16 @@ void AbreTituloPagar(double titulo, bool Modal);
 void AbreNotaEntrada(double nota, bool Modal);
 void AbreAcertosReais();
 void AbreAcertosPrimeiraOrdemFiscal();
+
+// ---- return order entry and return approval detail
+void AbrePedidoDevolucao(double pedido) {
+    EscopoModulo escopo;
+    devolucao::MostraPedidoDevolucaoDaChave(pedido);
+}
+void AbreDetalheAprovacao(double titulo) {
+    EscopoModulo escopo;
+    devolucao::ExibeDetalheDoTitulo(titulo);
+}
 
 // ---- billed invoices
 // The billed invoices of a romaneio (the newest with invoices when 0) in the window the manual
@@ -205,6 +224,14 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Recebimento_Titulo", [](bool Modal) { CriaEExibe(F_Recebimento_Titulo, Modal); });
     // Collection instructions in bulk; opened here without the returns flow, as a clerk's own window.
     RegistraJanela("TF_Instrucao_Titulo", [](bool Modal) { CriaEExibe(F_Instrucao_Titulo, Modal); });
+    // Return orders: the entry read only on an order (demo 7600 without the argument), and the
+    // return approval detail on a receivable title (demo 7640), as the approval list opens them.
+    RegistraJanela(
+        "TF_DevolucaoDigitacaoPedido", [](bool) { AbrePedidoDevolucao(7600); },
+        [](bool, const std::string& pedido) { AbrePedidoDevolucao(ChaveDe(pedido, "pedido")); });
+    RegistraJanela(
+        "TF_AprovacaoTituloPagarDetalhe", [](bool) { AbreDetalheAprovacao(7640); },
+        [](bool, const std::string& titulo) { AbreDetalheAprovacao(ChaveDe(titulo, "título a receber")); });
     // No entry or window of the module shows the incoming invoices; the host opens them for a
     // person and for scripts.
     RegistraJanela(
@@ -263,6 +290,14 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Fretes_CTRC", [](bool Modal) { CriaEExibe(F_Fretes_CTRC, Modal); });
     // The manifests of the session company; the bill list opens only their editor.
     RegistraJanela("TF_ManifestoCarga", [](bool Modal) { CriaEExibe(F_ManifestoCarga, Modal); });
+    // Box transfer between orders: the window by hand, and the e-document frame's transfer.
+    RegistraJanela("TF_ExportacaoProdutosExpedidos",
+                   [](bool Modal) { CriaEExibe(F_ExportacaoProdutosExpedidos, Modal); });
+    edoc::RegistraTransferencia(&notas_saida::TransferenciaExpedicaoDoModulo());
+    RegistraJanela("TF_MotivoDevolucao", [](bool Modal) { CriaEExibe(F_MotivoDevolucao, Modal); });
+    // the wizard's manual quantities, by name for a look at it (its orders come from IN-list key 0)
+    RegistraJanela("TF_DevolucaoExportacaoProdutosManual",
+                   [](bool Modal) { CriaEExibe(F_DevolucaoExportacaoProdutosManual, Modal); });
     return true;
 }();
 
@@ -464,4 +499,24 @@ void AbreAcertosPrimeiraOrdemFiscal() {
 // The billing of cattle purchases: the billing list; the first argument is unused.
 ORVEX_MODULE_EXPORT void Ex_F_Faturamento(void* /*unused*/, bool Modal) {
     CriaEExibe(F_FaturamentoEntrada, Modal);
+}
+
+// ---- merchandise returns
+
+// The returns wizard over the return the host's return window ("Devolução de Produtos") filled;
+// afterwards the return holds Concluido, IdDevolucaoPedido and AssistenteAberto.
+ORVEX_MODULE_EXPORT void Ex_F_DevolucaoMercadoriaAssistente(devolucao::DadosDevolucao* dados) {
+    if (!dados) return;
+    EscopoModulo escopo;
+    devolucao::ExecutaAssistenteDevolucao(&ModuleApplication(), *dados);
+}
+
+// ---- return order entry and return approval detail
+
+// "Detalhes da Devolução" on the current row of the host's financial approval list (its dataset
+// Q_Aprovacao and timer Timer1), shown modally.
+ORVEX_MODULE_EXPORT void Ex_F_AprovacaoTituloPagarDetalhe(ui::Form* lista) {
+    if (!lista) return;
+    EscopoModulo escopo;
+    devolucao::ExibeDetalheAprovacao(*lista);
 }

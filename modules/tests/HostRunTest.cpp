@@ -86,7 +86,7 @@ TEST_F(HostRunModule, BadModulesEntriesAndOptionsAreClearErrors) {
     };
     const Case cases[] = {
         {{"nada", "LibExit"}, 1, "orvex-host: module 'nada' not found (looked for libnada.so)\n"},
-        {{"cattlebill", "Ex_F_Nada"}, 2, "orvex-host: module 'cattlebill' has no entry 'Ex_F_Nada' (its entries: Ex_F_Faturamento)\n"},
+        {{"cattlebill", "Ex_F_Nada"}, 2, "orvex-host: module 'cattlebill' has no entry 'Ex_F_Nada' (its entries: Ex_F_Faturamento, Ex_F_DevolucaoMercadoriaAssistente, Ex_F_AprovacaoTituloPagarDetalhe)\n"},
         {{"orvex_probe", "ex_falha"}, 1, "orvex-host: ex_falha: Falha no módulo\n"},
         {{"cattlebill", "LibExit", "--language", "7"}, 2,
          "orvex-host: --language must be 1 (Portuguese), 2 (Spanish) or 3 (English)\n"},

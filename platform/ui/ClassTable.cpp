@@ -618,6 +618,9 @@ std::vector<ClassDef> BuildClasses() {
     add("TPageControl", "TWinControl", Make<PageControl>,
         {Ref<PageControl, TabSheet>("ActivePage", &PageControl::ActivePage, &PageControl::SetActivePage,
                                     FindControl<TabSheet>, NameOf)});
+    add("TPage", "TTabSheet", Make<Page>, {});
+    add("TNotebook", "TPageControl", Make<Notebook>,
+        {P<Notebook>("PageIndex", &Notebook::PageIndex, &Notebook::SetPageIndex)});
     add("TDBEdit", "TCustomMaskEdit", Make<DBEdit>, DataAware<DBEdit>());
     add("TDBDateEdit", "TDBEdit", Make<DBDateEdit>, {});
     add("TDBText", "TLabel", Make<DBText>, DataAware<DBText>());

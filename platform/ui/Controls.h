@@ -642,6 +642,21 @@ private:
     TabSheet* activePage_ = nullptr;
 };
 
+// The toolkit's tab-less page book: pages show one at a time, chosen by code (PageIndex) only.
+class Page : public TabSheet {
+public:
+    explicit Page(Component* owner) : TabSheet(owner) {}
+    ORVEX_CLASS("TPage", TabSheet)
+};
+
+class Notebook : public PageControl {
+public:
+    explicit Notebook(Component* owner) : PageControl(owner) { SetTabStop(false); }
+    ORVEX_CLASS("TNotebook", PageControl)
+    int PageIndex() const { return ActivePageIndex(); }
+    void SetPageIndex(int i) { SetActivePageIndex(i); }
+};
+
 // ---- tree and list views
 
 class TreeNode {

@@ -25,6 +25,8 @@ constexpr int kButtonPadY = 4;
 constexpr int kEditHeight = 21;
 constexpr int kButtonHeight = 25;
 constexpr int kTabHeader = 24;
+// A page book has no tabs over its pages.
+int TabHeader(const PageControl& pc) { return pc.InheritsFrom("TNotebook") ? 2 : kTabHeader; }
 constexpr int kGroupCaption = 16;
 constexpr int kFillerMinHeight = 80;
 constexpr int kTitlePad = 6;        // a grid title's margins
@@ -256,7 +258,7 @@ Extent ContainerSize(const WinControl& w) {
             e.width = std::max(e.width, s.width);
             e.height = std::max(e.height, s.height);
         }
-        return {e.width + 4, e.height + kTabHeader + 4};
+        return {e.width + 4, e.height + TabHeader(*pc) + 4};
     }
     const Extent c = Arrange(w, 0, 0).content;
     return c;
@@ -914,7 +916,8 @@ void Apply(WinControl& box) {
     if (auto* pc = dynamic_cast<PageControl*>(&box)) {
         for (int i = 0; i < pc->PageCount(); ++i) {
             TabSheet* s = pc->Pages(i);
-            s->PlaceAt(2, kTabHeader, std::max(1, pc->Width() - 4), std::max(1, pc->Height() - kTabHeader - 2));
+            const int cabecalho = TabHeader(*pc);
+            s->PlaceAt(2, cabecalho, std::max(1, pc->Width() - 4), std::max(1, pc->Height() - cabecalho - 2));
             Apply(*s);
         }
         return;

@@ -1,5 +1,7 @@
 #include "server/testing/FreshServer.h"
 
+#include "server/Scripts.h"
+
 #include "server/testing/DemoImage.h"
 
 #include "platform/core/Errors.h"
@@ -107,10 +109,12 @@ Settings TestSettings() {
     return settings;
 }
 
-std::unique_ptr<db::engine::Server> EmptyServer(const Settings& settings) {
+std::unique_ptr<db::engine::Server> EmptyServer(const Settings& settings,
+                                                const db::engine::Server* central = nullptr) {
     db::engine::Server::Options options;
     options.memoryName = UniqueMemoryName();
     options.schemas = Schemas();
+    if (central) options.links[kCentralLink].memoryName = central->GetOptions().memoryName;
     auto server = std::make_unique<db::engine::Server>(options);
     Install(*server, settings);
     return server;
@@ -178,6 +182,27 @@ TestServer FreshServer(const DemoUser& user, double empresa) {
     {
         std::lock_guard<std::mutex> lock(building);
         t.server->CopyFrom(DemoImage());
+    }
+    t.session = t.Connect(user, empresa);
+    return t;
+}
+
+TestServer FreshServerWithCentral(const DemoUser& user, double empresa) {
+    if (const char* cluster = std::getenv("ORVEX_TEST_PG_CLUSTER"); cluster && *cluster)
+        return FreshPostgresServer(cluster, user, empresa);
+    static std::mutex building;
+    TestServer t;
+    t.settings = TestSettings();
+    t.central = EmptyServer(t.settings);
+    t.server = EmptyServer(t.settings, t.central.get());
+    {
+        std::lock_guard<std::mutex> lock(building);
+        t.central->CopyFrom(DemoImage());
+        t.server->CopyFrom(DemoImage());
+    }
+    {
+        auto owner = t.central->OpenSession(kOwnerUser.name, kOwnerUser.uid);
+        for (const auto* script : ScriptsOf("master", "")) RunScript(*owner, script->text);
     }
     t.session = t.Connect(user, empresa);
     return t;
@@ -255,6 +280,8 @@ TestServer FreshPostgresServer(const std::string& conninfo, const DemoUser& user
     options.engine = db::engine::StorageEngine::Postgres;
     options.conninfo = t.settings.connection;
     options.lockWaitMs = 10000;
+    // as init --postgresql makes it: the central database is this one
+    options.links[kCentralLink];
     t.server = std::make_unique<db::engine::Server>(options);
     Install(*t.server, t.settings);
     t.session = t.Connect(user, empresa);

@@ -12,6 +12,8 @@ namespace server::testing {
 // and a session logged in and prepared as a host prepares its own.
 struct TestServer {
     std::shared_ptr<void> database;  // on PostgreSQL: drops the test's database after the rest
+    // FreshServerWithCentral on SQLite: the database the link MASTER reaches (outlives server)
+    std::unique_ptr<db::engine::Server> central;
     std::unique_ptr<db::engine::Server> server;
     std::unique_ptr<db::engine::Session> session;
     Settings settings;
@@ -28,6 +30,10 @@ TestServer FreshServer(const DemoUser& user = kClerkUser, double empresa = 1);
 // the demo installation that the first test process of the build makes there (the others wait
 // for it), dropped with the TestServer.
 TestServer FreshPostgresServer(const std::string& conninfo, const DemoUser& user = kClerkUser, double empresa = 1);
+
+// FreshServer with the link MASTER as init makes it: on SQLite a second in-memory server with the
+// demo and the central database's own rows (server/master/); on PostgreSQL this same database.
+TestServer FreshServerWithCentral(const DemoUser& user = kClerkUser, double empresa = 1);
 
 // A memory name no other server of this process uses.
 std::string UniqueMemoryName();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <set>
 #include <tuple>
@@ -256,6 +257,27 @@ TEST_F(DataFolder, EverythingIsOwnerOnlyRightAfterInit) {
     EXPECT_EQ(ModeOf(dir / "server.conf"), 0600u);
     EXPECT_EQ(ModeOf(dir / "orvex.db"), 0600u);
     EXPECT_EQ(ModeOf(dir / "orvex.db-wal"), 0600u);
+}
+
+TEST_F(DataFolder, InitMakesTheCentralDatabaseTheLinkMasterReaches) {
+    auto dir = root_ / "data";
+    {
+        auto srv = server::CreateDatabase(dir.string());
+        auto s = srv->Connect("FATURISTA", "fatura");
+        server::PrepareSession(*s, server::LoadSettings(dir.string()));
+        // the demo is there too, as the same user sees it here
+        EXPECT_EQ(s->Execute("SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA@MASTER").rows.at(0).at(0).AsInteger(),
+                  s->Execute("SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA").rows.at(0).at(0).AsInteger());
+        s->Execute("INSERT INTO ORVEX.LOG_ORVEX@MASTER (USUARIO, DATA, FORM, ACTION) VALUES (USER, SYSDATE, 'Central', 'x')");
+    }
+    EXPECT_EQ(server::LoadSettings(dir.string()).links, (std::map<std::string, std::string>{{"MASTER", "master"}}));
+    auto central = server::OpenServer((dir / "master").string());
+    auto there = central->OpenSession(server::kOwnerUser.name, server::kOwnerUser.uid);
+    EXPECT_EQ(there->Execute("SELECT USUARIO FROM ORVEX.LOG_ORVEX WHERE FORM = 'Central'").rows.at(0).at(0).AsString(),
+              "FATURISTA");
+    auto srv = server::OpenServer(dir.string());
+    auto here = srv->OpenSession(server::kOwnerUser.name, server::kOwnerUser.uid);
+    EXPECT_EQ(here->Execute("SELECT COUNT(*) FROM ORVEX.LOG_ORVEX WHERE FORM = 'Central'").rows.at(0).at(0).AsInteger(), 0);
 }
 
 TEST_F(DataFolder, AnInterruptedInitLeavesNoHalfBuiltFolder) {

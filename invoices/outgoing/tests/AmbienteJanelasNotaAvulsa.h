@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "framework/Erro.h"
 #include "framework/Modulo.h"
@@ -24,7 +25,9 @@ using ListaNotaAvulsaDeTeste = detalhe_nota_avulsa_ambiente::ListaDeTeste;
 // fixed day, the test's list the open one.
 class AmbienteJanelasNotaAvulsa : public notas_saida_teste::ServidorComPessoa {
 public:
-    AmbienteJanelasNotaAvulsa() {
+    AmbienteJanelasNotaAvulsa() : AmbienteJanelasNotaAvulsa(server::testing::FreshServer()) {}
+    explicit AmbienteJanelasNotaAvulsa(server::testing::TestServer servidor)
+        : notas_saida_teste::ServidorComPessoa(std::move(servidor)) {
         IniciaModulo();
         ModuloDBSync(host.session.get());
         DefineListaNotaAvulsa(&lista);

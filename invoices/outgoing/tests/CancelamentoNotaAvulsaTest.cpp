@@ -52,9 +52,11 @@ void CancelamentoDados(const Sql& sql) {
 }
 
 // The dialog shown as the list shows it, the reason typed, OK pressed and the confirmation
-// answered; with `erro` the error window is expected and its text kept there.
+// answered; with `erro` the error window is expected and its text kept there, with `aviso` a
+// message after the confirmation.
 void CancelaPeloDialogo(ui::testing::ScriptedInteraction& pessoa, const std::string& motivo,
-                        ui::ModalResult resposta = ui::mrYes, std::string* erro = nullptr) {
+                        ui::ModalResult resposta = ui::mrYes, std::string* erro = nullptr,
+                        const std::string& aviso = "") {
     auto* dialogo = ui::Create<TF_Nota_Avulsa_Cancela>(&ModuleApplication());
     pessoa.OnModal("TF_Nota_Avulsa_Cancela", [&](ui::Form& f) {
         auto& d = static_cast<TF_Nota_Avulsa_Cancela&>(f);
@@ -62,6 +64,7 @@ void CancelaPeloDialogo(ui::testing::ScriptedInteraction& pessoa, const std::str
         ui::Dispatch::Click(*d.B_OK);
     });
     pessoa.ExpectMessage(kConfirma, resposta);
+    if (!aviso.empty()) pessoa.ExpectMessage(aviso);
     if (erro)
         pessoa.OnModal("F_Erro", [erro](ui::Form& f) {
             *erro = dynamic_cast<TF_Erro&>(f).Memo1->Text();
@@ -81,7 +84,8 @@ std::string BaixasCancelamento(const std::string& onde = "1 = 1") {
 
 class Cancelamento : public AmbienteJanelasNotaAvulsa {
 public:
-    Cancelamento() {
+    Cancelamento() : Cancelamento(server::testing::FreshServer()) {}
+    explicit Cancelamento(server::testing::TestServer servidor) : AmbienteJanelasNotaAvulsa(std::move(servidor)) {
         CancelamentoDados([this](const std::string& s) { Sql(s); });
         lista.Abre(7202);
     }
@@ -210,6 +214,35 @@ TEST(CancelamentoNotaAvulsa, AssetsGetBackWhatTheyHadBeforeTheInvoice) {
                       .AsString(),
                   c.esperado);
         EXPECT_EQ(t.Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7209").AsString(), "C");
+    }
+}
+
+// The destination company's database is the central one (the link MASTER): an entry note there
+// with the invoice's number, supplier and issue date stops the cancellation; the same note in this
+// database does not count.
+TEST(CancelamentoNotaAvulsa, TheTransferGuardLooksTheEntryNoteUpInTheCentralDatabase) {
+    for (const char* onde : {"@MASTER", ""}) {
+        SCOPED_TRACE(onde);
+        Cancelamento t(server::testing::FreshServerWithCentral());
+        t.TransferidaPara("MASTER");
+        // the invoice's client is also a supplier, as an entry note names it
+        t.Sql("INSERT INTO ORVEX_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE) VALUES (9190, 7202)");
+        t.Sql(std::string("INSERT INTO ORVEX_MAT.NOTA_ENTRADA") + onde +
+              " (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_FORNECEDOR, DATA_EMISSAO)"
+              " SELECT 9190, N.NOTA_SAIDA, F.CODIGO_FORNECEDOR, N.DATA_EMISSAO"
+              "   FROM ORVEX_MAT.NOTA_SAIDA N JOIN ORVEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+              "   JOIN ORVEX_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE"
+              "  WHERE N.SEQUENCIAL_NOTA_SAIDA = 7202");
+        const bool central = *onde != '\0';
+        if (central) {
+            CancelaPeloDialogo(t.pessoa, "Devolvida", ui::mrYes, nullptr,
+                               "Não é possível cancelar a Nota de Saída porque já existe uma Nota de Entrada de "
+                               "mesmo número ligada à ela! ");
+            t.NadaGravado();
+        } else {
+            t.Cancela("Devolvida");
+            EXPECT_EQ(t.Situacao(), "C");
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // A fresh demo server and the person answering the windows, with the statements and the error
 // window the invoice window tests read; the fixtures add the module and their list over it.
 #include <string>
+#include <utility>
 
 #include "framework/Erro.h"
 #include "platform/core/Variant.h"
@@ -14,6 +15,10 @@ namespace notas_saida_teste {
 
 class ServidorComPessoa {
 public:
+    ServidorComPessoa() = default;
+    // on a server of the test's choice (FreshServerWithCentral)
+    explicit ServidorComPessoa(server::testing::TestServer servidor) : host(std::move(servidor)) {}
+
     db::ResultSet Sql(const std::string& sql) { return host.session->Execute(sql); }
     core::Variant Valor(const std::string& sql) {
         auto rs = Sql(sql);

@@ -209,8 +209,8 @@ FN(fVar) {
     Guard(c, [&] {
         Session::Impl* s = S(c);
         std::string name = RawText(argv[0]);
-        auto it = s->state.variables.find(name);
-        if (it != s->state.variables.end()) return ResultVariant(c, it->second);
+        auto it = s->CurrentState().variables.find(name);
+        if (it != s->CurrentState().variables.end()) return ResultVariant(c, it->second);
         auto ct = s->srv->catalog.Variables().find(name);
         if (ct != s->srv->catalog.Variables().end()) return ResultVariant(c, ct->second);
         sqlite3_result_null(c);

@@ -769,8 +769,9 @@ private:
     }
 
     // ---- calls ----------------------------------------------------------------------------
+    // link: the database link the routine runs at (its arguments are evaluated here)
     core::Variant Call(const Routine& routine, const std::string& written, const std::vector<Arg>& args, int line,
-                       int column) {
+                       int column, const std::string& link = {}) {
         auto wrongArgs = [&]() {
             CompileError(line, column,
                          fmt::format("PLS-00306: wrong number or types of arguments in call to '{}'", written));
@@ -815,7 +816,16 @@ private:
             }
         }
         core::Variant result;
-        if (routine.body) result = CallRoutine(session_.Internal(), routine, values);
+        if (routine.body) {
+            Session::Impl& impl = session_.Internal();
+            struct At {
+                Session::Impl& impl;
+                std::string before;
+                ~At() { impl.link = before; }
+            } at{impl, impl.link};
+            if (!link.empty()) impl.link = link;
+            result = CallRoutine(impl, routine, values);
+        }
         for (size_t k = 0; k < n; ++k)
             if (routine.params[k].out && given[k]) Assign(targets[k], values[k]);
         return result;
@@ -840,9 +850,10 @@ private:
             for (const Arg& a : s.args) Eval(a.value);
             return;
         }
+        if (!s.link.empty()) session_.Internal().CheckLink(UpperAscii(s.link));
         const Routine* routine = catalog_.Find(name);
         if (!routine) CompileError(s.line, s.column, fmt::format("PLS-00201: identifier '{}' must be declared", name));
-        Call(*routine, name, s.args, s.line, s.column);
+        Call(*routine, name, s.args, s.line, s.column, UpperAscii(s.link));
     }
 
     // ---- SQL ------------------------------------------------------------------------------

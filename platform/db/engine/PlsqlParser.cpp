@@ -486,8 +486,7 @@ private:
         s.kind = Stmt::Kind::Call;
         s.name.push_back(ExpectName());
         while (AcceptOp(".")) s.name.push_back(ExpectName());
-        if (Peek().IsOp("@"))
-            throw core::DatabaseError(2019, "ORA-02019: connection description for remote database not found");
+        if (AcceptOp("@")) s.link = NameOf(Next());
         if (AcceptOp("(")) {
             s.parens = true;
             if (!AcceptOp(")")) {

@@ -78,6 +78,7 @@ struct Stmt {
     std::vector<std::string> name;  // Call routine, Raise exception, loop record/index, cursor of ForQuery
     std::vector<Arg> args;       // Call arguments, EXECUTE IMMEDIATE USING
     bool parens = false;         // Call written with parentheses
+    std::string link;            // Call of NAME@LINK: the routine runs at that database
     std::vector<Target> into;    // SelectInto / EXECUTE IMMEDIATE INTO targets
     size_t intoBegin = 0;        // SelectInto: byte range of "INTO a, b" to leave out
     size_t intoEnd = 0;

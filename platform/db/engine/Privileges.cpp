@@ -468,7 +468,7 @@ core::Variant CallRoutine(Session::Impl& s, const Routine& routine, std::vector<
         ~Reading() { s.readingDepth -= on; }
     } reading{s, !routine.Writes()};
     s.readingDepth += reading.on;
-    CallContext ctx{*s.self, s.state, args};
+    CallContext ctx{*s.self, s.CurrentState(), args};
     return routine.body(ctx);
 }
 

@@ -627,12 +627,22 @@ double Session::Impl::PostgresSequenceCall(bool next, const std::string& schema,
     return st->Column(0).AsFloat();
 }
 
-std::string Session::Impl::SequenceSchema(const std::string& schema, const std::string& name) {
+std::string Session::Impl::SequenceSchema(const std::string& qualified, const std::string& name) {
+    std::string schema, linkName;
+    SplitLink(qualified, schema, linkName);
+    if (!linkName.empty()) CheckLink(linkName);
+    // the link's sequence belongs to the same user's schema there: its grant is the same
+    if (db && (!linkName.empty() || !link.empty())) return schema;
     return db ? schema : PostgresOwner(*storage, PostgresObject::Sequence, schema, name, srv->schemas);
 }
 
-double Session::Impl::NextVal(const std::string& schema, const std::string& name) {
+double Session::Impl::NextVal(const std::string& qualified, const std::string& name) {
+    std::string schema, linkName;
+    SplitLink(qualified, schema, linkName);
+    if (linkName.empty()) linkName = link;
+    if (!linkName.empty()) CheckLink(linkName);
     if (!db) return PostgresSequenceCall(true, schema, name);
+    if (!linkName.empty()) return LinkNextVal(linkName, schema, name);
     if (!seqOwner)
         sqlite3_prepare_v3(db, "SELECT OWNER FROM \"ORA$SEQ\" WHERE NAME = ?1", -1, SQLITE_PREPARE_PERSISTENT, &seqOwner, nullptr);
     if (!seqDef)
@@ -686,15 +696,25 @@ double Session::Impl::NextVal(const std::string& schema, const std::string& name
     return value;
 }
 
-double Session::Impl::CurrVal(const std::string& schema, const std::string& name) {
+double Session::Impl::CurrVal(const std::string& qualified, const std::string& name) {
+    std::string schema, linkName;
+    SplitLink(qualified, schema, linkName);
+    if (linkName.empty()) linkName = link;
+    if (!linkName.empty()) CheckLink(linkName);
     if (!db) return PostgresSequenceCall(false, schema, name);
-    auto it = currval.find(schema + "." + name);
+    auto it = currval.find(schema + "." + name + (linkName.empty() ? "" : "@" + linkName));
     if (it == currval.end())
         Ora(8002, "sequence " + name + ".CURRVAL is not yet defined in this session");
     return it->second;
 }
 
-bool Session::Impl::IsSchema(const std::string& name) {
+bool Session::Impl::IsSchema(const std::string& qualified) {
+    std::string name, linkName;
+    SplitLink(qualified, name, linkName);
+    if (!linkName.empty()) {
+        CheckLink(linkName);
+        if (name.empty()) return true;
+    }
     return std::find(srv->schemas.begin(), srv->schemas.end(), name) != srv->schemas.end();
 }
 
@@ -717,11 +737,80 @@ std::string Session::Impl::IndexSchema(const std::string& schema, const std::str
     return found;
 }
 
-std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, const std::string& name) {
+void SplitLink(const std::string& qualified, std::string& schema, std::string& link) {
+    const size_t at = qualified.find('@');
+    schema = qualified.substr(0, at);
+    link = at == std::string::npos ? std::string() : qualified.substr(at + 1);
+}
+
+std::string LinkAttachment(const std::string& link) { return "ORA$LINK$" + link; }
+
+void Session::Impl::CheckLink(const std::string& name) const {
+    if (!srv->options.links.count(name))
+        Ora(2019, "connection description for remote database not found");
+}
+
+SessionState& Session::Impl::CurrentState() {
+    if (link.empty()) return state;
+    auto it = linkStates.find(link);
+    if (it != linkStates.end()) return it->second;
+    // the same user, with package variables of its own
+    SessionState there;
+    there.user = state.user;
+    there.uid = state.uid;
+    there.roles = state.roles;
+    there.nlsDateFormat = state.nlsDateFormat;
+    there.nlsNumericChars = state.nlsNumericChars;
+    there.nlsDateLanguage = state.nlsDateLanguage;
+    return linkStates.emplace(link, std::move(there)).first->second;
+}
+
+// A sequence of the linked database: its definition there, its values from the link's own store.
+double Session::Impl::LinkNextVal(const std::string& linkName, const std::string& schema, const std::string& name) {
+    const std::string in = QuoteIdent(LinkAttachment(linkName)) + ".";
+    sqlite3_stmt* st = nullptr;
+    std::string owner = schema;
+    if (owner.empty()) {
+        sqlite3_prepare_v2(db, ("SELECT OWNER FROM " + in + "\"ORA$SEQ\" WHERE NAME = ?1").c_str(), -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        std::vector<std::string> owners;
+        while (sqlite3_step(st) == SQLITE_ROW) owners.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        for (const auto& s : srv->schemas)
+            if (owner.empty() && std::find(owners.begin(), owners.end(), s) != owners.end()) owner = s;
+        if (owner.empty()) Ora(2289, "sequence does not exist");
+    }
+    sqlite3_prepare_v2(db,
+                       ("SELECT NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG, SERIAL FROM " + in +
+                        "\"ORA$SEQ\" WHERE OWNER = ?1 AND NAME = ?2").c_str(),
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, owner.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) {
+        std::string msg = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE) Ora(2289, "sequence does not exist");
+        if (IsBusy(rc)) Busy();
+        Ora(600, "internal error code, arguments: [sqlite], [" + msg + "]");
+    }
+    SequenceDef def{sqlite3_column_double(st, 0), sqlite3_column_double(st, 1), sqlite3_column_double(st, 2),
+                    sqlite3_column_double(st, 3), sqlite3_column_int(st, 4) == 1, sqlite3_column_int64(st, 5)};
+    sqlite3_finalize(st);
+    const double value = srv->links.at(linkName).sequences->Next(owner, name, def);
+    currval[owner + "." + name + "@" + linkName] = value;
+    currval["." + name + "@" + linkName] = value;
+    return value;
+}
+
+std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, const std::string& name,
+                                                    const std::string& database) {
     if (!db) return LoadPostgresTable(*storage, schema, name);
     std::string phys = schema + "$" + name;
+    const std::string in = QuoteIdent(database) + ".";
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = ?1 AND type IN ('table', 'view')", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, (std::string("SELECT type FROM ") + in + "sqlite_master WHERE name = ?1 AND type IN ('table', 'view')").c_str(),
+                       -1, &st, nullptr);
     sqlite3_bind_text(st, 1, phys.c_str(), -1, SQLITE_TRANSIENT);
     std::string type;
     if (sqlite3_step(st) == SQLITE_ROW) type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
@@ -731,9 +820,10 @@ std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, c
     def->schema = schema;
     def->name = name;
     def->isView = type == "view";
-    def->sqlRef = QuoteIdent(phys);
+    def->sqlRef = database == "main" ? QuoteIdent(phys) : in + QuoteIdent(phys);
     if (!def->isView) {
-        sqlite3_prepare_v2(db, "SELECT 1 FROM \"ORA$TEMPORARY\" WHERE OWNER = ?1 AND NAME = ?2", -1, &st, nullptr);
+        sqlite3_prepare_v2(db, (in + "\"ORA$TEMPORARY\" WHERE OWNER = ?1 AND NAME = ?2").insert(0, "SELECT 1 FROM ").c_str(), -1,
+                           &st, nullptr);
         sqlite3_bind_text(st, 1, schema.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
         def->temporary = sqlite3_step(st) == SQLITE_ROW;
@@ -742,7 +832,8 @@ std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, c
     std::string columnsText;
     bool registered = false;
     if (def->isView) {
-        sqlite3_prepare_v2(db, "SELECT COLUMNS FROM \"ORA$VIEWS\" WHERE OWNER = ?1 AND NAME = ?2", -1, &st, nullptr);
+        sqlite3_prepare_v2(db, ("SELECT COLUMNS FROM " + in + "\"ORA$VIEWS\" WHERE OWNER = ?1 AND NAME = ?2").c_str(), -1, &st,
+                           nullptr);
         sqlite3_bind_text(st, 1, schema.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(st) == SQLITE_ROW) {
@@ -768,7 +859,7 @@ std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, c
         return def;
     }
     // the definition, not this session's copy of a global temporary table, which may lag behind it
-    std::string pragma = "PRAGMA main.table_info(" + QuoteIdent(phys) + ")";
+    std::string pragma = "PRAGMA " + in + "table_info(" + QuoteIdent(phys) + ")";
     sqlite3_prepare_v2(db, pragma.c_str(), -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
         ColumnDef c;
@@ -787,9 +878,16 @@ std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, c
     return def;
 }
 
-const TableDef* Session::Impl::FindTable(const std::string& schema, const std::string& name) {
+const TableDef* Session::Impl::FindTable(const std::string& qualified, const std::string& name) {
+    std::string schema, linkName;
+    SplitLink(qualified, schema, linkName);
+    if (linkName.empty()) linkName = link;
+    if (!linkName.empty()) CheckLink(linkName);
+    // PostgreSQL: a link is this database
+    if (!db) linkName.clear();
     auto lookup = [&](const std::string& s) -> const TableDef* {
         std::string key = s + "." + name;
+        if (!linkName.empty()) key += "@" + linkName;
         {
             std::lock_guard<std::mutex> lock(srv->mutex);
             uint64_t v = srv->schemaVersion.load();
@@ -800,7 +898,7 @@ const TableDef* Session::Impl::FindTable(const std::string& schema, const std::s
             auto it = srv->tables.find(key);
             if (it != srv->tables.end()) return it->second.get();
         }
-        auto def = Load(s, name);
+        auto def = linkName.empty() ? Load(s, name) : Load(s, name, LinkAttachment(linkName));
         std::lock_guard<std::mutex> lock(srv->mutex);
         auto& slot = srv->tables[key];
         slot = def;
@@ -907,7 +1005,7 @@ void Session::Impl::Fail(int rc, const Translation* tr) {
 Session::Session(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) { impl_->self = this; }
 Session::~Session() = default;
 
-SessionState& Session::State() { return impl_->state; }
+SessionState& Session::State() { return impl_->CurrentState(); }
 Server& Session::GetServer() { return *impl_->server; }
 std::string Session::UserName() const { return impl_->state.user; }
 bool Session::InTransaction() const { return impl_->clientTx; }
@@ -1119,6 +1217,8 @@ std::shared_ptr<const Translation> CachedTranslation(Session::Impl& I, std::stri
     std::string& key = I.translationKey;
     key.assign(sql);
     key += '\x01';
+    // a routine run through a link reads the link's objects under the same names
+    if (!I.link.empty()) key += I.link + '\x02';
     for (const auto& b : binds) {
         for (char c : b.name) key += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         key += ':';
@@ -1151,7 +1251,7 @@ std::shared_ptr<const Translation> CachedTranslation(Session::Impl& I, std::stri
 bool SameLastStatement(const Session::Impl& I, std::string_view sql, const BindList& binds) {
     const auto& last = I.last;
     const Server::Impl& srv = *I.srv;
-    if (!last.tr || last.sql != sql || last.binds.size() != binds.size() || last.schema != srv.schemaVersion.load() ||
+    if (!last.tr || last.sql != sql || last.link != I.link || last.binds.size() != binds.size() || last.schema != srv.schemaVersion.load() ||
         last.catalog != srv.catalog.Version() || last.routineTypes != srv.routineTypesVersion.load())
         return false;
     for (size_t i = 0; i < binds.size(); ++i) {
@@ -1174,6 +1274,7 @@ std::shared_ptr<const Translation> TranslationOf(Session::Impl& I, std::string_v
     std::shared_ptr<const Translation> tr = CachedTranslation(I, sql, binds);
     auto& last = I.last;
     last.sql.assign(sql);
+    last.link = I.link;
     last.binds.clear();
     for (const auto& b : binds) last.binds.emplace_back(UpperAscii(b.name), VtOf(b.value));
     last.schema = schema;
@@ -1905,6 +2006,14 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
         S.memory ? "file:" + S.options.memoryName + "-seq?mode=memory&cache=shared"
                  : (std::filesystem::path(S.options.dataDir) / "orvex-seq.db").string(),
         S.options.lockWaitMs, !S.options.unsynced);
+    for (auto& [name, to] : S.options.links) {
+        Impl::LinkDb& l = S.links[name];
+        l.uri = to.dataDir.empty() ? "file:" + to.memoryName + "?mode=memory&cache=shared" : DatabasePath(to.dataDir);
+        l.sequences = std::make_unique<SequenceStore>(
+            to.dataDir.empty() ? "file:" + to.memoryName + "-seq?mode=memory&cache=shared"
+                               : (std::filesystem::path(to.dataDir) / "orvex-seq.db").string(),
+            S.options.lockWaitMs, !S.options.unsynced);
+    }
     // a database in a file needs no keeper: the connection that checked it serves the first session
     if (!S.memory) S.idleConnections.push_back(std::move(S.keeper));
 }
@@ -1989,6 +2098,10 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     sqlite3_busy_handler(impl->db, WaitForLock, impl.get());
     sqlite3_preupdate_hook(impl->db, RecordChange, impl.get());
     RegisterFunctions(impl->db, impl.get());
+    // connections kept for the next sessions have their links attached already
+    for (const auto& [name, l] : impl_->links)
+        if (!sqlite3_db_filename(impl->db, LinkAttachment(name).c_str()))
+            impl->storage->Exec("ATTACH DATABASE " + QuoteString(l.uri) + " AS " + QuoteIdent(LinkAttachment(name)));
     // With the write-ahead log a commit is whole once written: a program that dies keeps it, only
     // a power cut may take the last ones back.
     impl->storage->Exec(std::string("PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; ") +

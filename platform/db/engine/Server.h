@@ -84,6 +84,16 @@ public:
         // SQLite: commits are not synced to the disk one by one. For a database made in a scratch
         // folder whose maker syncs its files once, whole, before putting it in place.
         bool unsynced = false;
+        // Database links by upper-case name: NAME@LINK tables, sequences and routines are the
+        // other database's, reached by the same user. SQLite: the other server's data folder (or,
+        // without one, the memoryName of an in-memory server of this process), attached to every
+        // session, so that a statement joins both and a commit writes each database on its own
+        // (no two-phase commit). PostgreSQL: the link is the same database.
+        struct Link {
+            std::string dataDir{};
+            std::string memoryName{};
+        };
+        std::map<std::string, Link> links{};
     };
     explicit Server(Options options);
     ~Server();

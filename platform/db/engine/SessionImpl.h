@@ -61,6 +61,13 @@ struct Server::Impl {
     std::string administrator;  // privileges are checked once there is one
     AccountHooks accountHooks;
     std::atomic<uint64_t> grantsVersion{1};
+
+    // The linked databases (SQLite): what sessions attach and the link's own sequence values.
+    struct LinkDb {
+        std::string uri;
+        std::unique_ptr<SequenceStore> sequences;
+    };
+    std::map<std::string, LinkDb> links;
 };
 
 // A session's object grants, reloaded when grants or its enabled roles change.
@@ -132,7 +139,7 @@ struct Session::Impl : public SchemaSource {
     // names (upper case) and types, the versions its translation was taken at, and the cached
     // statement of its translation's one SQLite statement (cleared when cached statements go).
     struct LastStatement {
-        std::string sql;
+        std::string sql, link;
         std::vector<std::pair<std::string, VT>> binds;
         uint64_t schema = 0, catalog = 0, routineTypes = 0;
         std::shared_ptr<const Translation> tr;
@@ -154,6 +161,13 @@ struct Session::Impl : public SchemaSource {
     int frontCallDepth = 0;  // statements whose routine calls the front computes, nested
     bool sysdatePinned = false;  // ... whose runs all read the SYSDATE of the first
     GrantCache grants;
+    // The database link a routine called as NAME@LINK runs at: its statements' objects are the
+    // link's, and it sees the package variables of its own session there (empty: this database).
+    std::string link;
+    std::map<std::string, SessionState> linkStates;
+    SessionState& CurrentState();
+    // ORA-02019 when this server has no such link.
+    void CheckLink(const std::string& link) const;
 
     ~Impl() override;
     void ReleaseMarks();
@@ -194,8 +208,17 @@ struct Session::Impl : public SchemaSource {
     double PostgresSequenceCall(bool next, const std::string& schema, const std::string& name);
 
 private:
-    std::shared_ptr<const TableDef> Load(const std::string& schema, const std::string& name);
+    // database: the SQLite database name ("main" or a link's attachment)
+    std::shared_ptr<const TableDef> Load(const std::string& schema, const std::string& name,
+                                         const std::string& database = "main");
+    double LinkNextVal(const std::string& link, const std::string& schema, const std::string& name);
 };
+
+// "SCHEMA@LINK" or "@LINK" as the front names a schema reached through a database link: the
+// schema (may be empty) and the link; a plain schema has no link.
+void SplitLink(const std::string& qualified, std::string& schema, std::string& link);
+// The SQLite name under which sessions attach a link's database.
+std::string LinkAttachment(const std::string& link);
 
 // Installs the Oracle SQL functions on a session's connection.
 void RegisterFunctions(sqlite3* db, Session::Impl* session);

@@ -187,11 +187,16 @@ void Parser::ParseTablePrimary(TableRef& r) {
         r.name.push_back(TakeName());
         while (AcceptOp(".")) r.name.push_back(TakeName());
         if (r.name.size() > 2) OraFail(933, "SQL command not properly ended");
-        if (Op("@")) OraFail(2019, "connection description for remote database not found");
+        if (AcceptOp("@")) AddLink(r.name, TakeName());
     }
     if (AcceptWord("AS")) r.alias = TakeName();
     else if (Cur().kind == TokenKind::QuotedIdentifier || (Cur().kind == TokenKind::Identifier && !Reserved()))
         r.alias = NameOf(t_[p_++]);
+}
+
+void AddLink(std::vector<std::string>& name, const std::string& link) {
+    if (name.size() >= 2) name[0] += "@" + link;
+    else name.insert(name.begin(), "@" + link);
 }
 
 TableRef Parser::ParseTableRef() {
@@ -598,6 +603,14 @@ ExprP Parser::ParseNameOrCall(size_t t0) {
     while (Op(".") && (Peek().kind == TokenKind::Identifier || Peek().kind == TokenKind::QuotedIdentifier)) {
         ++p_;
         parts.push_back(NameOf(t_[p_++]));
+    }
+    // SEQ.NEXTVAL@LINK: the sequence's schema carries the link
+    if (AcceptOp("@")) {
+        std::string link = TakeName();
+        std::string last = parts.back();
+        parts.pop_back();
+        AddLink(parts, link);
+        parts.push_back(last);
     }
     if (Op("(")) return ParseFunc(std::move(parts), t0);
     auto e = std::make_unique<Expr>(EK::Name);

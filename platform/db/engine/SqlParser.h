@@ -169,4 +169,7 @@ private:
     int depth_ = 0;
 };
 
+// NAME@LINK: the schema of a [schema.]name names the link as "SCHEMA@LINK" (or "@LINK").
+void AddLink(std::vector<std::string>& name, const std::string& link);
+
 }  // namespace db::engine::sql

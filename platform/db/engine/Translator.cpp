@@ -356,6 +356,7 @@ void StatementTranslator::Insert() {
     std::vector<std::string> name;
     name.push_back(P.TakeName());
     if (P.AcceptOp(".")) name.push_back(P.TakeName());
+    if (P.AcceptOp("@")) sql::AddLink(name, P.TakeName());
     std::string alias;
     if (P.Cur().kind == TokenKind::Identifier && !IsReserved(P.Cur()) && !P.Word("VALUES") && !P.Word("SELECT") && !P.Word("WITH"))
         alias = P.TakeName();
@@ -443,6 +444,7 @@ void StatementTranslator::Update() {
     std::vector<std::string> name;
     name.push_back(P.TakeName());
     if (P.AcceptOp(".")) name.push_back(P.TakeName());
+    if (P.AcceptOp("@")) sql::AddLink(name, P.TakeName());
     std::string alias;
     if (P.Cur().kind == TokenKind::Identifier && !P.Word("SET")) alias = P.TakeName();
     else if (P.Cur().kind == TokenKind::QuotedIdentifier) alias = P.TakeName();
@@ -498,6 +500,7 @@ void StatementTranslator::Delete() {
     std::vector<std::string> name;
     name.push_back(P.TakeName());
     if (P.AcceptOp(".")) name.push_back(P.TakeName());
+    if (P.AcceptOp("@")) sql::AddLink(name, P.TakeName());
     std::string alias;
     if ((P.Cur().kind == TokenKind::Identifier && !IsReserved(P.Cur())) || P.Cur().kind == TokenKind::QuotedIdentifier)
         alias = P.TakeName();

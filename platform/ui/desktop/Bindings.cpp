@@ -218,6 +218,7 @@ public:
     PageControlBinding(Window& w, PageControl& pc) : Binding(w, &pc) {
         auto* tabs = new QTabWidget();
         widget_ = tabs;
+        if (pc.InheritsFrom("TNotebook")) tabs->tabBar()->hide();
         // The tab widget has already switched; the model decides and the widget follows it.
         QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this](int index) {
             auto* pc = dynamic_cast<PageControl*>(control_);

@@ -56,6 +56,8 @@ constexpr MemberType kTypes[] = {
     {"TRadioGroup", "ui", "RadioGroup", kControls},
     {"TTabSheet", "ui", "TabSheet", kControls},
     {"TPageControl", "ui", "PageControl", kControls},
+    {"TPage", "ui", "Page", kControls},
+    {"TNotebook", "ui", "Notebook", kControls},
     {"TDBEdit", "ui", "DBEdit", kDBControls},
     {"TDBDateEdit", "ui", "DBDateEdit", kDBControls},
     {"TDBText", "ui", "DBText", kDBControls},

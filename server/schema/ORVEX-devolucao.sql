@@ -1,0 +1,2 @@
+-- 1: every new order gets its first occurrence row.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD CONTROLA_NUMERACAO_PEDIDO NUMBER(1) DEFAULT 0;
