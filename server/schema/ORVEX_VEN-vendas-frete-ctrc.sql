@@ -56,11 +56,8 @@ ALTER TABLE ORVEX_VEN.ROMANEIO ADD (
 );
 -- 1: the carrier takes the subcontracted-transport observation.
 ALTER TABLE ORVEX_VEN.TRANSPORTADORA ADD ACEITA_OBS_SUBCONTRATO NUMBER(1) DEFAULT 0;
-ALTER TABLE ORVEX_VEN.ITEM_PEDIDO ADD (
-  QUANTIDADE_PESO     NUMBER(15,3),
-  QUANTIDADE_FATURAR  NUMBER(15,3),
-  VALOR_FRETE         NUMBER(15,2)
-);
+-- (the item's weight and quantity to bill come with the box transfer's columns)
+ALTER TABLE ORVEX_VEN.ITEM_PEDIDO ADD VALOR_FRETE NUMBER(15,2);
 -- TIPO_CLASSIFICACAO "CCO": weighed with its packaging, no tare added.
 ALTER TABLE ORVEX_VEN.PRODUTO ADD (
   TIPO_CLASSIFICACAO    VARCHAR2(5),
