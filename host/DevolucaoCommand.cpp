@@ -82,9 +82,9 @@ int Devolucao(const std::vector<std::string>& args) {
         [aprovacao](const run_command::Options&, const ModuleLibrary& lib, HostSession& sessao,
                     std::string& erro) -> std::function<void()> {
             if (aprovacao)
-                return Mostra<TF_AprovacaoFinanceiro, DetalheFn>(
+                return Mostra<TF_AprovacaoTituloPagar, DetalheFn>(
                     lib, sessao, "Ex_F_AprovacaoTituloPagarDetalhe", erro,
-                    [](TF_AprovacaoFinanceiro& j, DetalheFn f) { j.DetalheAprovacao = [f](ui::Form& l) { f(&l); }; });
+                    [](TF_AprovacaoTituloPagar& j, DetalheFn f) { j.DetalheAprovacao = [f](ui::Form& l) { f(&l); }; });
             return Mostra<TF_DevolucaoMercadoria, AssistenteFn>(
                 lib, sessao, "Ex_F_DevolucaoMercadoriaAssistente", erro,
                 [](TF_DevolucaoMercadoria& j, AssistenteFn f) {

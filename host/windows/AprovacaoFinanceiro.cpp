@@ -10,21 +10,21 @@
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Timer.h"
 
-const ui::HandlerTable& TF_AprovacaoFinanceiro::Handlers() {
-    return forms::AprovacaoFinanceiroHandlers<TF_AprovacaoFinanceiro>(nullptr);
+const ui::HandlerTable& TF_AprovacaoTituloPagar::Handlers() {
+    return forms::AprovacaoFinanceiroHandlers<TF_AprovacaoTituloPagar>(nullptr);
 }
 
-TF_AprovacaoFinanceiro::TF_AprovacaoFinanceiro(ui::Component* owner) : ui::Form(owner) {
+TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(ui::Component* owner) : ui::Form(owner) {
     forms::LoadAprovacaoFinanceiro(*this, &Handlers());
 }
 
-void TF_AprovacaoFinanceiro::FormShow(ui::Component*) {
+void TF_AprovacaoTituloPagar::FormShow(ui::Component*) {
     Timer1Timer(this);
     Timer1->SetEnabled(true);
 }
 
 // The list read again, on the same title when it is still there.
-void TF_AprovacaoFinanceiro::Timer1Timer(ui::Component*) {
+void TF_AprovacaoTituloPagar::Timer1Timer(ui::Component*) {
     db::Query& q = *Q_Aprovacao;
     const core::Variant atual = q.Active() && !q.IsEmpty() ? q.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value()
                                                           : core::Variant();
@@ -33,7 +33,7 @@ void TF_AprovacaoFinanceiro::Timer1Timer(ui::Component*) {
     if (!atual.IsNull()) q.Locate("SEQUENCIAL_TITULO_RECEBER", atual);
 }
 
-void TF_AprovacaoFinanceiro::B_DetalheClick(ui::Component*) {
+void TF_AprovacaoTituloPagar::B_DetalheClick(ui::Component*) {
     if (!DetalheAprovacao) throw core::Exception("O detalhe da aprovação não foi carregado.");
     Timer1->SetEnabled(false);
     DetalheAprovacao(*this);

@@ -1,6 +1,6 @@
 #pragma once
-// "Aprovação Financeiro": the host ERP's financial approval list, in its place, over the
-// receivable titles of the orders returned; "&Detalhe" stops the list's refresh (Timer1) and
+// "Aprovação Financeiro": the host ERP's financial approval list, in its place, over the open
+// receivable titles entered for returned orders (origin "D"); "&Detalhe" stops the list's refresh (Timer1) and
 // opens the module's return approval detail on the current title, which starts it again.
 #include <functional>
 
@@ -11,9 +11,9 @@ namespace ui {
 class HandlerTable;
 }  // namespace ui
 
-class TF_AprovacaoFinanceiro : public ui::Form, public forms::AprovacaoFinanceiroMembers {
+class TF_AprovacaoTituloPagar : public ui::Form, public forms::AprovacaoFinanceiroMembers {
 public:
-    explicit TF_AprovacaoFinanceiro(ui::Component* owner);
+    explicit TF_AprovacaoTituloPagar(ui::Component* owner);
     ORVEX_CLASS("TF_AprovacaoTituloPagar", ui::Form)
     static const ui::HandlerTable& Handlers();
 

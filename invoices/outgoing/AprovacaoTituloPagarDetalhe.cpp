@@ -22,7 +22,11 @@ namespace {
 
 // The approval list's current row.
 db::DataSet& AprovacaoLinhaLista(ui::Form& lista) {
-    auto* linhas = dynamic_cast<db::DataSet*>(lista.FindComponent("Q_Aprovacao"));
+    ui::Component* componente = lista.FindComponent("Q_Aprovacao");
+    auto* linhas = dynamic_cast<db::DataSet*>(componente);
+    // a list declared in its form holds its query inside the form's component
+    if (auto* doFormulario = dynamic_cast<ui::DataComponent*>(componente); !linhas && doFormulario)
+        linhas = doFormulario->DataSet();
     if (!linhas) throw core::Exception("A lista de aprovação não tem os títulos (Q_Aprovacao).");
     return *linhas;
 }

@@ -374,8 +374,12 @@ bool TF_DevolucaoMercadoriaAssistente::TituloPagar(bool pagina9) {
         F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
         F_Titulo_Pagar_Detalhe->b_parcela->SetEnabled(false);
         db::Query* tabela = lista.MainTable;
+        const int antes = q.RecordCount();
         F_Titulo_Pagar_Detalhe->NovoRegistro(tabela);
-        gerou_titulo = q.IsEmpty() ? 0.0 : notas::NumeroOuZero(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+        // the list shows other titles too: its current row is the title entered only when one was
+        // saved, else it is the row the cursor went back to
+        const bool salvo = q.RecordCount() > antes;
+        gerou_titulo = salvo ? notas::NumeroOuZero(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()) : 0.0;
     }
     const bool titulo = gerou_titulo != 0;
     if (titulo)

@@ -97,10 +97,12 @@ bool TF_ExportacaoProdutosExpedidos::SaidaPedido(bool origem) {
     if (pedido != antigo && pedido != 0) {
         (origem ? Q_Origem : Q_Destino)->Close();
         link.clear();
-        core::Variant cliente = ExpedicaoClienteDoPedido(pedido, "", origem, executandoCancelamentoNFe);
+        // a return moves the boxes of the billed order it returns
+        const bool faturadoAceito = executandoCancelamentoNFe || executandoDevolucao;
+        core::Variant cliente = ExpedicaoClienteDoPedido(pedido, "", origem, faturadoAceito);
         link = kLocal;
         if (cliente.IsNull()) {
-            cliente = ExpedicaoClienteDoPedido(pedido, "@MASTER", origem, executandoCancelamentoNFe);
+            cliente = ExpedicaoClienteDoPedido(pedido, "@MASTER", origem, faturadoAceito);
             link = kRemoto;
         }
         if (cliente.IsNull()) {

@@ -48,9 +48,12 @@ TEST_F(DevolucaoHost, ReBillingTheDemoInvoice) {
                  " WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = " + novo),
               "12");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ORVEX_VEN.CONTROLE_ETIQUETA"), "12");
-    EXPECT_EQ(Um("SELECT COUNT(*) FROM ORVEX_VEN.DEVOLUCAO_PEDIDO_PAGAR P, ORVEX_VEN.DEVOLUCAO_PEDIDO D"
-                 " WHERE D.ID_DEVOLUCAO_PEDIDO = P.ID_DEVOLUCAO_PEDIDO AND D.SEQUENCIAL_PEDIDO = 7600"),
-              "1");
+    // the payable title typed in the walk, made out to the client as a supplier for the discount
+    EXPECT_EQ(Um("SELECT COUNT(*) || '/' || MIN(T.NUMERO_TITULO) || '/' || MIN(T.CODIGO_FORNECEDOR)"
+                 " FROM ORVEX_VEN.DEVOLUCAO_PEDIDO_PAGAR P, ORVEX_VEN.DEVOLUCAO_PEDIDO D, ORVEX_FIN.TITULO_PAGAR T"
+                 " WHERE D.ID_DEVOLUCAO_PEDIDO = P.ID_DEVOLUCAO_PEDIDO AND D.SEQUENCIAL_PEDIDO = 7600"
+                 " AND T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR"),
+              "1/DEV-7600/7611");
     EXPECT_NE(r.out.find("Concluido: Sim"), std::string::npos) << r.out;
 }
 

@@ -24,6 +24,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 
 namespace assistente_devolucao_teste {
 
@@ -166,6 +168,18 @@ TEST_F(AssistenteDevolucao, PagesByKind) {
     }
 }
 
+TEST_F(AssistenteDevolucao, EveryPagePassesTheLayoutLint) {
+    std::vector<std::string> faltas;
+    Executa([&](TF_DevolucaoMercadoriaAssistente& a) {
+        for (int i = 0; i < a.Notebook1->PageCount(); ++i) {
+            a.Notebook1->SetPageIndex(i);
+            ui::LayOut(a);
+            for (const std::string& falta : ui::LintLayout(a)) faltas.push_back(std::to_string(i) + ": " + falta);
+        }
+    });
+    EXPECT_TRUE(faltas.empty()) << faltas.front();
+}
+
 // The letter each kind records, on the return and on every returned item; the abatement order
 // of kind 8 on both.
 TEST_F(AssistenteDevolucao, UpdateRecordsTheReturnAndItsItemsWithTheKindsLetter) {
@@ -272,9 +286,9 @@ TEST_F(AssistenteDevolucao, InstructionPrefillByKind) {
             pessoa.OnModal("F_Instrucao_Titulo", [&](ui::Form& f) {
                 codigo = static_cast<TF_Instrucao_Titulo&>(f).Edit_Instrucao->Text();
                 EXPECT_FALSE(static_cast<TF_Instrucao_Titulo&>(f).B_Pesquisa->Enabled());
-                // a full return checks the instruction's value against the return's
+                // a full return checks the instruction's value against the discounts returned (650 + 274.50)
                 if ((c.tipo == 0 || c.tipo == 1) && c.integral)
-                    pessoa.ExpectMessageContaining("não confere com o Valor Total da Devolução", ui::mrYes);
+                    pessoa.ExpectMessageContaining("não confere com o Valor Total da Devolução (R$ 924,50)", ui::mrYes);
                 f.Close();
             });
             ui::Dispatch::Run(&a, [&] { a.B_InstrucaoClick(a.B_Instrucao); });
@@ -509,6 +523,35 @@ TEST_F(ChecagensPedidoDevolucao, SecondOrderOfTheDayIsAskedAbout) {
     Sql("UPDATE ORVEX_VEN.PEDIDO SET DATA_EMISSAO = SYSDATE WHERE SEQUENCIAL_PEDIDO = 7606");
     Posta([](db::Query&) {}, gravou, "Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", ui::mrNo);
     EXPECT_FALSE(gravou);
+}
+
+}  // namespace assistente_devolucao_teste
+
+namespace assistente_devolucao_teste {
+
+// "Devolução com Título a Pagar": a payable title closed without saving links nothing and the
+// step stays open to be taken again.
+TEST_F(AssistenteDevolucao, PayableTitleClosedUnsavedLinksNothing) {
+    dados.TipoOperacao = 7;
+    dados.ValorDevolucao = 924.5;
+    Executa([&](TF_DevolucaoMercadoriaAssistente& a) {
+        Motivo(a, "7600");
+        ui::Dispatch::Click(*a.SpeedButton14);
+        Atualiza(a);
+        bool detalhe = false;
+        pessoa.OnModal("TF_Titulo_Pagar_Detalhe", [&](ui::Form& f) {
+            detalhe = true;
+            pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+            ui::Dispatch::CloseWindow(f);
+        });
+        ui::Dispatch::Click(*a.SpeedButton2);
+        EXPECT_TRUE(detalhe);
+        EXPECT_EQ(a.gerou_titulo, 0);
+        EXPECT_EQ(a.SpeedButton2->Caption(), "&Avançar");
+        EXPECT_TRUE(a.SpeedButton25->Enabled());
+        EXPECT_TRUE(a.B_GerarPedido->Enabled());
+    });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_VEN.DEVOLUCAO_PEDIDO_PAGAR"), 0);
 }
 
 }  // namespace assistente_devolucao_teste

@@ -248,8 +248,8 @@ TEST_F(ImpressaoNotasFaturadas, TheSlipButtonOpensTheRomaneiosSlips) {
 }
 
 TEST_F(ImpressaoNotasFaturadas, MoreThanTwoHundredInvoicesAreRefused) {
-    // 199 more generated invoices: 201 with 7451 and 7452
-    for (int n = 97460; n < 97659; ++n)  // clear of the demo's invoices
+    // 199 more generated invoices: 201 with 7451 and 7452 (keys clear of the demo's invoices)
+    for (int n = 97460; n < 97659; ++n)
         Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE,"
             " SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, DATA_EMISSAO) VALUES (" +
             std::to_string(n) + ", " + std::to_string(n) + ", 1, 3301, 7450, 7455, 'G', TRUNC(SYSDATE))");
