@@ -289,6 +289,8 @@ void TF_DevolucaoDigitacaoPedido::SalvaCabecalho() {
 void TF_DevolucaoDigitacaoPedido::B_NovoClick(ui::Component* Sender) {
     SalvaCabecalho();
     MainTable->Insert();
+    clienteVerificado_.clear();
+    representanteVerificado_.clear();
     FormShow(Sender);
     b_adiciona->SetEnabled(true);
 }

@@ -125,4 +125,7 @@ private:
     devolucao::PedidoDaDevolucao& assistente_;
     // The link to the return is written once per order.
     double pedidoVinculado_ = 0;
+    // The client (with its representative) and the representative whose checks passed last.
+    std::string clienteVerificado_;
+    std::string representanteVerificado_;
 };

@@ -303,8 +303,12 @@ void TF_DevolucaoDigitacaoPedido::DBEdit7Exit(ui::Component*) {
 
 void TF_DevolucaoDigitacaoPedido::DBEdit1Exit(ui::Component*) {
     db::Query& p = *MainTable;
-    if (CamposCodigoVazio(p.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").Value()) || !CamposAlterados(p)) return;
+    const core::Variant entidade = p.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE").Value();
+    if (CamposCodigoVazio(entidade) || !CamposAlterados(p)) return;
+    // leaving it again as it was checked runs nothing again
+    if (representanteVerificado_ == entidade.AsString()) return;
     ExitRepresentante();
+    representanteVerificado_ = entidade.AsString();
 }
 
 void TF_DevolucaoDigitacaoPedido::ExitRepresentante() {
@@ -352,8 +356,13 @@ void TF_DevolucaoDigitacaoPedido::ExitRepresentante() {
 
 void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(ui::Component*) {
     db::Query& p = *MainTable;
-    if (p.FieldByName("CODIGO_ENTIDADE_CLIENTE").IsNull() || !CamposAlterados(p)) return;
+    const core::Variant entidade = p.FieldByName("CODIGO_ENTIDADE_CLIENTE").Value();
+    if (entidade.IsNull() || !CamposAlterados(p)) return;
+    // leaving it again as it was checked (with the same representative) runs nothing again
+    const std::string verificado = entidade.AsString() + "|" + p.FieldByName("CODIGO_REPRESENTANTE").AsString();
+    if (clienteVerificado_ == verificado) return;
     ExitCliente();
+    clienteVerificado_ = verificado;
 }
 
 void TF_DevolucaoDigitacaoPedido::ExitCliente() {

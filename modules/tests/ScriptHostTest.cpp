@@ -144,7 +144,9 @@ TEST_F(ScriptHost, OnlyTheModulesOwnEntriesAreCalled) {
     }
     auto r = Host({"run", dados_, "cattlebill", "Ex_F_Nada"}, raiz_);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, "orvex-host: module 'cattlebill' has no entry 'Ex_F_Nada' (its entries: Ex_F_Faturamento, Ex_F_DevolucaoMercadoriaAssistente, Ex_F_AprovacaoTituloPagarDetalhe)\n");
+    EXPECT_EQ(r.err,
+              "orvex-host: module 'cattlebill' has no entry 'Ex_F_Nada' (its entries: Ex_F_Faturamento, "
+              "Ex_F_DevolucaoMercadoriaAssistente, Ex_F_AprovacaoTituloPagarDetalhe)\n");
 }
 
 TEST_F(ScriptHost, UserWithoutPasswordIsRefused) {
