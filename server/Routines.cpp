@@ -302,17 +302,22 @@ db::engine::Routine FuncaoServidor(const std::string& nome, std::vector<db::engi
 db::engine::RoutineParam ParametroEntrada(const char* nome) { return {nome, false, false, {}}; }
 db::engine::RoutineParam ParametroOpcional(const char* nome) { return {nome, false, true, {}}; }
 
-db::engine::Routine ProcedimentoServidor(const char* nome, std::vector<const char*> params,
-                                         std::function<void(CallContext&)> corpo) {
+db::engine::Routine RotinaServidor(const char* nome, bool funcao, std::vector<const char*> params,
+                                   std::function<core::Variant(CallContext&)> corpo) {
     db::engine::Routine r;
     r.name = nome;
-    r.isFunction = false;
+    r.isFunction = funcao;
     for (const char* p : params) r.params.push_back(ParametroEntrada(p));
-    r.body = [corpo = std::move(corpo)](CallContext& ctx) {
+    r.body = std::move(corpo);
+    return r;
+}
+
+db::engine::Routine ProcedimentoServidor(const char* nome, std::vector<const char*> params,
+                                         std::function<void(CallContext&)> corpo) {
+    return RotinaServidor(nome, false, std::move(params), [corpo = std::move(corpo)](CallContext& ctx) {
         corpo(ctx);
         return core::Variant();
-    };
-    return r;
+    });
 }
 
 core::Variant EscalarServidor(CallContext& ctx, const std::string& sql, db::BindList binds) {

@@ -12,6 +12,9 @@ db::engine::Routine FuncaoServidor(const std::string& nome, std::vector<db::engi
                                    std::function<core::Variant(db::engine::CallContext&)> corpo);
 db::engine::RoutineParam ParametroEntrada(const char* nome);
 db::engine::RoutineParam ParametroOpcional(const char* nome);
+// A function (funcao) or procedure of the catalog whose parameters the caller must all give.
+db::engine::Routine RotinaServidor(const char* nome, bool funcao, std::vector<const char*> params,
+                                   std::function<core::Variant(db::engine::CallContext&)> corpo);
 // A procedure of the catalog whose parameters the caller must all give.
 db::engine::Routine ProcedimentoServidor(const char* nome, std::vector<const char*> params,
                                          std::function<void(db::engine::CallContext&)> corpo);

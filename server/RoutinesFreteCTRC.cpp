@@ -7,23 +7,12 @@
 #include "platform/db/engine/Catalog.h"
 #include "platform/db/engine/Server.h"
 #include "server/Routines.h"
+#include "server/RoutinesComuns.h"
 
 namespace server {
 namespace frete_ctrc_rotinas {
 
 using db::engine::CallContext;
-using db::engine::Routine;
-using db::engine::RoutineParam;
-
-Routine FreteRotina(const char* nome, bool funcao, std::vector<const char*> parametros,
-                    std::function<core::Variant(CallContext&)> corpo) {
-    Routine r;
-    r.name = nome;
-    r.isFunction = funcao;
-    for (const char* p : parametros) r.params.push_back(RoutineParam{p, false, false, {}});
-    r.body = std::move(corpo);
-    return r;
-}
 
 db::ResultSet Exec(CallContext& ctx, const std::string& sql, db::BindList binds) {
     return ctx.session.Execute(sql, binds);
@@ -197,23 +186,23 @@ void RegisterRoutinesFreteCTRC(db::engine::Catalog& catalog) {
     // earlier call made for the bill is removed first. A bill without NOTAS_MANIFESTO gets its
     // invoice numbers there (its transported invoices, else the invoice it carries) for its
     // cargo manifests. Unknown bill or no supplier: ORA-20001.
-    catalog.Register(r::FreteRotina("ORVEX_PEC.PKG_FRETE_CTRC.GERA_NOTA", false,
+    catalog.Register(RotinaServidor("ORVEX_PEC.PKG_FRETE_CTRC.GERA_NOTA", false,
                                     {"P_ID_FRETE_CTRC", "P_OBJETO_CUSTO_PAGAR", "P_OBSERVACAO", "P_VENCIMENTO_PAGAR",
                                      "P_OBJETO_CUSTO_RECEBER", "P_ESPECIE_COBRANCA_RECEBER", "P_VENCIMENTO_RECEBER",
                                      "P_OBSERVACAO_RECEBER", "P_EMPENHO_RECEBER", "P_EMPENHO_PAGAR"},
                                     r::GeraNota));
     // The note and titles GERA_NOTA made for the bill removed and unlinked; the state is the
     // caller's to write. Unknown bill: ORA-20001.
-    catalog.Register(r::FreteRotina("ORVEX_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA", false, {"P_ID_FRETE_CTRC"},
+    catalog.Register(RotinaServidor("ORVEX_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA", false, {"P_ID_FRETE_CTRC"},
                                     r::DesfazerNota));
     // The bill cancelled: SITUACAO "C" and the session user as USUARIO_CANCELAMENTO.
-    catalog.Register(r::FreteRotina("ORVEX_PEC.PKG_FRETE_CTRC.CANCELA_FRETE", false, {"P_ID_FRETE_CTRC"},
+    catalog.Register(RotinaServidor("ORVEX_PEC.PKG_FRETE_CTRC.CANCELA_FRETE", false, {"P_ID_FRETE_CTRC"},
                                     r::CancelaFrete));
     // The next CT-e number of a company: its highest bill number plus 1 (1 for the first).
-    catalog.Register(r::FreteRotina("ORVEX_MAT.GERAR_NUMERO_CTE", true, {"P_CODIGO_EMPRESA"}, r::GerarNumeroCte));
+    catalog.Register(RotinaServidor("ORVEX_MAT.GERAR_NUMERO_CTE", true, {"P_CODIGO_EMPRESA"}, r::GerarNumeroCte));
     // An asset's description (brand and plate of ORVEX_FRO.EQUIPAMENTO); null for null or an
     // unknown asset.
-    catalog.Register(r::FreteRotina("ORVEX_FRO.DESCRICAO_EQUIPAMENTO", true, {"P_CODIGO_EQUIPAMENTO"},
+    catalog.Register(RotinaServidor("ORVEX_FRO.DESCRICAO_EQUIPAMENTO", true, {"P_CODIGO_EQUIPAMENTO"},
                                     r::DescricaoEquipamento));
 }
 

@@ -5,23 +5,12 @@
 #include "platform/db/engine/Catalog.h"
 #include "platform/db/engine/Server.h"
 #include "server/Routines.h"
+#include "server/RoutinesComuns.h"
 
 namespace server {
 namespace routines_romaneio_faturado {
 
 using db::engine::CallContext;
-using db::engine::Routine;
-using db::engine::RoutineParam;
-
-Routine RomaneioFaturadoRotina(const char* nome, bool funcao, std::vector<const char*> parametros,
-                           std::function<core::Variant(CallContext&)> corpo) {
-    Routine r;
-    r.name = nome;
-    r.isFunction = funcao;
-    for (const char* p : parametros) r.params.push_back(RoutineParam{p, false, false, {}});
-    r.body = std::move(corpo);
-    return r;
-}
 
 [[noreturn]] void RomaneioFaturadoRecusa(const std::string& texto) {
     throw core::DatabaseError(20001, "ORA-20001: " + texto);
@@ -84,9 +73,9 @@ core::Variant Pos(CallContext& ctx) {
 
 void RegisterRoutinesRomaneioFaturado(db::engine::Catalog& catalog) {
     using namespace routines_romaneio_faturado;
-    catalog.Register(RomaneioFaturadoRotina("ORVEX_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO", false,
+    catalog.Register(RotinaServidor("ORVEX_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO", false,
                                         {"SEQ_ROMANEIO", "SEQUENCIAL_PEDIDO"}, DesfazerFaturamento));
-    catalog.Register(RomaneioFaturadoRotina("ORVEX.POS", true, {"P_PROCURA", "P_TEXTO"}, Pos));
+    catalog.Register(RotinaServidor("ORVEX.POS", true, {"P_PROCURA", "P_TEXTO"}, Pos));
 }
 
 }  // namespace server
