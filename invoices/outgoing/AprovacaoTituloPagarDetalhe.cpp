@@ -84,9 +84,9 @@ void ExibeTituloReceber(ui::Form& listaAprovacao) {
 
 namespace devolucao {
 
-void ExibeDetalheAprovacao(ui::Form& listaAprovacao) {
-    auto* detalhe = ui::Create<TF_AprovacaoTituloPagarDetalhe>(&listaAprovacao);
-    detalhe->listaAprovacao = &listaAprovacao;
+namespace {
+// Shown modally and freed on every path.
+void AprovacaoDetalheModal(TF_AprovacaoTituloPagarDetalhe* detalhe) {
     try {
         detalhe->ShowModal();
     } catch (...) {
@@ -95,17 +95,18 @@ void ExibeDetalheAprovacao(ui::Form& listaAprovacao) {
     }
     detalhe->Free();
 }
+}  // namespace
+
+void ExibeDetalheAprovacao(ui::Form& listaAprovacao) {
+    auto* detalhe = ui::Create<TF_AprovacaoTituloPagarDetalhe>(&listaAprovacao);
+    detalhe->listaAprovacao = &listaAprovacao;
+    AprovacaoDetalheModal(detalhe);
+}
 
 void ExibeDetalheDoTitulo(double tituloReceber) {
     auto* detalhe = ui::Create<TF_AprovacaoTituloPagarDetalhe>(&ModuleApplication());
     detalhe->tituloLista = core::Variant(tituloReceber);
-    try {
-        detalhe->ShowModal();
-    } catch (...) {
-        detalhe->Free();
-        throw;
-    }
-    detalhe->Free();
+    AprovacaoDetalheModal(detalhe);
 }
 
 void MostraPedidoDevolucaoDaChave(double pedido) {

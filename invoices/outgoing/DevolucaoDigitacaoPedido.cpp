@@ -305,18 +305,23 @@ void TF_DevolucaoDigitacaoPedido::B_GravaClick(ui::Component*) {
 
 // ---- closing
 
-// An order that never got items goes with its link to the return.
-bool TF_DevolucaoDigitacaoPedido::ExcluiPedidoVazio() {
-    if (!Q_Item_Pedido->Active() || !Q_Item_Pedido->IsEmpty()) return false;
-    const core::Variant pedido(assistente_.pedido());
+// The order, its items and its link to the return, in one transaction.
+void TF_DevolucaoDigitacaoPedido::ExcluiPedidoDaDevolucao(const core::Variant& pedido) {
     DigitacaoPedidoEmTransacao(MainTable->GetDatabase(), [&] {
         notas::Executa("BEGIN"
+                       "  DELETE FROM ORVEX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO;"
                        "  DELETE FROM ORVEX_VEN.DEVOLUCAO_PEDIDO_REFATURADO"
                        "   WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND ID_DEVOLUCAO_PEDIDO = :DEVOLUCAO;"
                        "  DELETE FROM ORVEX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO;"
                        "END;",
                        {{"PEDIDO", pedido}, {"DEVOLUCAO", core::Variant(assistente_.IdDevolucaoPedido())}});
     });
+}
+
+// An order that never got items goes with its link to the return.
+bool TF_DevolucaoDigitacaoPedido::ExcluiPedidoVazio() {
+    if (!Q_Item_Pedido->Active() || !Q_Item_Pedido->IsEmpty()) return false;
+    ExcluiPedidoDaDevolucao(core::Variant(assistente_.pedido()));
     return true;
 }
 
@@ -334,16 +339,7 @@ bool TF_DevolucaoDigitacaoPedido::ExcluiPedidoSemPreco() {
                        "Deseja continuar?",
                        ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
         throw core::Abort();
-    const core::Variant pedido = CampoPedido(*MainTable, "SEQUENCIAL_PEDIDO").Value();
-    DigitacaoPedidoEmTransacao(MainTable->GetDatabase(), [&] {
-        notas::Executa("BEGIN"
-                       "  DELETE FROM ORVEX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO;"
-                       "  DELETE FROM ORVEX_VEN.DEVOLUCAO_PEDIDO_REFATURADO"
-                       "   WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND ID_DEVOLUCAO_PEDIDO = :DEVOLUCAO;"
-                       "  DELETE FROM ORVEX_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO;"
-                       "END;",
-                       {{"PEDIDO", pedido}, {"DEVOLUCAO", core::Variant(assistente_.IdDevolucaoPedido())}});
-    });
+    ExcluiPedidoDaDevolucao(CampoPedido(*MainTable, "SEQUENCIAL_PEDIDO").Value());
     return true;
 }
 

@@ -118,6 +118,7 @@ private:
     void ExitCliente();
     void VerificaPrecoLista(db::DataSet& item);
     void ComplementaPrecoTabela(db::DataSet& item, double valorTabelaAnterior, double precoMinimo);
+    void ExcluiPedidoDaDevolucao(const core::Variant& pedido);
     bool ExcluiPedidoVazio();
     bool ExcluiPedidoSemPreco();
     void CriaRomaneio();
