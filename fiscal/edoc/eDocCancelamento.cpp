@@ -277,15 +277,40 @@ bool TF_eDocCancelamento::ValidaPedidoDestino() {
         recusa = "Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!";
     else if (expedido && proprios > 0)
         recusa = "Não é possível cancelar a Nota porque o Pedido informado possui expedição! Por favor, verifique!";
-    if (!recusa) return true;
-    Aviso(recusa);
-    if (vVariosDocumentosComLeitor) {
-        GravaLinha(*selecionadas_, "SEQUENCIAL_PEDIDO_DESTINO", 0);
-    } else {
-        edtPedidoDestino->SetText("");
-        ckbRealizaTransferencia->SetChecked(false);
+    if (recusa) {
+        Aviso(recusa);
+        if (vVariosDocumentosComLeitor) {
+            GravaLinha(*selecionadas_, "SEQUENCIAL_PEDIDO_DESTINO", 0);
+        } else {
+            edtPedidoDestino->SetText("");
+            ckbRealizaTransferencia->SetChecked(false);
+        }
+        throw core::Abort();
     }
-    throw core::Abort();
+    // Composite or similar products: the boxes cannot follow their product by themselves.
+    const std::string manual = "O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a "
+                               "fazer a transferência de produtos Expedidos manualmente!";
+    const double similares = notas::NumeroOuZero(notas::Consulta(
+        "SELECT COUNT(*) FROM ORVEX_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO AND EXISTS (SELECT 1 FROM"
+        " ORVEX_VEN.GRUPO_PRODUTO G WHERE I.SEQUENCIAL_PRODUTO IN (G.SEQUENCIAL_PRODUTO, G.PRODUTO_SUBSTITUIDO))",
+        {{"PEDIDO", destino}}));
+    if (similares > 0) {
+        Aviso(manual + " ");
+        throw core::Abort();
+    }
+    const auto primeiro = notas::AbreConsulta(
+        "SELECT NVL(PR.COMPOSICAO_ROMANEIO, 0) COMPOSICAO, PR.CODIGO_MATERIAL FROM ORVEX_VEN.ITEM_PEDIDO I,"
+        " ORVEX_VEN.PRODUTO PR WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+        " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO",
+        {{"PEDIDO", destino}});
+    if (!primeiro->IsEmpty() &&
+        (notas::NumeroOuZero(primeiro->FieldByName("COMPOSICAO").Value()) == 1 ||
+         notas::NumeroOuZero(notas::Consulta("SELECT ORVEX_MAT.COMPOSICAO_VIRTUAL(:MATERIAL) FROM DUAL",
+                                             {{"MATERIAL", primeiro->FieldByName("CODIGO_MATERIAL").Value()}})) == 1)) {
+        Aviso(manual);
+        throw core::Abort();
+    }
+    return true;
 }
 
 bool TF_eDocCancelamento::ValidaPedido(double vOrigem, double vDestino, double vOldDestino) {

@@ -183,7 +183,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "na situação de Aprovado! Por favor, verifique!",
                     "7599"},
         CasoDestino{"ProprioPedido", "UPDATE ORVEX_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 7500", "7500",
-                    "O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! ", ""}),
+                    "O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! ", ""},
+        // a product replaced by a similar one, then one romaneio-made of others: the boxes move by hand
+        CasoDestino{"SimilarSubstituido",
+                    "BEGIN INSERT INTO ORVEX_VEN.GRUPO_PRODUTO (SEQUENCIAL_PRODUTO, PRODUTO_SUBSTITUIDO) VALUES (7651, 7650);"
+                    " INSERT INTO ORVEX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
+                    " VALUES (7518, 7510, 7650); END;",
+                    "7510",
+                    "O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
+                    "transferência de produtos Expedidos manualmente! ",
+                    "7510"},
+        CasoDestino{"ComposicaoRomaneio",
+                    "BEGIN UPDATE ORVEX_VEN.PRODUTO SET COMPOSICAO_ROMANEIO = 1 WHERE SEQUENCIAL_PRODUTO = 7652;"
+                    " INSERT INTO ORVEX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
+                    " VALUES (7518, 7510, 7652); END;",
+                    "7510",
+                    "O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
+                    "transferência de produtos Expedidos manualmente!",
+                    "7510"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(DialogoCancelamento, ATransferIsUndoneWhenTheMotiveTurnsToWithdrawal) {
