@@ -464,9 +464,6 @@ void TF_DevolucaoDigitacaoPedido::DBEdit3Exit(ui::Component*) {
     db::Query& p = *MainTable;
     const core::Variant categoria = p.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").Value();
     if (CamposVazioOuZero(categoria) || !CamposAlterados(p)) return;
-    const notas::Valores chaves{{"CATEGORIA", categoria},
-                                {"REPRESENTANTE", p.FieldByName("CODIGO_REPRESENTANTE").Value()},
-                                {"CLIENTE", p.FieldByName("CODIGO_CLIENTE").Value()}};
     const std::string doRepresentante = "EXISTS (SELECT 1 FROM ORVEX_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L"
                                         " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO"
                                         " AND L.CODIGO_REPRESENTANTE = :REPRESENTANTE)";
@@ -477,6 +474,12 @@ void TF_DevolucaoDigitacaoPedido::DBEdit3Exit(ui::Component*) {
                                 : vFiltroCategoriaVenda == 2 || vFiltroCategoriaVenda == 3
                                     ? "(" + doRepresentante + " OR " + doCliente + ")"
                                     : doRepresentante;
+    // only what the statement names is bound: the server refuses a parameter it does not use
+    notas::Valores chaves{{"CATEGORIA", categoria}};
+    if (vFiltroCategoriaVenda != 1)
+        chaves.push_back({"REPRESENTANTE", p.FieldByName("CODIGO_REPRESENTANTE").Value()});
+    if (vFiltroCategoriaVenda >= 1 && vFiltroCategoriaVenda <= 3)
+        chaves.push_back({"CLIENTE", p.FieldByName("CODIGO_CLIENTE").Value()});
     const core::Variant descricao = notas::Consulta("SELECT /*PRG#270*/ C.DESCRICAO FROM ORVEX_VEN.CATEGORIA_PEDIDO C"
                                                     " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA AND " +
                                                         vinculo,

@@ -200,6 +200,10 @@ TEST_F(DigitacaoPedidoDevolucao, HeaderChecksRefuseByTheResolvedCodes) {
         {"category of neither", "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 2 WHERE CODIGO_EMPRESA = 1",
          "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1",
          "Essa Categoria não pertence a este Cliente ou Representante!", &TF_DevolucaoDigitacaoPedido::DBEdit3, "1"},
+        // by representative only: the statement names no client
+        {"category not the representative's", "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1",
+         "UPDATE ORVEX_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0 WHERE CODIGO_EMPRESA = 1",
+         "Essa Categoria não pertence a este Cliente ou Representante!", &TF_DevolucaoDigitacaoPedido::DBEdit3, "1"},
         {"condition the client's situation does not allow", "DELETE FROM ORVEX_FIN.CONDICAO_SITUACAO",
          "INSERT INTO ORVEX_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (7638, 7637)",
          "Esta Condição de Pagamento não é autorizada para este Cliente!", &TF_DevolucaoDigitacaoPedido::DBEdit6, "7637"},
