@@ -219,16 +219,23 @@ void TF_eDoc::AlterarModoNFeParametros(const std::string& nome) {
 
 // ---- the terminals
 
+namespace edoc_modos_pdv {
+// The statement goes over the terminals' own connection or over the plant's database.
+void PelaConexao(TF_eDoc& edoc, db::Query& q, TTipoConexao conexao) {
+    if (conexao == tcDBE) {
+        edoc.ConexaoPDV();
+        q.SetDatabaseName(kAliasPDV);
+    } else {
+        q.SetDatabaseName("Data_Base");
+    }
+}
+}  // namespace edoc_modos_pdv
+
 void TF_eDoc::AtualizarTipoEmissaoPDVs(const std::string& tipoEmissao, TTipoConexao conexao,
                                        double dataHoraContingencia, const std::string& motivo,
                                        double codigo_empresa) {
     db::Query q;
-    if (conexao == tcDBE) {
-        ConexaoPDV();
-        q.SetDatabaseName(edoc_modos_pdv::kAliasPDV);
-    } else {
-        q.SetDatabaseName("Data_Base");
-    }
+    edoc_modos_pdv::PelaConexao(*this, q, conexao);
     q.SQL().SetText(edoc_modos_pdv::kAtualizaPDVs);
     const bool temData = dataHoraContingencia > 0;
     q.ParamByName("TIPO_EMISSAO").SetValue(core::Variant(tipoEmissao));
@@ -245,12 +252,7 @@ void TF_eDoc::InserirLogTipoEmissao(const std::string& motivo, const std::string
                                     const std::string& formaContingencia, double codigo_empresa, double id_usuario,
                                     const std::string& tipoEmissao, double sequencial_pdv) {
     db::Query q;
-    if (conexao == tcDBE) {
-        ConexaoPDV();
-        q.SetDatabaseName(edoc_modos_pdv::kAliasPDV);
-    } else {
-        q.SetDatabaseName("Data_Base");
-    }
+    edoc_modos_pdv::PelaConexao(*this, q, conexao);
     q.SQL().SetText(edoc_modos_pdv::kLogTipoEmissao);
     q.ParamByName("CODIGO_EMPRESA").SetValue(core::Variant(codigo_empresa));
     q.ParamByName("SEQUENCIAL_PDV").SetValue(core::Variant(static_cast<long long>(sequencial_pdv)));
