@@ -55,6 +55,7 @@
 #include "slaughter/GeraPesagemCarcaca.h"
 #include "transport/Fretes_CTRC.h"
 #include "transport/ManifestoCarga.h"
+#include "transport/TransporteEDoc.h"
 #include "slaughter/ServicosAbate.h"
 
 namespace {
@@ -294,6 +295,8 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_ExportacaoProdutosExpedidos",
                    [](bool Modal) { CriaEExibe(F_ExportacaoProdutosExpedidos, Modal); });
     edoc::RegistraTransferencia(&notas_saida::TransferenciaExpedicaoDoModulo());
+    // CT-e, trips, MDF-e, cargo insurance and trip monitoring on the e-document manager's tabs.
+    edoc::RegistraTransporte(&transporte::TransporteEDocDoModulo());
     RegistraJanela("TF_MotivoDevolucao", [](bool Modal) { CriaEExibe(F_MotivoDevolucao, Modal); });
     // the wizard's manual quantities, by name for a look at it (its orders come from IN-list key 0)
     RegistraJanela("TF_DevolucaoExportacaoProdutosManual",

@@ -1,0 +1,80 @@
+#pragma once
+// The transport half of the e-document manager (CT-e, trips, MDF-e, cargo insurance, trip
+// monitoring) behind the frame's edoc::DocumentosTransporte. The module registers one instance
+// with the frame; the frame never includes this header. Each group's members are defined in
+// their own file, named beside each group below.
+#include "fiscal/edoc/DocumentosTransporte.h"
+
+namespace transporte {
+
+class TransporteEDoc final : public edoc::DocumentosTransporte {
+public:
+    // The frame's tab-dependent facades: the MDF-e tab goes to the MDF-e group, the CT-e and
+    // trip tabs to the CT-e group (TransporteEDoc.cpp).
+    bool AbaAtiva(TF_eDoc& janela) override;
+    db::Query* QueryAtiva(TF_eDoc& janela) override;
+    void Enviar(TF_eDoc& janela) override;
+    void Resolver(TF_eDoc& janela) override;
+    void AtualizarStatus(TF_eDoc& janela) override;
+    void AlterarModo(TF_eDoc& janela, const std::string& modo) override;
+    void Consultar(TF_eDoc& janela, const std::string& chave, TRetornoManager& retorno,
+                   double idDocumento) override;
+
+    // ---- CT-e and trips (TransporteEDocCTe.cpp)
+    void VerificarFaturamentoCTeRomaneio(TF_eDoc& janela, double sequencialRomaneio) override;
+    void VerificarViagemRomaneio(TF_eDoc& janela, double sequencialRomaneio) override;
+    db::Query* SelecionarCTe(TF_eDoc& janela) override;
+    void VerificaSelecaoCTe(TF_eDoc& janela, Verificacao verificacao, db::DataSet* selecao) override;
+    void AbrirInutilizacaoCTe(TF_eDoc& janela) override;
+    void GerenciaCancelamentoCTe(TF_eDoc& janela, db::DataSet* selecao) override;
+    void ReselecionarCTe(TF_eDoc& janela, db::DataSet* selecao) override;
+    bool DacteConferencia(TF_eDoc& janela, bool manual) override;
+    int AbrirViagem(TF_eDoc& janela, double sequencialRomaneio, std::string& cnpj) override;
+    int AbrirViagemRomaneio(TF_eDoc& janela, double sequencialRomaneio) override;
+    void CarregarModosCTe(TF_eDoc& janela) override;
+    void ConsultarStatusServicoCTe(TF_eDoc& janela) override;
+
+    // ---- MDF-e (TransporteEDocMDFe.cpp)
+    db::Query* SelecionarMDFe(TF_eDoc& janela) override;
+    void VerificaSelecaoMDFe(TF_eDoc& janela, Verificacao verificacao, db::DataSet* selecao) override;
+    void GerenciaReenvioEmailsMDFe(TF_eDoc& janela, db::DataSet* selecao) override;
+    void GerenciaCancelamentoMDFe(TF_eDoc& janela, db::DataSet* selecao) override;
+    void ReselecionarMDFe(TF_eDoc& janela, db::DataSet* selecao) override;
+    void PreviewMDFe(TF_eDoc& janela) override;
+    int AbrirMDFe(TF_eDoc& janela, std::string& cnpj) override;
+    void CarregarModosMDFe(TF_eDoc& janela) override;
+    void ConsultarStatusServicoMDFe(TF_eDoc& janela) override;
+
+    // ---- cargo insurance (TransporteEDocSeguro.cpp)
+    void AverbarSeguroCTe(TF_eDoc& janela) override;
+
+    // ---- trip monitoring (TransporteEDocMonitoramento.cpp)
+    void EnviarViagemMonitoramento(TF_eDoc& janela) override;
+    void CancelarViagemMonitoramento(TF_eDoc& janela) override;
+
+private:
+    // The tab-dependent facades of each group, chosen by the ones above.
+    // CT-e and trips (TransporteEDocCTe.cpp)
+    bool AbaAtivaCTe(TF_eDoc& janela);
+    db::Query* QueryAtivaCTe(TF_eDoc& janela);
+    void EnviarCTe(TF_eDoc& janela);
+    void ResolverCTe(TF_eDoc& janela);
+    void AtualizarStatusCTe(TF_eDoc& janela);
+    void AlterarModoCTe(TF_eDoc& janela, const std::string& modo);
+    void ConsultarCTe(TF_eDoc& janela, const std::string& chave, TRetornoManager& retorno,
+                      double idDocumento);
+    // MDF-e (TransporteEDocMDFe.cpp)
+    bool AbaAtivaMDFe(TF_eDoc& janela);
+    db::Query* QueryAtivaMDFe(TF_eDoc& janela);
+    void EnviarMDFe(TF_eDoc& janela);
+    void ResolverMDFe(TF_eDoc& janela);
+    void AtualizarStatusMDFe(TF_eDoc& janela);
+    void AlterarModoMDFe(TF_eDoc& janela, const std::string& modo);
+    void ConsultarMDFe(TF_eDoc& janela, const std::string& chave, TRetornoManager& retorno,
+                       double idDocumento);
+};
+
+// The instance the module registers with the frame (edoc::RegistraTransporte).
+TransporteEDoc& TransporteEDocDoModulo();
+
+}  // namespace transporte
