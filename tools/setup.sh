@@ -94,8 +94,10 @@ case "$mode" in
     phase build
     build "$root/build-test"
     phase tests
+    # One test more than cores: the PostgreSQL tests and the walks through the fakes spend part of
+    # their time waiting on another process.
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs" --timeout 600
+      ctest --test-dir "$root/build-test" --output-on-failure -j "$((jobs + 1))" --timeout 600
     phase fuzz
     # The return readers under libFuzzer when clang is there: each target runs a short,
     # bounded time from sample files of its layout; a crash, hang or sanitizer report fails.
