@@ -94,10 +94,10 @@ function(orvex_test_optimise target)
   endif()
 endfunction()
 
-# Executables of the sanitizer build carry the leak suppressions of LsanDefaults.cpp.
+# Executables of the sanitizer build carry the defaults and leak suppressions of SanitizerDefaults.cpp.
 function(orvex_sanitizer_defaults target)
   if(ORVEX_SANITIZE)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/LsanDefaults.cpp)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
   endif()
 endfunction()
 
