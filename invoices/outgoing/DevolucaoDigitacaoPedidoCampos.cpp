@@ -246,7 +246,10 @@ void TF_DevolucaoDigitacaoPedido::DBEdit6KeyDown(ui::Component*, ui::Word& Key, 
 }
 void TF_DevolucaoDigitacaoPedido::DBEdit11KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
     CamposF3(*this, Key, B_EspeciePagamento, &TF_DevolucaoDigitacaoPedido::B_EspeciePagamentoClick);
-    if (Key == 13) b_adicionaClick(b_adiciona);
+    if (Key != 13) return;
+    // a species just typed reaches the header and passes its check before the items are added
+    ExecutaOnExit();
+    b_adicionaClick(b_adiciona);
 }
 void TF_DevolucaoDigitacaoPedido::DBEdit9KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
     CamposF3(*this, Key, b_secao, &TF_DevolucaoDigitacaoPedido::b_secaoClick);

@@ -419,9 +419,10 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton22Click(ui::Component*) {
                                      core::text::FloatToStr(pedido_) + ") gerado?";
         if (ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation, ui::mbYesNo, &ModuleApplication()) != ui::mrYes)
             return;
+        notas_saida::TransferenciaDevolucao().TransfereTodasDevolucao(this, contexto_.PedidoDevolvido, pedido_);
+        return;
     }
     notas_saida::TransferenciaDevolucao().TransfereDevolucao(this, contexto_.PedidoDevolvido, pedido_);
-
 }
 
 void TF_DevolucaoMercadoriaAssistente::b_ExpManualClick(ui::Component*) {

@@ -14,6 +14,9 @@ public:
     // (`executandoDevolucao`) and shows it modally until the clerk closes it; both orders are
     // preset and their edits locked. Nothing happens when either is 0.
     virtual void TransfereDevolucao(ui::Component* dono, double origem, double destino) = 0;
+    // A full return: every box of `origem` moved onto the items of `destino` by the window's
+    // own move of all boxes (its confirmation asked), the window shown only while it is set up.
+    virtual void TransfereTodasDevolucao(ui::Component* dono, double origem, double destino) = 0;
 
 protected:
     ~ExportacaoProdutosExpedidos() = default;

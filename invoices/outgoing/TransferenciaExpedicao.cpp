@@ -454,6 +454,21 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
     return true;
 }
 
+// The origin's boxes are loaded as the clerk would (order, item 0 for all, destination order),
+// the window is shown and hidden so that its show step checks both orders, and ">>" runs.
+void TF_ExportacaoProdutosExpedidos::TransfereTodasDevolucao(double AOrigem, double ADestino) {
+    executandoDevolucao = true;
+    nedtPedOrigem->SetValue(AOrigem);
+    SaidaPedido(true);
+    Edt_ItemOrigem->SetValue(0);
+    SaidaItem(true);
+    nedtPedDestino->SetValue(ADestino);
+    SaidaPedido(false);
+    Show();
+    Hide();
+    Move(true, true);
+}
+
 // ---- the module's entries: the e-document frame's and the returns wizard's
 
 namespace {
@@ -477,6 +492,11 @@ public:
         janela->nedtPedOrigem->SetValue(origem);
         janela->nedtPedDestino->SetValue(destino);
         janela->ShowModal();
+    }
+    void TransfereTodasDevolucao(ui::Component* dono, double origem, double destino) override {
+        if (origem == 0 || destino == 0) return;
+        Janela janela(dono);
+        janela->TransfereTodasDevolucao(origem, destino);
     }
 
 private:

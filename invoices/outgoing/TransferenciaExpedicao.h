@@ -32,6 +32,8 @@ public:
     // Moves every box back to the origin; false (after the message) while a composite or
     // similar transfer's destination still holds boxes.
     bool DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino);
+    // The full return's entry: every box of the origin order moved to the destination's items.
+    void TransfereTodasDevolucao(double AOrigem, double ADestino);
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);

@@ -239,6 +239,43 @@ TEST_F(DigitacaoPedidoDevolucao, HeaderChecksRefuseByTheResolvedCodes) {
     }
 }
 
+// Enter on a species just typed adds the items only once the species has reached the header and
+// passed its check: one not the representative's is refused there and adds nothing.
+TEST_F(DigitacaoPedidoDevolucao, EnterOnATypedSpeciesChecksItBeforeAddingTheItems) {
+    Sql("INSERT INTO ORVEX_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (7649, 'BOLETO 21 DIAS', 'CO')");
+    Sql("INSERT INTO ORVEX_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA) VALUES (7633, 7649)");
+    struct Caso {
+        const char* especie;
+        const char* mensagem;  // empty: the items are added
+    };
+    for (const Caso c : {Caso{"7635", "Essa Espécie de Pagamento não é desse Representante!"}, Caso{"7649", ""}}) {
+        SCOPED_TRACE(c.especie);
+        DevolveDoisProdutos();
+        Digita([&](TF_DevolucaoDigitacaoPedido& j) {
+            DigitaCabecalho(j);
+            ui::Dispatch::Type(*j.DBEdit11, c.especie);
+            if (*c.mensagem) pessoa.ExpectMessage(c.mensagem);
+            ui::Dispatch::Key(j, ui::VK_RETURN);
+            pessoa.Verify();
+            if (*c.mensagem) {
+                EXPECT_EQ(j.ActiveControl(), j.DBEdit11);
+                EXPECT_TRUE(j.b_adiciona->Enabled());
+                EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_VEN.ITEM_PEDIDO I, ORVEX_VEN.PEDIDO P"
+                                 " WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.CODIGO_CLIENTE = 7639"),
+                          0);
+                ui::Dispatch::Run(&j, [&] { j.MainTable->Cancel(); });
+                ASSERT_TRUE(ui::Dispatch::CloseWindow(j));
+            } else {
+                EXPECT_EQ(j.Q_Item_Pedido->RecordCount(), 2);
+                EXPECT_FALSE(j.b_adiciona->Enabled());
+                EXPECT_EQ(j.MainTable->FieldByName("DESCRICAO_ESPECIE_COBRANCA").AsString(), "BOLETO 21 DIAS");
+                ASSERT_TRUE(ui::Dispatch::Click(*j.B_Grava));
+            }
+        });
+        Sql("DELETE FROM ORVEX_VEN.PEDIDO WHERE CODIGO_CLIENTE = 7639");
+    }
+}
+
 TEST_F(DigitacaoPedidoDevolucao, ANewerHistoryRowLiftsAnOlderBlock) {
     Sql("INSERT INTO ORVEX_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO)"
         " VALUES (7646, 7639, TO_DATE('20/12/2026', 'DD/MM/YYYY'), 'B')");
@@ -286,6 +323,37 @@ TEST_F(DigitacaoPedidoDevolucao, CompositionReplacesTheItemByItsComponentsInItsU
         pessoa.ExpectMessageContaining("valor unitário zerado", ui::mrYes);
         ASSERT_TRUE(ui::Dispatch::CloseWindow(j));
     });
+}
+
+// With the price list on, the item's bound is the list's minimum for the product (10.004 here):
+// 9.99 is refused with the bound in two decimals, 10.00 is saved with the list's minimum, as its
+// table price too, and the list's negotiated weight.
+TEST_F(DigitacaoPedidoDevolucao, WithThePriceListAnItemTakesTheListsMinimum) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET UTILIZA_TABELA_PRECO = 1");
+    Sql("UPDATE ORVEX_VEN.ITEM_PRECO SET PRECO_MINIMO = 10.004, PESO_MINIMO_NEGOCIADO = 30"
+        " WHERE CODIGO_TABELA_PRECO = 7636 AND SEQUENCIAL_PRODUTO = 7632");
+    DevolveDoisProdutos();
+    auto gravado = [&](const char* coluna) {
+        return Numero(std::string("SELECT ") + coluna + " FROM ORVEX_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 7632"
+                      " AND SEQUENCIAL_PEDIDO = " + std::to_string(static_cast<long long>(assistente->pedido())));
+    };
+    Digita([&](TF_DevolucaoDigitacaoPedido& j) {
+        DigitaCabecalho(j);
+        ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
+        NoItem(j, 7632);
+        pessoa.ExpectMessage("Valor unitário não pode ser menor que 10,00 !");
+        GravaItem(j, "VALOR_UNITARIO", 9.99);
+        EXPECT_DOUBLE_EQ(gravado("VALOR_UNITARIO"), 18.9);
+        j.Q_Item_Pedido->Cancel();
+        NoItem(j, 7632);
+        GravaItem(j, "VALOR_UNITARIO", 10);
+        ASSERT_TRUE(ui::Dispatch::Click(*j.B_Grava));
+    });
+    pessoa.Verify();
+    EXPECT_DOUBLE_EQ(gravado("VALOR_UNITARIO"), 10);
+    EXPECT_DOUBLE_EQ(gravado("VALOR_UNITARIO_TABELA"), 10.004);
+    EXPECT_DOUBLE_EQ(gravado("VALOR_UNITARIO_MINIMO"), 10.004);
+    EXPECT_DOUBLE_EQ(gravado("PESO_MINIMO_NEGOCIADO"), 30);
 }
 
 TEST_F(DigitacaoPedidoDevolucao, ReBillingKeepsTheReturnedTablePriceThroughEveryPost) {

@@ -8,6 +8,7 @@
 
 #include "framework/ORVEX.h"
 #include "invoices/outgoing/DevolucaoExportacaoManual.h"
+#include "invoices/outgoing/ExportacaoProdutosExpedidos.h"
 #include "invoices/outgoing/TransferenciaCaixas.h"
 #include "invoices/outgoing/TransferenciaExpedicao.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
@@ -204,6 +205,20 @@ TEST(TransferenciaExpedicaoJanela, TheCancellationMovesEveryBoxWithoutAskingAndT
     t.pessoa.Verify();
     for (double rotulo : {976501.0, 976503.0, 976505.0}) EXPECT_EQ(t.Onde(rotulo), "7650") << rotulo;
     EXPECT_EQ(t.Registros(), 0);
+}
+
+// A full return moves every box of the returned order by itself: no window to work in, only the
+// transfer's own question, and a billed origin is accepted.
+TEST(TransferenciaExpedicaoJanela, AFullReturnMovesEveryBoxAfterTheQuestionAlone) {
+    TransferenciaCaixas t;
+    t.Sql("UPDATE ORVEX_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 7650");
+    t.pessoa.ExpectMessage("Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?",
+                           ui::mrYes);
+    notas_saida::TransferenciaDevolucao().TransfereTodasDevolucao(nullptr, 7650, 7651);
+    t.pessoa.Verify();
+    for (double rotulo : {976501.0, 976502.0, 976503.0, 976504.0, 976505.0}) EXPECT_EQ(t.Onde(rotulo), "7651") << rotulo;
+    EXPECT_EQ(t.Registros("SEQUENCIAL_PEDIDO_ORIGEM = 7650 AND SEQUENCIAL_PEDIDO_DESTINO = 7651"), 5);
+    EXPECT_EQ(F_ExportacaoProdutosExpedidos, nullptr);
 }
 
 TEST(TransferenciaExpedicaoJanela, TheClerkMovesTheSelectedBoxAfterTheQuestion) {

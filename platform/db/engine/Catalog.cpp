@@ -1,5 +1,10 @@
 #include "platform/db/engine/Catalog.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/Errors.h"
 #include "platform/db/engine/Tokenizer.h"
 
 namespace db::engine {
@@ -20,7 +25,60 @@ auto FindDotted(const Map& map, std::string_view dottedName) -> decltype(map.beg
     return map.end();
 }
 
+void AppendJsonText(std::string& out, const std::string& text) {
+    out += '"';
+    for (unsigned char ch : text) {
+        if (ch == '"' || ch == '\\') out += '\\', out += static_cast<char>(ch);
+        else if (ch < 0x20) out += fmt::format("\\u{:04x}", ch);
+        else out += static_cast<char>(ch);
+    }
+    out += '"';
+}
+
+void AppendJsonNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) throw core::DatabaseError(1426, "ORA-01426: numeric overflow");
+    out += fmt::format("{}", value);
+}
+
 }  // namespace
+
+std::string RowsText(const RoutineRows& rows) {
+    std::string out = "[";
+    for (size_t r = 0; r < rows.size(); ++r) {
+        out += r ? ",[" : "[";
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            if (c) out += ',';
+            const core::Variant& v = rows[r][c];
+            switch (v.Type()) {
+                case core::VarType::Null: out += "null"; break;
+                case core::VarType::Boolean: out += v.AsBoolean() ? "1" : "0"; break;
+                case core::VarType::Int64: out += std::to_string(v.IntRef()); break;
+                case core::VarType::Double: AppendJsonNumber(out, v.DoubleRef()); break;
+                case core::VarType::DateTime: AppendJsonNumber(out, v.DateRef().Value()); break;
+                case core::VarType::String:
+                    if (v.StringRef().empty()) out += "null";  // '' is Null, as everywhere in the server
+                    else AppendJsonText(out, v.StringRef());
+                    break;
+                default: throw core::DatabaseError(932, "ORA-00932: inconsistent datatypes: a row routine gave a BLOB");
+            }
+        }
+        out += ']';
+    }
+    return out + "]";
+}
+
+Routine RowsRoutine(std::string name, std::vector<RoutineParam> params,
+                    std::vector<std::pair<std::string, db::FieldType>> columns,
+                    std::function<RoutineRows(CallContext&)> body) {
+    Routine r;
+    r.name = UpperAscii(name);
+    r.params = std::move(params);
+    r.rowColumns = std::move(columns);
+    r.resultType = db::FieldType::String;
+    r.effect = Routine::Effect::ReadsOnly;
+    r.body = [body = std::move(body)](CallContext& ctx) { return core::Variant(RowsText(body(ctx))); };
+    return r;
+}
 
 bool Catalog::HasPrefix(std::string_view prefix) const {
     std::string key = UpperAscii(prefix);

@@ -44,7 +44,18 @@ struct Routine {
     enum class Effect { ByKind, ReadsOnly, Writes };
     Effect effect = Effect::ByKind;
     bool Writes() const { return effect == Effect::Writes || (effect == Effect::ByKind && !isFunction); }
+    // A routine answering rows, selected as TABLE(pkg.fn(...)) in FROM: its columns (upper-case)
+    // and their types; its body gives the rows as RowsText does. Empty for every other routine.
+    std::vector<std::pair<std::string, db::FieldType>> rowColumns;
 };
+
+using RoutineRows = std::vector<std::vector<core::Variant>>;
+// A routine answering rows: the body's rows travel as the text of a JSON array of arrays, one
+// value per column (dates as day numbers), which each engine's statement reads back into columns.
+Routine RowsRoutine(std::string name, std::vector<RoutineParam> params,
+                    std::vector<std::pair<std::string, db::FieldType>> columns,
+                    std::function<RoutineRows(CallContext&)> body);
+std::string RowsText(const RoutineRows& rows);
 
 // The server catalog: routines and package variables by dotted name.
 class Catalog {

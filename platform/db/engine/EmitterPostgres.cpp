@@ -167,4 +167,17 @@ Em PostgresEmitter::RoutineCall(const Routine& r, const std::vector<Em>& args) {
     }
 }
 
+// Null until the front has computed the call (ora_call): no rows on that first run.
+std::string PostgresEmitter::RowsOfCall(const std::string& call, const std::vector<OutColumn>& cols) {
+    std::string list;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const std::string cell = fmt::format("(\"__e\".value ->> {})", i);
+        std::string typed = cell;
+        if (cols[i].type.vt == VT::Number) typed += "::numeric";
+        else if (cols[i].type.vt == VT::Date) typed += "::double precision";
+        list += (i ? ", " : "") + typed + " AS " + QuoteIdent(cols[i].name);
+    }
+    return "SELECT " + list + " FROM json_array_elements((" + call + ")::json) AS \"__e\"(value)";
+}
+
 }  // namespace db::engine::sql

@@ -28,6 +28,7 @@ protected:
     std::string ListJoin() const override { return " CROSS JOIN "; }
     std::string SequenceSql(bool next, const std::string& schema, const std::string& name) const override;
     Em RoutineCall(const Routine& r, const std::vector<Em>& args) override;
+    std::string RowsOfCall(const std::string& call, const std::vector<OutColumn>& cols) override;
     // a number as the SQLite concatenation writes it (no text[] argument takes a numeric)
     std::string CatPart(const Em& v) override {
         return v.t.vt == VT::Number ? "ora_txt(" + v.sql + ")" : SqliteEmitter::CatPart(v);

@@ -100,6 +100,11 @@ void SqliteEmitter::AddSources(const TableRef& r, Scope& sc, size_t item) {
             s.alias = t.alias;
             s.emitAlias = t.alias.empty() ? "" : QuoteIdent(t.alias);
             s.known = false;  // filled when the subquery is emitted
+        } else if (t.rows) {
+            s.alias = t.alias;
+            s.emitAlias = QuoteIdent(t.alias.empty() ? fmt::format("__r{}", sc.sources.size()) : t.alias);
+            for (const auto& [name, type] : RowsRoutineOf(*t.rows).rowColumns)
+                s.cols.push_back(OutColumn{name, TypeOfField(type)});
         } else {
             s = TableSource(t.name, t.alias);
         }
@@ -131,6 +136,12 @@ std::string SqliteEmitter::EmitPrimary(TableRef& r, Scope& sc, Scope* subParent,
         return sql + (src ? " AS " + src->emitAlias : "");
     }
     if (!src) OraFail(942, "table or view does not exist");
+    if (r.rows) {
+        isDualOnly = false;
+        std::vector<Em> args;
+        for (auto& a : r.rows->a) args.push_back(E(*a, sc));
+        return "(" + RowsOfCall(RoutineCall(RowsRoutineOf(*r.rows), args).sql, src->cols) + ") AS " + src->emitAlias;
+    }
     if (!src->isDual) isDualOnly = false;
     if (!src->table) return QuoteIdent(r.name.back()) + " AS " + src->emitAlias;  // a WITH name
     return src->table->sqlRef + " AS " + src->emitAlias;
@@ -700,6 +711,22 @@ Em SqliteEmitter::Func(Expr& e, Scope& sc) {
     std::vector<Em> args;
     for (auto& a : e.a) args.push_back(E(*a, sc));
     return RoutineCall(*r, args);
+}
+
+const Routine& SqliteEmitter::RowsRoutineOf(const Expr& call) const {
+    std::string full;
+    for (size_t i = 0; i < call.parts.size(); ++i) full += (i ? "." : "") + call.parts[i];
+    const Routine* r = catalog_.Find(full);
+    if (!r) OraFail(904, "\"" + full + "\": invalid identifier");
+    if (r->rowColumns.empty()) OraFail(22905, "cannot access rows from a non-nested table item");
+    return *r;
+}
+
+std::string SqliteEmitter::RowsOfCall(const std::string& call, const std::vector<OutColumn>& cols) {
+    std::string list;
+    for (size_t i = 0; i < cols.size(); ++i)
+        list += fmt::format("{}json_extract(value, '$[{}]') AS {}", i ? ", " : "", i, QuoteIdent(cols[i].name));
+    return "SELECT " + list + " FROM json_each(" + call + ")";
 }
 
 Em SqliteEmitter::RoutineCall(const Routine& r, const std::vector<Em>& args) {

@@ -57,6 +57,9 @@ protected:
     virtual Em CastSql(const Em& v, const ColType& t);
     // A server routine called inside the statement, with its arguments.
     virtual Em RoutineCall(const Routine& r, const std::vector<Em>& args);
+    // The rows of a routine answering rows (the text of its call) as a query of its columns.
+    virtual std::string RowsOfCall(const std::string& call, const std::vector<OutColumn>& cols);
+    const Routine& RowsRoutineOf(const Expr& call) const;
 
     std::string EmitCore(SelectCore& c, Scope* parent, std::vector<OutColumn>* out, const std::vector<ColType>* targets,
                          std::vector<OrderItem>* orderBy, bool inCompound);

@@ -182,6 +182,11 @@ void Parser::ParseTablePrimary(TableRef& r) {
         if (!StartsQuery() && !Op("(")) OraFail(903, "invalid table name");
         r.sub = ParseQuery();
         ExpectOp(")");
+    } else if (Word("TABLE") && Peek().IsOp("(")) {
+        p_ += 2;
+        r.rows = ParseExpr();
+        if (r.rows->k != EK::Func) OraFail(22905, "cannot access rows from a non-nested table item");
+        ExpectOp(")");
     } else {
         if (!IsName()) OraFail(903, "invalid table name");
         r.name.push_back(TakeName());

@@ -77,6 +77,7 @@ struct Join {
 struct TableRef {
     std::vector<std::string> name;  // [schema,] table
     QueryP sub;
+    ExprP rows;  // TABLE(pkg.fn(...)): the call of a routine answering rows
     std::string alias;
     std::vector<Join> joins;
 };

@@ -80,6 +80,25 @@ void RegisterRoutines(Catalog& catalog) {
         if (c.args[0].AsFloat() > 3) throw core::DatabaseError(20001, "ORA-20001: acima de tres");
         return c.args[0];
     });
+    // rows 1..P_N of a name, a price and a day; the total of the client's orders in the first
+    catalog.Register(RowsRoutine(
+        "DIALETO.PKG_T.PARCELAS", {in("P_N"), in("P_NOME"), in("P_DIA")},
+        {{"N", db::FieldType::Integer}, {"NOME", db::FieldType::String}, {"VALOR", db::FieldType::Float},
+         {"DIA", db::FieldType::Date}},
+        [](CallContext& c) {
+            if (c.args[0].AsFloat() > 9) throw core::DatabaseError(20002, "ORA-20002: parcelas demais");
+            RoutineRows rows;
+            for (int64_t i = 1; i <= static_cast<int64_t>(c.args[0].AsFloat()); ++i) {
+                core::Variant dia = c.args[2].IsNull() ? core::Variant() : core::Variant(core::DateTime(c.args[2].AsFloat() + i));
+                rows.push_back({core::Variant(i), core::Variant(c.args[1].AsString() + std::to_string(i)),
+                                core::Variant(10.004 * static_cast<double>(i)), dia});
+            }
+            if (!rows.empty()) {
+                BindList binds{{"ID", core::Variant(int64_t{1})}};
+                rows[0][2] = c.session.Execute("SELECT SUM(VALOR) FROM PEDIDO WHERE CLIENTE = :ID", binds).rows[0][0];
+            }
+            return rows;
+        }));
 }
 
 // The server's translation front over one storage engine, with one schema and one session.
@@ -348,6 +367,22 @@ const std::vector<DialectCase>& Cases() {
         {"RoutineWithTooManyArguments", {"SELECT PKG_T.UM(1) FROM DUAL"}, "", 6553},
         {"RoutineUnknown", {"SELECT PKG_T.NENHUMA(ID) FROM CLIENTE"}, "", 904},
         {"RoutineFailing", {"SELECT PKG_T.FALHA(ID) FROM CLIENTE ORDER BY ID"}, "", 20001},
+        // a routine answering rows, selected as a table
+        {"RowsOfARoutine", {"SELECT * FROM TABLE(PKG_T.PARCELAS(3, 'p', DATE '2024-01-01'))"},
+         "1|p1|350.5|45293; 2|p2|20.008|45294; 3|p3|30.012|45295"},
+        {"RowsOfARoutineOfBindsJoined",
+         {"SELECT C.NOME, T.NOME, T.VALOR * 2, T.DIA FROM CLIENTE C, TABLE(PKG_T.PARCELAS(:N, :NOME, :DIA)) T "
+          "WHERE C.ID = T.N AND T.N > 1 ORDER BY C.ID"},
+         "bruno|Zé \"x\"\\2|40.016|NULL", 0,
+         {{"N", core::Variant(int64_t{2})}, {"NOME", core::Variant("Zé \"x\"\\")}, {"DIA", core::Variant()}}},
+        {"RowsOfARoutineCountedAndFiltered",
+         {"SELECT COUNT(*), MAX(P.DIA) - DATE '2024-01-01' FROM TABLE(PKG_T.PARCELAS(4, 'q', DATE '2024-01-01')) P "
+          "WHERE P.VALOR < 40"},
+         "2|3"},
+        {"RowsOfARoutineNone", {"SELECT N FROM TABLE(PKG_T.PARCELAS(0, 'p', NULL))"}, ""},
+        {"RowsOfARoutineFailing", {"SELECT N FROM TABLE(PKG_T.PARCELAS(10, 'p', NULL))"}, "", 20002},
+        {"RowsOfARoutineGivingOneValue", {"SELECT * FROM TABLE(PKG_T.DOBRO(2))"}, "", 22905},
+        {"RowsOfNoRoutine", {"SELECT * FROM TABLE(PKG_T.NENHUMA(2))"}, "", 904},
         // dates formatted inside a derived table, as the modules' grids wrap their queries
         {"DateFormattedInADerivedTable",
          {"SELECT D FROM (SELECT NUM, TO_CHAR(EMISSAO, 'DD/MM/YYYY HH24:MI:SS') D FROM PEDIDO) WHERE NUM = 13"},
