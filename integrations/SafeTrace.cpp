@@ -1,6 +1,5 @@
 #include "integrations/SafeTrace.h"
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -401,22 +400,33 @@ void Executa(const std::string& sql, const std::vector<std::pair<const char*, co
     q->ExecSQL();
 }
 
+// A stored record: its table, id column and sequence, and the column it is found by.
+struct TabelaRegistro {
+    const char* tabela;
+    const char* id;
+    const char* sequencia;
+    const char* chave;
+};
+const TabelaRegistro kRegistroRomaneio{"ORVEX_VEN.SAFETRACE", "ID_SAFETRACE", "ORVEX_VEN.SQ_SAFETRACE",
+                                       "SEQUENCIAL_ROMANEIO"};
+const TabelaRegistro kRegistroPedido{"ORVEX_VEN.SAFETRACE_PEDIDO", "ID_SAFETRACE_PEDIDO", "ORVEX_VEN.SQ_SAFETRACE_PEDIDO",
+                                     "SEQUENCIAL_PEDIDO"};
+
 // Updates the row of the key, or inserts it when there is none.
-void GravaRegistro(const char* tabela, const char* chave, const char* sequencia, const core::Variant& valorChave,
-                   const std::string& xml) {
-    const std::string t = tabela;
-    auto existe = Consulta("SELECT COUNT(*) FROM " + t + " WHERE " + chave + " = :chave");
+void GravaRegistro(const TabelaRegistro& t, const core::Variant& valorChave, const std::string& xml) {
+    const std::string tabela = t.tabela, chave = t.chave;
+    auto existe = Consulta("SELECT COUNT(*) FROM " + tabela + " WHERE " + chave + " = :chave");
     if (valorChave.Type() == core::VarType::String) existe->ParamByName("chave").SetAsString(valorChave.AsString());
     else existe->ParamByName("chave").SetAsFloat(valorChave.AsFloat());
     existe->Open();
     if (existe->Fields(0).AsInteger() > 0)
-        Executa("UPDATE " + t + " SET XML_REMESSA = :xml, DATA_GERACAO = SYSDATE, USUARIO_GERACAO = USER WHERE " +
+        Executa("UPDATE " + tabela + " SET XML_REMESSA = :xml, DATA_GERACAO = SYSDATE, USUARIO_GERACAO = USER WHERE " +
                     chave + " = :chave",
                 {{"xml", core::Variant(xml)}, {"chave", valorChave}});
     else
-        Executa("INSERT INTO " + t + " (" + std::string(chave == std::string("SEQUENCIAL_ROMANEIO") ? "ID_SAFETRACE" : "ID_SAFETRACE_PEDIDO") +
-                    ", " + chave + ", XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL) VALUES (" +
-                    sequencia + ".NEXTVAL, :chave, :xml, SYSDATE, USER, 'E', 0)",
+        Executa("INSERT INTO " + tabela + " (" + t.id + ", " + chave +
+                    ", XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL) VALUES (" + t.sequencia +
+                    ".NEXTVAL, :chave, :xml, SYSDATE, USER, 'E', 0)",
                 {{"chave", valorChave}, {"xml", core::Variant(xml)}});
 }
 
@@ -429,15 +439,14 @@ void GravaXMLSafeTrace(const TRemotable& romaneio, double sequencialRomaneio) {
                               e.what());
     }
     try {
-        GravaRegistro("ORVEX_VEN.SAFETRACE", "SEQUENCIAL_ROMANEIO", "ORVEX_VEN.SQ_SAFETRACE",
-                      core::Variant(sequencialRomaneio), xml);
+        GravaRegistro(kRegistroRomaneio, core::Variant(sequencialRomaneio), xml);
         const Value& pedidos = romaneio.Get("pedidos");
         for (const auto& item : pedidos.items) {
             if (!item.object) continue;
             std::string xmlPedido;
             GeraXMLSafeTrace(*item.object, xmlPedido);
-            GravaRegistro("ORVEX_VEN.SAFETRACE_PEDIDO", "SEQUENCIAL_PEDIDO", "ORVEX_VEN.SQ_SAFETRACE_PEDIDO",
-                          core::Variant(item.object->Get("numeroPedido").text), xmlPedido);
+            // the order number goes as text
+            GravaRegistro(kRegistroPedido, core::Variant(item.object->Get("numeroPedido").text), xmlPedido);
         }
     } catch (const std::exception& e) {
         throw core::Exception(std::string("Erro na gravação do XML de Integração Safe Trace ") + e.what());
