@@ -281,6 +281,42 @@ TEST_F(SafeTraceTest, AMissingParameterStopsBeforeAnythingIsWritten) {
     EXPECT_EQ(servico.RequestCount(), 0u);
 }
 
+// Box 868200001 was boned by table 8680 from a cut that table 8690 had boned from quarter 8691:
+// its entry names the earlier boning, not the table that made the box.
+TEST_F(SafeTraceTest, ABoxBonedTwiceTakesItsEntryFromTheEarlierBoning) {
+    for (const char* sql : {
+             "INSERT INTO ORVEX_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, ID_FAMILIA) VALUES (8690, 1, 8650)",
+             "INSERT INTO ORVEX_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP) VALUES (8690, 8690)",
+             "INSERT INTO ORVEX_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_ORDEM_PRODUCAO) VALUES (8690, 8690)",
+             "INSERT INTO ORVEX_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF) VALUES (8691, 1234)",
+             "INSERT INTO ORVEX_PCP.QUARTEIO (ID_QUARTEIO, ID_LOTE_ENTRADA, ID_REGISTRO_ABATE, BANDA) VALUES (8691, 8691, 8650, '2')",
+             "INSERT INTO ORVEX_PCP.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, DATA_MOVIMENTO)"
+             " VALUES (8690, 8690, 8691, TO_DATE('17/12/2026 08:00', 'DD/MM/YYYY HH24:MI'))",
+             "INSERT INTO ORVEX_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_TABELA_PCP, CODIGO_SIF) VALUES (8692, 8690, 1234)",
+             "INSERT INTO ORVEX_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, ID_FAMILIA) VALUES (8680, 1, 8650)",
+             "INSERT INTO ORVEX_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP) VALUES (8680, 8680)",
+             "INSERT INTO ORVEX_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_ORDEM_PRODUCAO) VALUES (8680, 8680)",
+             "INSERT INTO ORVEX_PCP.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, DATA_MOVIMENTO)"
+             " VALUES (8680, 8680, 8692, TO_DATE('18/12/2026 07:30', 'DD/MM/YYYY HH24:MI'))",
+             "INSERT INTO ORVEX_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_TABELA_PCP, PESO, CODIGO_SIF, NUMERO_CAIXA)"
+             " VALUES (8682, 8680, 12.5, 1234, 868200001)",
+             "INSERT INTO ORVEX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA, PESO)"
+             " VALUES (8680, 8650, 8682, 12.5)"})
+        Sql(sql);
+    const std::string xml = RegistroDoPedido(*safetrace::CriaRomaneioSafeTrace(kPedido, kRomaneio));
+    EXPECT_NE(xml.find("<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>8690</numeroPedido>"
+                       "<dataAbate>2026-12-16 06:30:00 UTC</dataAbate><loteAbate>12</loteAbate>"
+                       "<sequencialAbateLote>301</sequencialAbateLote><sexo>M</sexo><idBanda>2</idBanda>"
+                       "<qtdeDentes>4</qtdeDentes><acabamento>Gordura mediana</acabamento>"
+                       "<pesoCarcacaQuente>137.400</pesoCarcacaQuente><dataDesossa>2026-12-17 08:00:00 UTC</dataDesossa>"
+                       "<loteDesossa>8690</loteDesossa>"),
+              std::string::npos)
+        << xml;
+    EXPECT_EQ(xml.find("<numeroPedido>8680</numeroPedido>"), std::string::npos) << xml;
+    EXPECT_EQ(Ocorrencias(xml, "<entrada>"), 2u) << xml;
+    EXPECT_EQ(Ocorrencias(xml, "<caixa>"), 4u);
+}
+
 // The demo with the unit's database reached through the link MASTER.
 class SafeTraceCentral : public SafeTraceTest {
 protected:
