@@ -359,9 +359,9 @@ std::string CaminhoBibliotecaSafeTrace() { return os::ProgramFolder() + os::Libr
 
 }  // namespace safetrace
 
-namespace {
+namespace safetrace {
 
-using namespace safetrace;
+namespace {
 
 struct ParametrosSafeTrace {
     bool integra = false;
@@ -592,7 +592,10 @@ bool ContemFalha(const std::string& resposta) {
 
 }  // namespace
 
+}  // namespace safetrace
+
 void EnviaRomaneioSafeTrace(std::string& XML, bool Grava, double CodigoEmpresa, double SequencialRomaneio) {
+    using namespace safetrace;
     ParametrosSafeTrace p = LeParametros(CodigoEmpresa);
     if (!p.integra) return;
     if (p.url.empty()) throw core::Exception("URL do webservice não está parametrizado!");
