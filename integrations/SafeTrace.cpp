@@ -288,18 +288,17 @@ void Elemento(std::string& xml, const std::string& nome, const std::string& cont
     xml += "<" + nome + ">" + conteudo + "</" + nome + ">";
 }
 
+void Membros(const TRemotable& objeto, std::string& xml);
 void SerializaObjetoSafeTrace(const TRemotable& objeto, std::string& xml);
 
+// A member as its element: objects by their members, arrays by one element per item.
 void SerializaValor(const std::string& nome, const Value& v, std::string& xml) {
     switch (v.kind) {
     case ValueKind::Int:
     case ValueKind::Long: Elemento(xml, nome, std::to_string(v.integer)); break;
     case ValueKind::Object: {
         std::string dentro;
-        if (v.object) {
-            const auto& info = v.object->Info();
-            for (const auto& prop : info.props) SerializaValor(prop.name, v.object->Get(prop.name), dentro);
-        }
+        if (v.object) Membros(*v.object, dentro);
         Elemento(xml, nome, dentro);
         break;
     }
@@ -314,9 +313,13 @@ void SerializaValor(const std::string& nome, const Value& v, std::string& xml) {
     }
 }
 
+void Membros(const TRemotable& objeto, std::string& xml) {
+    for (const auto& prop : objeto.Info().props) SerializaValor(prop.name, objeto.Get(prop.name), xml);
+}
+
 void SerializaObjetoSafeTrace(const TRemotable& objeto, std::string& xml) {
     std::string dentro;
-    for (const auto& prop : objeto.Info().props) SerializaValor(prop.name, objeto.Get(prop.name), dentro);
+    Membros(objeto, dentro);
     Elemento(xml, objeto.ClassName(), dentro);
 }
 
