@@ -1,6 +1,7 @@
 // A registry query answered from the one-day cache (targets under 20 ms) and a webhook post
 // with its log rows against the loopback service (under 100 ms), on a demo server with the
-// cattlebill module's session; the SOAP units' registration and the modules' load.
+// cattlebill module's session; the SOAP units' registration and the modules' load; the
+// traceability record of a large order.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
@@ -10,7 +11,9 @@
 #include "fakes/WebhookFake.h"
 #include "framework/Modulo.h"
 #include "integrations/SEFAZ.h"
+#include "integrations/SafeTrace.h"
 #include "integrations/WebhooksAPIConn.h"
+#include "platform/net/Soap.h"
 #include "integrations/soap/UnidadesSoap.h"
 #include "platform/net/SoapUnit.h"
 #include "platform/ui/Application.h"
@@ -94,6 +97,28 @@ void BM_CarregaModuloComContratos(benchmark::State& state, const char* modulo) {
 BENCHMARK_CAPTURE(BM_CarregaModuloComContratos, cattlebill, "cattlebill")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CarregaModuloComContratos, bankdesk, "bankdesk")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CarregaModuloComContratos, buyparams, "buyparams")->Unit(benchmark::kMillisecond);
+
+// The traceability record of an order of 2,000 boxes of one boning (target under 1 s): the boxes,
+// their entries, the objects and the record text.
+void BM_RegistroSafeTrace2000Caixas(benchmark::State& state) {
+    Ambiente a;
+    EscopoModulo escopo;
+    a.host.session->Execute(
+        "DECLARE n NUMBER := 0; BEGIN WHILE n < 2000 LOOP n := n + 1;"
+        " INSERT INTO ORVEX_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_TABELA_PCP, PESO, CODIGO_SIF, NUMERO_CAIXA,"
+        "   DATA_PRODUCAO, DATA_ABATE, ID_PALLET_EXPEDICAO) VALUES (900000 + n, 8650, 18 + n / 1000, 1763,"
+        "   870000000 + n, SYSDATE, SYSDATE - 1, 8660);"
+        " INSERT INTO ORVEX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA, PESO)"
+        "   VALUES (900000 + n, 8650, 900000 + n, 18 + n / 1000);"
+        " END LOOP; END;");
+    for (auto _ : state) {
+        auto romaneio = safetrace::CriaRomaneioSafeTrace(8650, 8650);
+        std::string xml;
+        safetrace::GeraXMLSafeTrace(*romaneio, xml);
+        if (xml.find("<idCaixa>870002000</idCaixa>") == std::string::npos) state.SkipWithError("boxes missing");
+    }
+}
+BENCHMARK(BM_RegistroSafeTrace2000Caixas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -219,7 +219,7 @@ void TF_eDoc::enviarXmlSafeTrace() {
         exibirLog("Iniciando o envio do XML da Safe Trace... Romaneio: " + romaneio, TCorLogEDoc::Preto);
         try {
             std::string xml;
-            EnviaRomaneioSafeTrace(xml, 1, romaneios->Fields(0).AsFloat(), empresa);
+            EnviaRomaneioSafeTrace(xml, true, empresa, romaneios->Fields(0).AsFloat());
             exibirLog("Envio do XML Concluído!", TCorLogEDoc::Verde);
         } catch (const std::exception& e) {
             exibirLog(e.what(), TCorLogEDoc::Vermelho);

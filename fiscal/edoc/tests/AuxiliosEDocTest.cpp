@@ -151,6 +151,8 @@ TEST_F(AuxiliosEDoc, TheCommitmentTermWithoutItsDocumentWarns) {
 // Only the romaneios of billed invoices of customers active in the traceability service.
 TEST_F(AuxiliosEDoc, TheTraceabilityRunTakesEachRomaneioOfBilledNotesOfActiveCustomers) {
     Sql("UPDATE ORVEX_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1 WHERE CODIGO_CLIENTE IN (7101, 7362)");
+    // which romaneios go, not their delivery: the company sends nothing itself
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0");
     std::string log;
     AbreRomaneio(
         [&](TF_eDoc& j) {
