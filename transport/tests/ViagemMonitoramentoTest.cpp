@@ -29,6 +29,8 @@ protected:
     // the returned log is what the hook wrote.
     std::string Roda(bool envio, int romaneio = 8600) {
         std::string log;
+        delete janela;
+        janela = nullptr;
         AbreRomaneio(
             [&](TF_eDoc& j) {
                 LimpaClausulaIn(1);
@@ -91,26 +93,28 @@ TEST_F(ViagemMonitoramentoTest, OnlyMonitoredRomaneiosWithoutPendingNotesAreSent
         const std::string log = Roda(c.envio);
         EXPECT_EQ(rastreamento.RequestCount(), c.chama ? 1u : 0u) << c.nome;
         EXPECT_EQ(Status(), c.statusDepois) << c.nome;
-        if (!c.chama) EXPECT_EQ(log, "") << c.nome << ": nothing is logged";
+        if (!c.chama) {
+            EXPECT_EQ(log, "") << c.nome << ": nothing is logged";
+        }
     }
 }
 
 TEST_F(ViagemMonitoramentoTest, TheLogTellsEachStepAndATransshipmentGoesAsItsMaster) {
-    EXPECT_EQ(Roda(true), "\nIniciando o envio do XML da Viagem... Romaneio: 8600\nEnvio do XML Concluído!\n"
-                          "4711 - Viagem importada\n");
-    EXPECT_EQ(Roda(true, 8602), "\nIniciando o envio do XML da Viagem... Romaneio: 8601\nEnvio do XML Concluído!\n"
-                                "4711 - Viagem importada\n");
+    EXPECT_EQ(Roda(true), "Iniciando o envio do XML da Viagem... Romaneio: 8600\r\nEnvio do XML Concluído!\r\n"
+                          "4711 - Viagem importada");
+    EXPECT_EQ(Roda(true, 8602), "Iniciando o envio do XML da Viagem... Romaneio: 8601\r\nEnvio do XML Concluído!\r\n"
+                                "4711 - Viagem importada");
     EXPECT_EQ(fakes::RastreamentoFake::Elemento(rastreamento.Requests().back(), "Identificador"), "8601");
     EXPECT_EQ(Status(8601), "A");
 
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 8600");
-    EXPECT_EQ(Roda(false), "\nIniciando o cancelamento da Integração da Viagem...\n"
-                           "Integração Viagem Cancelada! 12 - Viagem cancelada\n12 - Viagem cancelada\n");
+    EXPECT_EQ(Roda(false), "Iniciando o cancelamento da Integração da Viagem...\r\n"
+                           "Integração Viagem Cancelada! 12 - Viagem cancelada\r\n12 - Viagem cancelada");
 
     Sql("UPDATE ORVEX_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'P' WHERE SEQUENCIAL_ROMANEIO = 8600");
     Sql("UPDATE ORVEX_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = 8600");
     rastreamento.Responde("ImportarViagem", 0, "Motorista sem cadastro");
-    EXPECT_EQ(Roda(true), "\nIniciando o envio do XML da Viagem... Romaneio: 8600\nErro: 0 - Motorista sem cadastro\n");
+    EXPECT_EQ(Roda(true), "Iniciando o envio do XML da Viagem... Romaneio: 8600\r\nErro: 0 - Motorista sem cadastro");
 }
 
 }  // namespace
