@@ -56,11 +56,13 @@ RastreamentoFake::RastreamentoFake(std::string usuario, std::string senha)
 void RastreamentoFake::Responde(const std::string& operacao, int id, std::string mensagem) {
     std::lock_guard lock(mutex_);
     (operacao == "CancelarViagem" ? cancelar_ : importar_) = Resposta{false, id, std::move(mensagem)};
+    if (operacao != "CancelarViagem") numera_ = false;
 }
 
 void RastreamentoFake::Falha(const std::string& operacao, std::string texto) {
     std::lock_guard lock(mutex_);
     (operacao == "CancelarViagem" ? cancelar_ : importar_) = Resposta{true, 0, std::move(texto)};
+    if (operacao != "CancelarViagem") numera_ = false;
 }
 
 std::string RastreamentoFake::Elemento(const RecordedRequest& request, const std::string& nome) {
@@ -91,6 +93,7 @@ ScriptedReply RastreamentoFake::Answer(const RecordedRequest& request) {
     {
         std::lock_guard lock(mutex_);
         r = operacao == "CancelarViagem" ? cancelar_ : importar_;
+        if (operacao != "CancelarViagem" && numera_) r.id = ++protocolo_;
     }
     if (r.falha) return Fault(r.texto);
     return Envelope(200, "<" + operacao + "Response xmlns=\"" + kNamespace + "\"><" + operacao + "Result><Id>" +

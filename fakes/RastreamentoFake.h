@@ -8,8 +8,9 @@ namespace fakes {
 
 // The fleet-tracking SOAP service (document style) under /SiviraFullWebService.asmx:
 // ImportarViagem and CancelarViagem answer their scripted Retorno (Id, Mensagem, and the
-// request's Identificador) or a SOAP Fault; a login or password other than the account's gets
-// a Fault. The recorded requests keep an empty Senha.
+// request's Identificador) or a SOAP Fault; until scripted, each trip gets the next protocol
+// from 70001 and each cancel succeeds. A login or password other than the account's gets a
+// Fault. The recorded requests keep an empty Senha.
 class RastreamentoFake : public LoopbackServer {
 public:
     RastreamentoFake(std::string usuario, std::string senha);
@@ -33,12 +34,14 @@ protected:
 private:
     struct Resposta {
         bool falha = false;
-        int id = 1;
+        int id = 0;  // 0: the next protocol
         std::string texto = "Viagem importada com sucesso";
     };
     std::string usuario_, senha_;
     mutable std::mutex mutex_;
     Resposta importar_, cancelar_{false, 1, "Viagem cancelada com sucesso"};
+    bool numera_ = true;
+    int protocolo_ = 70000;
 };
 
 }  // namespace fakes
