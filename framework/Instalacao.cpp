@@ -35,6 +35,7 @@ ConfiguracaoInstalacao Carrega() {
         if (chave == "sat_grupo") c.satGrupo = valor;
         if (chave == "sat_usuario") c.satUsuario = valor;
         if (chave == "sat_senha") c.satSenha = valor;
+        if (chave == "ravex_endereco") c.enderecoRavex = valor;
     }
     if (auto v = os::GetEnv("ORVEX_PAMCARD_NAMESPACE"); !v.empty()) c.namespacePamCard = v;
     if (auto v = os::GetEnv("ORVEX_TMS_NAMESPACE"); !v.empty()) c.namespaceCargas = v;
@@ -45,6 +46,7 @@ ConfiguracaoInstalacao Carrega() {
     for (auto [nome, campo] : {std::pair{"ORVEX_SAT_CNPJ", &c.satCnpj}, std::pair{"ORVEX_SAT_GRUPO", &c.satGrupo},
                                std::pair{"ORVEX_SAT_USUARIO", &c.satUsuario}, std::pair{"ORVEX_SAT_SENHA", &c.satSenha}})
         if (auto v = os::GetEnv(nome); !v.empty()) *campo = v;
+    if (auto v = os::GetEnv("ORVEX_RAVEX_ADDRESS"); !v.empty()) c.enderecoRavex = v;
     return c;
 }
 

@@ -23,6 +23,9 @@ struct ConfiguracaoInstalacao {
     std::string satGrupo = {};
     std::string satUsuario = {};
     std::string satSenha = {};
+    // The fleet-tracking service's own endpoint, for a client made without an address
+    // (ORVEX_RAVEX_ADDRESS, ravex_endereco=); empty: none.
+    std::string enderecoRavex = {};
 };
 
 // What the host handed over (DefineInstalacao); until then, loaded once: each value from the

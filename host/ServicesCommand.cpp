@@ -17,6 +17,7 @@
 #include "fakes/EDocFake.h"
 #include "fakes/CepFake.h"
 #include "fakes/MonitoramentoFake.h"
+#include "fakes/RastreamentoFake.h"
 #include "fakes/PlugBoletoFake.h"
 #include "fakes/SatFake.h"
 #include "fakes/SmtpFake.h"
@@ -136,6 +137,11 @@ int Services(const std::vector<std::string>& args) {
                                    {"postal-codes", &cep},  {"slips", &boletos}};
     for (size_t i = 0; i < cadastros.size(); ++i)
         servicos.push_back({"e-documents-" + empresas[i], cadastros[i].get()});
+    // The fleet-tracking service, with the account of the companies that monitor trips through it.
+    const std::string frota = "FROM ORVEX_VEN.PARAMETROS WHERE LAYOUT_INTEGRACAO = 'R'";
+    fakes::RastreamentoFake rastreamento(Texto(Valor(c, "SELECT MIN(WEB_SERVICE_USUARIO) " + frota)),
+                                         Texto(Valor(c, "SELECT MIN(WEB_SERVICE_SENHA) " + frota)));
+    servicos.push_back({"fleet-tracking", &rastreamento});
 
     TAjustes ajustes(c);
     try {
@@ -161,6 +167,7 @@ int Services(const std::vector<std::string>& args) {
             ajustes.Define("ORVEX_FIS.EMPRESA", "PORTA", onde, std::to_string(correio.Port()));
             ajustes.Define("ORVEX_FIS.EMPRESA", "POSSUI_CONEXAO_SEGURA_SSL", onde, "0");
         }
+        ajustes.Define("ORVEX_VEN.PARAMETROS", "WEB_SERVICE_URL", "LAYOUT_INTEGRACAO = 'R'", Literal(rastreamento.Endereco()));
         c.Commit();
     } catch (const std::exception& e) {
         if (c.InTransaction()) c.Rollback();

@@ -10,11 +10,13 @@
 #include "bench/common/AmbienteIntegracaoBench.h"
 #include "fakes/WebhookFake.h"
 #include "framework/Modulo.h"
+#include "integrations/IntegracaoMonitoramento.h"
 #include "integrations/SEFAZ.h"
 #include "integrations/SafeTrace.h"
+#include "integrations/WSIntegracaoRavex.h"
 #include "integrations/WebhooksAPIConn.h"
-#include "platform/net/Soap.h"
 #include "integrations/soap/UnidadesSoap.h"
+#include "platform/net/Soap.h"
 #include "platform/net/SoapUnit.h"
 #include "platform/ui/Application.h"
 
@@ -119,6 +121,39 @@ void BM_RegistroSafeTrace2000Caixas(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RegistroSafeTrace2000Caixas)->Unit(benchmark::kMillisecond);
+
+// The trip of a romaneio of 50 invoices of 20 items each, read from the database and its
+// readable copy written (target: under 0.2 s).
+void BM_ViagemDeRomaneioGrande(benchmark::State& state) {
+    Ambiente a;
+    EscopoModulo escopo;
+    IniciaUnidadesSoap();
+    auto& s = *a.host.session;
+    // romaneio 8600's first order and product, 50 invoices of 20 items on a romaneio of its own
+    s.Execute("INSERT INTO ORVEX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SEQUENCIAL_REGIAO_VENDA,"
+              " SEQUENCIAL_TRANSPORTADORA, CODIGO_MOTORISTA, ID_PESAGEM) VALUES (90000, 1, 8600, 8600, 8600, 8600)");
+    for (int n = 0; n < 50; ++n) {
+        const std::string nota = std::to_string(90000 + n);
+        s.Execute("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO, NOTA_SAIDA, SERIE,"
+                  " SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, PESO_BRUTO, PESO_LIQUIDO, VALOR_TOTAL, DATA_SAIDA)"
+                  " VALUES (" + nota + ", 1, 'I', " + nota + ", '1', 90000, " + (n % 2 ? "8600" : "8602") +
+                  ", 120.5, 118.25, 2450.4, SYSDATE)");
+        for (int i = 0; i < 20; ++i)
+            s.Execute("INSERT INTO ORVEX_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+                      " SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_ITEM_PEDIDO)"
+                      " VALUES (" + std::to_string(900000 + n * 20 + i) + ", " + nota + ", 8600, 2, 30.5, 52.8, 'KG', 8600)");
+    }
+    for (auto _ : state) {
+        auto viagem = NovoObjetoRavex("Viagem");
+        if (!PreencheViagemRomaneio(*viagem, 90000)) state.SkipWithError("no trip");
+        std::string copia;
+        GeraXMLMonitoramento(*viagem, "serradourada", copia, "http://fleet-tracking.example/", false,
+                             TServico::ImportarViagem);
+        benchmark::DoNotOptimize(copia.size());
+    }
+    FinalizaUnidadesSoap();
+}
+BENCHMARK(BM_ViagemDeRomaneioGrande)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,10 @@
 // buttons answer nothing and the steps the send and show run pass through.
 #include "fiscal/edoc/eDoc.h"
 
+#include "fiscal/edoc/DocumentosTransporte.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+
 void TF_eDoc::carregarPreferenciasImpressao() {}
 void TF_eDoc::consultarPagamentoCartao() {}
 void TF_eDoc::atualizarTransacaoCartao() {}
@@ -10,8 +14,17 @@ void TF_eDoc::btnDocumentosClick(ui::Component*) {}
 void TF_eDoc::BtnCertificadosClick(ui::Component*) {}
 void TF_eDoc::btnComprovanteClick(ui::Component*) {}
 void TF_eDoc::btnEncerraClick(ui::Component*) {}
-void TF_eDoc::BtnMonitoramentoClick(ui::Component*) {}
 void TF_eDoc::btnImprimeNotaClick(ui::Component*) {}
 void TF_eDoc::btnCancelaIntegralClick(ui::Component*) {}
 void TF_eDoc::btnCancelaFormularioClick(ui::Component*) {}
 void TF_eDoc::btnComprovantePyClick(ui::Component*) {}
+
+// The trips of the ticked notes' romaneios, sent again by hand.
+void TF_eDoc::BtnMonitoramentoClick(ui::Component*) {
+    if (!BtnMonitoramento->Enabled()) return;
+    if (ui::MessageDlg("Confirma o envio do XML Viagem para Monitoramento?", ui::MsgDlgType::mtConfirmation,
+                       ui::mbYes | ui::mbNo) != ui::mrYes)
+        return;
+    selecionarNFe();
+    if (auto* transporte = edoc::Transporte()) transporte->EnviarViagemMonitoramento(*this);
+}

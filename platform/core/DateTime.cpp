@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -161,6 +162,24 @@ void Clock::Sleep(int milliseconds) {
     if (milliseconds <= 0) return;
     if (IsFixed()) Advance(milliseconds / 86400000.0);
     else std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+DateTime UtcToLocal(DateTime utc) {
+    int y = 0, m = 0, d = 0, h = 0, n = 0, sec = 0, ms = 0;
+    utc.DecodeDate(y, m, d);
+    utc.DecodeTime(h, n, sec, ms);
+    std::tm t{};
+    t.tm_year = y - 1900;
+    t.tm_mon = m - 1;
+    t.tm_mday = d;
+    t.tm_hour = h;
+    t.tm_min = n;
+    t.tm_sec = sec;
+    const std::time_t instante = timegm(&t);
+    std::tm local{};
+    localtime_r(&instante, &local);
+    return DateTime::FromDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                                  local.tm_sec, ms);
 }
 
 }  // namespace core

@@ -60,4 +60,7 @@ public:
     ScopedClock& operator=(const ScopedClock&) = delete;
 };
 
+// A UTC date and time as the workstation's local time (its zone's offset at that moment).
+DateTime UtcToLocal(DateTime utc);
+
 }  // namespace core

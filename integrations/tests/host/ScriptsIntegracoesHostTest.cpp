@@ -4,6 +4,7 @@
 
 #include "fakes/EDocFake.h"
 #include "fakes/LoopbackServer.h"
+#include "fakes/RastreamentoFake.h"
 #include "modules/tests/DadosHost.h"
 #include "modules/tests/LoginEDocDemo.h"
 
@@ -70,6 +71,32 @@ TEST_F(ScriptsIntegracoes, SendingTracedNotesDeliversTheTraceabilityRecordOfEach
         EXPECT_EQ(pedido.body.rfind("<?xml version=\"1.0\"?>\r\n<pedido>", 0), 0u) << pedido.body;
     auto situacao = Host({"sql", dados_, "SELECT SITUACAO FROM ORVEX_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 7001"}, raiz_);
     EXPECT_EQ(situacao.out, "SITUACAO\nE\n") << situacao.err << r.out;
+}
+
+TEST_F(ScriptsIntegracoes, TheClerkSendsTheTripOfRomaneio8600ToMonitoring) {
+    // company 1's demo account
+    fakes::RastreamentoFake frota("serradourada", "demo-frota");
+    frota.Responde("ImportarViagem", 4711, "Viagem importada");
+    frota.Start();
+    auto aponta = Host({"sql", dados_,
+                        "UPDATE ORVEX_VEN.PARAMETROS SET WEB_SERVICE_URL = '" + frota.Endereco() + "' WHERE CODIGO_EMPRESA = 1"},
+                       raiz_);
+    ASSERT_EQ(aponta.exitCode, 0) << aponta.err;
+    auto r = Cattlebill({"--window", "TF_eDocRomaneio", "--window-arg", "8600", "--script",
+                         (fs::path(ORVEX_SCRIPTS_DIR) / "MonitoraRomaneio.script").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    const auto pedidos = frota.Requests();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(fakes::RastreamentoFake::Operacao(pedidos[0]), "ImportarViagem");
+    auto linha = Host({"sql", dados_,
+                       "SELECT STATUS_MONITORAMENTO, PROTOCOLO_ENVIO_MONI,"
+                       " CASE WHEN XML_ENVIO_MONITORAMENTO LIKE '%<Senha xmlns=\"\"/>%' THEN 'senha vazia' END S,"
+                       " CASE WHEN XML_ENVIO_MONITORAMENTO LIKE '%demo-frota%' THEN 'senha' ELSE 'sem senha' END C"
+                       " FROM ORVEX_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 8600"},
+                      raiz_);
+    EXPECT_EQ(linha.out, "STATUS_MONITORAMENTO\tPROTOCOLO_ENVIO_MONI\tS\tC\nA\t4711\tsenha vazia\tsem senha\n");
+    EXPECT_EQ(r.out.find("demo-frota"), std::string::npos);
+    EXPECT_EQ(r.err.find("demo-frota"), std::string::npos);
 }
 
 }  // namespace
