@@ -599,7 +599,7 @@ bool ContemFalha(const std::string& resposta) {
 
 void EnviaRomaneioSafeTrace(std::string& XML, bool Grava, double CodigoEmpresa, double SequencialRomaneio) {
     using namespace safetrace;
-    ParametrosSafeTrace p = LeParametros(CodigoEmpresa);
+    ParametrosSafeTrace p = safetrace::LeParametros(CodigoEmpresa);
     if (!p.integra) return;
     if (p.url.empty()) throw core::Exception("URL do webservice não está parametrizado!");
     if (p.usuario.empty()) throw core::Exception("O Usuário do webservice não está parametrizado!");
@@ -610,7 +610,7 @@ void EnviaRomaneioSafeTrace(std::string& XML, bool Grava, double CodigoEmpresa, 
     p.usuario = core::text::Trim(p.usuario);
     p.senha = core::text::Trim(p.senha);
 
-    auto lista = Consulta(consultas::kPedidosParticipantes);
+    auto lista = safetrace::Consulta(consultas::kPedidosParticipantes);
     lista->ParamByName("romaneio").SetAsFloat(SequencialRomaneio);
     lista->Open();
     std::vector<double> pedidos;
