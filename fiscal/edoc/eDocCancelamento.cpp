@@ -468,6 +468,10 @@ void TF_eDocCancelamento::btnTranferenciaExpedicaoClick(ui::Component*) {
 void TF_eDocCancelamento::dtsDocumentosComLeitorDataChange(ui::Component*, db::Field* Field) {
     if (Field || percorrendo_ || !vVariosDocumentosComLeitor || !rdbDesistenciaVenda->Checked()) return;
     if (!selecionadas_ || !selecionadas_->Active() || !cxGrid2->Focused()) return;
+    // only a move to another invoice: a filter taken off or a row posted is no new row
+    const double nota = edoc_cancelamento_dialogo::Campo(*selecionadas_, "ID_NOTA_FISCAL");
+    if (nota == notaDaLinha_) return;
+    notaDaLinha_ = nota;
     // the warning is the whole answer: the person stays on the row
     try {
         ValidarRecepcaoFisica();

@@ -92,4 +92,6 @@ private:
     double pedidoTransferido_ = 0;
     // set while this window walks the invoices itself: the row changes are not the person's
     bool percorrendo_ = false;
+    // the invoice of the grid row the person was last on
+    double notaDaLinha_ = 0;
 };

@@ -401,6 +401,30 @@ TEST_F(VariosDialogoCancelamento, EachRowTakesItsDestinationAndItsTransferIsUndo
     EXPECT_FALSE(edoc::dadosCancelamentoRegistrados().cancelamentoNota);
 }
 
+// A reception typed into a row is checked against that row's note when Enter takes it.
+TEST_F(VariosDialogoCancelamento, AnOpenReceptionTypedIntoARowIsRefusedNamingItsNote) {
+    DialogoVarios([&](TF_eDocCancelamento& d) {
+        ui::DBGrid& g = *d.cxGrid2;
+        ASSERT_TRUE(ui::Dispatch::Focus(g));
+        g.ClickCell(Linha(g, "7500"), Coluna(g, "ID_RECEPCAO_PRODUTO"));
+        ui::Dispatch::Type(g, "7500");
+        ui::Dispatch::Key(d, ui::VK_RETURN);
+        EXPECT_EQ(Celula(g, "7500", "ID_RECEPCAO_PRODUTO"), "7500");
+        EXPECT_EQ(g.DataSet()->RecNo(), Linha(g, "7500") + 1) << "a closed reception: on to the next row";
+        g.ClickCell(Linha(g, "7500"), Coluna(g, "ID_RECEPCAO_PRODUTO"));
+        ui::Dispatch::Type(g, "7501");
+        pessoa.ExpectMessage("Documento Nº 7500, não será possível cancelar a Nota porque a Recepção Física informada não "
+                             "foi Encerrado! Por favor, verifique!");
+        ui::Dispatch::Key(d, ui::VK_RETURN);
+        EXPECT_EQ(g.DataSet()->RecNo(), Linha(g, "7500")) << "the row stays for another reception";
+        // coming back to the row checks it again
+        g.ClickCell(Linha(g, "7511"), Coluna(g, "ID_RECEPCAO_PRODUTO"));
+        pessoa.ExpectMessageContaining("Documento Nº 7500, não será possível");
+        g.ClickCell(Linha(g, "7500"), Coluna(g, "ID_RECEPCAO_PRODUTO"));
+        Sai(d);
+    });
+}
+
 TEST_F(VariosDialogoCancelamento, EachNoteNeedsItsReceptionBeforeTheConfirmation) {
     AbreRomaneio([&](TF_eDoc& j) {
         ui::Dispatch::Click(*j.b_DesmarcarTodos);
