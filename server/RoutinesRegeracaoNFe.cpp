@@ -26,9 +26,35 @@ Routine RegeracaoRotina(const char* nome, std::vector<const char*> parametros,
 
 [[noreturn]] void RegeracaoRecusa(const std::string& texto) { throw core::DatabaseError(20001, "ORA-20001: " + texto); }
 
+// The return items of each return origin with the invoice the return came or goes on (NOTA),
+// as each makes its NF-e item: product code, quantity, unit value, total, and its weight.
+struct ItensDevolucao {
+    const char* origem;
+    const char* itens;
+};
+const ItensDevolucao kItensDevolucao[] = {
+    {"DS",
+     "SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM ITEM, N.SEQUENCIAL_NOTA_ENTRADA NOTA, P.CODIGO_PRODUTO CODIGO, I.QUANTIDADE,"
+     " I.VALOR_UNITARIO, I.VALOR_TOTAL TOTAL, I.PESO"
+     " FROM ORVEX_VEN.DEVOLUCAO_CLIENTE_ITEM I, ORVEX_VEN.DEVOLUCAO_CLIENTE_NOTA N, ORVEX_VEN.PRODUTO P"
+     " WHERE N.ID_DEVOLUCAO_CLIENTE = I.ID_DEVOLUCAO_CLIENTE AND P.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO"},
+    {"DE",
+     "SELECT I.ID_ITEM_NOTA_DEVOLUCAO ITEM, N.SEQUENCIAL_NOTA_SAIDA NOTA, 'E' || I.ID_ESPECIE_GADO CODIGO, I.QUANTIDADE,"
+     " I.VALOR_UNITARIO, I.VALOR_TOTAL TOTAL, I.PESO"
+     " FROM ORVEX_PEC.ITEM_NOTA_DEVOLUCAO I, ORVEX_MAT.ENTRADA_NOTA_DEVOLUCAO E, ORVEX_MAT.NOTA_DEVOLUCAO N"
+     " WHERE E.ID_ENTRADA_NOTA_DEVOLUCAO = I.ID_ENTRADA_NOTA_DEVOLUCAO AND N.ID_NOTA_DEVOLUCAO = E.ID_NOTA_DEVOLUCAO"},
+};
+const ItensDevolucao* Devolucao(const std::string& origem) {
+    for (const ItensDevolucao& d : kItensDevolucao)
+        if (origem == d.origem) return &d;
+    return nullptr;
+}
+
 // Callers rely on: the NF-e of the source document (by SEQUENCIAL_NOTA and ORIGEM) takes the
-// outgoing invoice's value and weights again (origin "F"), and its TX2 text is cleared so the
-// next send builds it anew; a source without an NF-e is refused naming it.
+// outgoing invoice's value and weights again (origin "F"), a return's (origins "DS", "DE") its
+// items' total and weight and loses its items until each return item makes its own again; its
+// TX2 text is cleared so the next send builds it anew; a source without an NF-e is refused
+// naming it.
 core::Variant GerarNFe(CallContext& ctx) {
     db::BindList chaves{{"S", ctx.args[0]}, {"O", ctx.args[1]}};
     const auto nota = ctx.session.Execute(
@@ -44,15 +70,48 @@ core::Variant GerarNFe(CallContext& ctx) {
             "  PESO_LIQUIDO = NVL((SELECT S.PESO_LIQUIDO FROM ORVEX_MAT.NOTA_SAIDA S WHERE S.SEQUENCIAL_NOTA_SAIDA = :S), PESO_LIQUIDO)"
             " WHERE SEQUENCIAL_NOTA = :S AND ORIGEM = :O",
             chaves);
+    if (const ItensDevolucao* d = Devolucao(ctx.args[1].AsString())) {
+        const std::string soma = std::string(") X WHERE X.NOTA = :S), 0)");
+        ctx.session.Execute(std::string("UPDATE ORVEX_NFE.NOTA_FISCAL SET VALOR_TOTAL = NVL((SELECT SUM(X.TOTAL) FROM (") +
+                                d->itens + soma + ", TOTAL_PRODUTOS = NVL((SELECT SUM(X.TOTAL) FROM (" + d->itens + soma +
+                                ", PESO_BRUTO = NVL((SELECT SUM(X.PESO) FROM (" + d->itens + soma +
+                                " WHERE SEQUENCIAL_NOTA = :S AND ORIGEM = :O",
+                            chaves);
+        ctx.session.Execute("DELETE FROM ORVEX_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL IN (SELECT ID_NOTA_FISCAL FROM"
+                            " ORVEX_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :S AND ORIGEM = :O)",
+                            chaves);
+    }
     ctx.session.Execute("UPDATE ORVEX_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = NULL WHERE SEQUENCIAL_NOTA = :S AND ORIGEM = :O",
                         chaves);
     return core::Variant();
 }
 
-// Callers rely on: an item of a known origin is accepted; an unknown origin is refused.
+// A return item makes its NF-e item on the NF-e of its own return's invoice.
+void GerarItemDevolucao(CallContext& ctx, const ItensDevolucao& d) {
+    db::BindList item{{"I", ctx.args[0]}, {"O", core::Variant(std::string(d.origem))}};
+    const auto linha = ctx.session.Execute(
+        std::string("SELECT X.CODIGO, X.QUANTIDADE, X.VALOR_UNITARIO, X.TOTAL, NF.ID_NOTA_FISCAL FROM (") + d.itens +
+            ") X, ORVEX_NFE.NOTA_FISCAL NF WHERE X.ITEM = :I AND NF.SEQUENCIAL_NOTA = X.NOTA AND NF.ORIGEM = :O",
+        item);
+    if (linha.rows.empty())
+        RegeracaoRecusa("Item de devolução " + ctx.args[0].AsString() + " (" + d.origem + ") sem nota fiscal eletrônica.");
+    const auto& r = linha.rows.front();
+    db::BindList valores{{"N", r[4]}, {"C", r[0]}, {"Q", r[1]}, {"V", r[2]}, {"T", r[3]}};
+    ctx.session.Execute(
+        "INSERT INTO ORVEX_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TOTAL_ITEM)"
+        " VALUES (ORVEX_NFE.SQ_ITEM_NOTA.NEXTVAL, :N, :C, :Q, :V, :T)",
+        valores);
+}
+
+// Callers rely on: an item of a known origin is accepted, a return item (origins "DS", "DE")
+// makes its NF-e item and is refused when its return has no NF-e; an unknown origin is refused.
 core::Variant GerarItemNFe(CallContext& ctx) {
     static const char* const origens[] = {"F", "A", "ES", "FEA", "FEM", "FE", "DS", "DE"};
     const std::string origem = ctx.args[1].AsString();
+    if (const ItensDevolucao* d = Devolucao(origem)) {
+        GerarItemDevolucao(ctx, *d);
+        return core::Variant();
+    }
     for (const char* o : origens)
         if (origem == o) return core::Variant();
     RegeracaoRecusa("Origem de item desconhecida: " + origem + ".");

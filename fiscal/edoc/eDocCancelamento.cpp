@@ -16,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
 
 namespace edoc_cancelamento_dialogo {
 
@@ -51,6 +52,13 @@ void GravaLinha(db::Query& q, const char* campo, double valor) {
     q.Post();
 }
 
+struct Percurso {
+    explicit Percurso(bool& f) : flag(f), antes(f) { flag = true; }
+    ~Percurso() { flag = antes; }
+    bool& flag;
+    bool antes;
+};
+
 // The closed receptions of the note's outgoing invoice, as the lookup and the check read them.
 const char* const kRecepcoesEncerradas =
     " FROM ORVEX_VEN.RECEPCAO_PRODUTO R"
@@ -68,6 +76,9 @@ const ui::HandlerTable& TF_eDocCancelamento::Handlers() {
 
 TF_eDocCancelamento::TF_eDocCancelamento(ui::Component* owner) : TF_Single_Form5(owner) {
     forms::LoadeDocCancelamento(*this, &Handlers());
+    dtsDocumentosComLeitor->OnDataChange = [this](db::DataSource&, db::Field* campo) {
+        dtsDocumentosComLeitorDataChange(this, campo);
+    };
 }
 
 void TF_eDocCancelamento::Prepara(db::Query* selecionadas, bool notaFaturamento, double utilizaNFe) {
@@ -75,6 +86,20 @@ void TF_eDocCancelamento::Prepara(db::Query* selecionadas, bool notaFaturamento,
     notaFaturamentoPedida_ = notaFaturamento;
     utilizaNFe_ = utilizaNFe;
     dtsDocumentosComLeitor->SetDataSet(selecionadas);
+    if (!selecionadas || !selecionadas->Active()) return;
+    // the transfer column is a button alone; the finished transfer reads as a tick would
+    if (db::Field* f = selecionadas->FindField("BOTAO_TRANFERENCIA_PEDIDO"))
+        f->OnGetText = [](db::Field&, std::string& texto, bool) { texto.clear(); };
+    // a row without its reception or destination yet shows the cell empty, not a 0
+    for (const char* campo : {"ID_RECEPCAO_PRODUTO", "SEQUENCIAL_PEDIDO_DESTINO"})
+        if (db::Field* f = selecionadas->FindField(campo))
+            f->OnGetText = [](db::Field& c, std::string& texto, bool) {
+                texto = c.IsNull() || c.AsFloat() == 0 ? std::string() : core::Variant(c.AsFloat()).AsString();
+            };
+    if (db::Field* f = selecionadas->FindField("FINALIZADA_TRANFERENCIA_PEDIDO"))
+        f->OnGetText = [](db::Field& campo, std::string& texto, bool) {
+            texto = !campo.IsNull() && campo.AsInteger() == 1 ? "Sim" : "Não";
+        };
 }
 
 void TF_eDocCancelamento::validaReimpressao(const std::string&) {}
@@ -107,6 +132,7 @@ void TF_eDocCancelamento::FormShow(ui::Component* Sender) {
 void TF_eDocCancelamento::verificaItensLeitor() {
     vExistePedidoItensLeitor = false;
     if (!selecionadas_ || !selecionadas_->Active()) return;
+    edoc_cancelamento_dialogo::Percurso percurso(percorrendo_);
     for (selecionadas_->First(); !selecionadas_->Eof(); selecionadas_->Next())
         if (edoc_cancelamento_dialogo::Campo(*selecionadas_, "QTD_ITENS_LEITOR") > 0) vExistePedidoItensLeitor = true;
 }
@@ -115,6 +141,7 @@ void TF_eDocCancelamento::limparDocumentosComLeitor() {
     using namespace edoc_cancelamento_dialogo;
     vQtdNfeSelecComLeitor = 0;
     if (!selecionadas_ || !selecionadas_->Active()) return;
+    Percurso percurso(percorrendo_);
     for (selecionadas_->First(); !selecionadas_->Eof(); selecionadas_->Next()) {
         if (Campo(*selecionadas_, "ID_RECEPCAO_PRODUTO") != 0) GravaLinha(*selecionadas_, "ID_RECEPCAO_PRODUTO", 0);
         if (Campo(*selecionadas_, "SEQUENCIAL_PEDIDO_DESTINO") != 0)
@@ -189,6 +216,18 @@ void TF_eDocCancelamento::habilitarCamposMotivo() {
     pnlDocumentosItensLeitor->SetVisible(mostra);
     vVariosDocumentosComLeitor = mostra;
     edoc::dadosCancelamentoRegistrados().vVariosDocumentosComLeitor = mostra;
+    mostraColunasGrade();
+}
+
+// Each motive shows its own column; an automatic reception is not typed.
+void TF_eDocCancelamento::mostraColunasGrade() {
+    const bool desistencia = rdbDesistenciaVenda->Checked(), novo = rdbNovoFaturamento->Checked();
+    if (ui::Column* recepcao = cxGrid2->ColumnByFieldName("ID_RECEPCAO_PRODUTO")) {
+        recepcao->SetVisible(desistencia);
+        recepcao->SetButtonEnabled(!vRecepcaoAutomatica);
+        recepcao->SetReadOnly(vRecepcaoAutomatica);
+    }
+    if (ui::Column* destino = cxGrid2->ColumnByFieldName("SEQUENCIAL_PEDIDO_DESTINO")) destino->SetVisible(novo);
 }
 
 void TF_eDocCancelamento::habilitarTransferencia() {
@@ -196,6 +235,8 @@ void TF_eDocCancelamento::habilitarTransferencia() {
     const bool varios = pnlDocumentosItensLeitor->Visible();
     btnTranferenciaExpedicao->SetVisible(!varios && novo);
     pnlRealizouTransferencia->SetVisible(!varios && novo && vNotaFaturamento && vExistePedidoItensLeitor);
+    for (const char* coluna : {"FINALIZADA_TRANFERENCIA_PEDIDO", "BOTAO_TRANFERENCIA_PEDIDO"})
+        if (ui::Column* c = cxGrid2->ColumnByFieldName(coluna)) c->SetVisible(varios && novo);
 }
 
 // ---- motive
@@ -388,7 +429,7 @@ std::string TF_eDocCancelamento::sqlPesquisaPedidoDestino() {
 
 void TF_eDocCancelamento::spBtnPesquisaRecepFisicaClick(ui::Component*) {
     if (!selecionadas_ || !selecionadas_->Active()) return;
-    const core::Variant escolha = notas::Pesquisa(this, sqlPesquisaRecepcaoFisica(), 0, true);
+    const core::Variant escolha = notas::Pesquisa(this, sqlPesquisaRecepcaoFisica(), 1, true);
     if (escolha.IsNull()) return;
     edtRecepcaoFisica->SetText(escolha.AsString());
     edtRecepcaoFisicaExit(edtRecepcaoFisica);
@@ -396,7 +437,7 @@ void TF_eDocCancelamento::spBtnPesquisaRecepFisicaClick(ui::Component*) {
 
 void TF_eDocCancelamento::spBtnPesquisaPedidoDestinoClick(ui::Component*) {
     if (!selecionadas_ || !selecionadas_->Active()) return;
-    const core::Variant escolha = notas::Pesquisa(this, sqlPesquisaPedidoDestino(), 0, true);
+    const core::Variant escolha = notas::Pesquisa(this, sqlPesquisaPedidoDestino(), 1, true);
     if (escolha.IsNull()) return;
     edtPedidoDestino->SetText(escolha.AsString());
     edtPedidoDestinoExit(edtPedidoDestino);
@@ -422,6 +463,100 @@ void TF_eDocCancelamento::btnTranferenciaExpedicaoClick(ui::Component*) {
         edoc_cancelamento_dialogo::Aviso(edoc_cancelamento_dialogo::kRestaramItens);
 }
 
+// ---- the several-invoices grid
+
+void TF_eDocCancelamento::dtsDocumentosComLeitorDataChange(ui::Component*, db::Field* Field) {
+    if (Field || percorrendo_ || !vVariosDocumentosComLeitor || !rdbDesistenciaVenda->Checked()) return;
+    if (!selecionadas_ || !selecionadas_->Active() || !cxGrid2->Focused()) return;
+    // only a move to another invoice: a filter taken off or a row posted is no new row
+    const double nota = edoc_cancelamento_dialogo::Campo(*selecionadas_, "ID_NOTA_FISCAL");
+    if (nota == notaDaLinha_) return;
+    notaDaLinha_ = nota;
+    // the warning is the whole answer: the person stays on the row
+    try {
+        ValidarRecepcaoFisica();
+    } catch (const core::Abort&) {
+    }
+}
+
+void TF_eDocCancelamento::trocaDestinoLinha(int destino) {
+    using namespace edoc_cancelamento_dialogo;
+    const double transferido = Campo(*selecionadas_, "BOTAO_TRANFERENCIA_PEDIDO");
+    if (transferido > 0 && transferido != destino) {
+        if (!desfazerTransferenciaPedido(Campo(*selecionadas_, "SEQUENCIAL_PEDIDO"), transferido)) {
+            destino = static_cast<int>(transferido);
+        } else {
+            GravaLinha(*selecionadas_, "BOTAO_TRANFERENCIA_PEDIDO", 0);
+            GravaLinha(*selecionadas_, "FINALIZADA_TRANFERENCIA_PEDIDO", 0);
+        }
+    }
+    GravaLinha(*selecionadas_, "SEQUENCIAL_PEDIDO_DESTINO", destino);
+    ValidaPedidoDestino();
+}
+
+// Enter in the motive's column takes the typed number, checks it and goes down a row.
+void TF_eDocCancelamento::cxGrid2Level1NotasFatEditKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState Shift) {
+    using namespace edoc_cancelamento_dialogo;
+    if (Key != ui::VK_RETURN || Shift != 0 || !vVariosDocumentosComLeitor) return;
+    if (!selecionadas_ || !selecionadas_->Active() || selecionadas_->IsEmpty()) return;
+    const bool desistencia = rdbDesistenciaVenda->Checked();
+    const char* editavel = desistencia                         ? (vRecepcaoAutomatica ? nullptr : "ID_RECEPCAO_PRODUTO")
+                           : rdbNovoFaturamento->Checked() ? "SEQUENCIAL_PEDIDO_DESTINO"
+                                                           : nullptr;
+    db::Field* campo = cxGrid2->SelectedField();
+    if (!editavel || !campo || !core::text::SameText(campo->FieldName(), editavel)) return;
+    Key = 0;
+    const int numero = NumeroDigitado(cxGrid2->EditorModified() ? cxGrid2->EditorText() : campo->AsString());
+    if (desistencia) {
+        GravaLinha(*selecionadas_, "ID_RECEPCAO_PRODUTO", numero);
+        ValidarRecepcaoFisica();
+    } else {
+        trocaDestinoLinha(numero);
+    }
+    if (selecionadas_->RecNo() < selecionadas_->RecordCount()) selecionadas_->Next();
+}
+
+void TF_eDocCancelamento::cxGrid2EditButtonClick(ui::Component* Sender) {
+    db::Field* campo = cxGrid2->SelectedField();
+    if (!campo) return;
+    const std::string nome = campo->FieldName();
+    if (core::text::SameText(nome, "ID_RECEPCAO_PRODUTO")) cxGrid2Level1NotasFatRecepcaoFisicaPropertiesButtonClick(Sender);
+    else if (core::text::SameText(nome, "SEQUENCIAL_PEDIDO_DESTINO")) cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick(Sender);
+    else if (core::text::SameText(nome, "BOTAO_TRANFERENCIA_PEDIDO"))
+        cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick(Sender);
+}
+
+void TF_eDocCancelamento::cxGrid2Level1NotasFatRecepcaoFisicaPropertiesButtonClick(ui::Component*) {
+    if (!selecionadas_ || !selecionadas_->Active() || selecionadas_->IsEmpty() || vRecepcaoAutomatica) return;
+    const core::Variant escolha = notas::Pesquisa(this, sqlPesquisaRecepcaoFisica(), 1, true);
+    if (escolha.IsNull()) return;
+    edoc_cancelamento_dialogo::GravaLinha(*selecionadas_, "ID_RECEPCAO_PRODUTO", notas::NumeroOuZero(escolha));
+    ValidarRecepcaoFisica();
+}
+
+// A destination chosen from the list is taken as a typed one: a transfer to the row's former
+// destination would otherwise stand finished for an order no longer named.
+void TF_eDocCancelamento::cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick(ui::Component*) {
+    if (!selecionadas_ || !selecionadas_->Active() || selecionadas_->IsEmpty()) return;
+    const core::Variant escolha = notas::Pesquisa(this, sqlPesquisaPedidoDestino(), 1, true);
+    if (escolha.IsNull()) return;
+    trocaDestinoLinha(static_cast<int>(notas::NumeroOuZero(escolha)));
+}
+
+void TF_eDocCancelamento::cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick(ui::Component*) {
+    using namespace edoc_cancelamento_dialogo;
+    if (!rdbNovoFaturamento->Checked() || !selecionadas_ || !selecionadas_->Active() || selecionadas_->IsEmpty()) return;
+    const double destino = Campo(*selecionadas_, "SEQUENCIAL_PEDIDO_DESTINO");
+    if (destino <= 0) return;
+    edoc::TransferenciaExpedicao* transferencia = edoc::Transferencia();
+    const bool finalizada =
+        transferencia && transferencia->SetarPedidoOrigemDestino(this, Campo(*selecionadas_, "SEQUENCIAL_PEDIDO"), destino);
+    // the row remembers where its boxes went, so that only this transfer is ever undone
+    if (transferencia) GravaLinha(*selecionadas_, "BOTAO_TRANFERENCIA_PEDIDO", destino);
+    GravaLinha(*selecionadas_, "FINALIZADA_TRANFERENCIA_PEDIDO", finalizada ? 1 : 0);
+    if (finalizada) ui::MessageDlg("Transferência Concluída", ui::MsgDlgType::mtInformation, ui::mbOK);
+}
+
 bool TF_eDocCancelamento::desfazerTransferenciaPedido(double AOrigem, double ADestino) {
     if (AOrigem <= 0 || ADestino <= 0) return true;
     edoc::TransferenciaExpedicao* transferencia = edoc::Transferencia();
@@ -443,13 +578,20 @@ bool TF_eDocCancelamento::desfazerTransferencia() {
         }
         return desfeita;
     }
+    // each row's own transfer, whatever the motive now chosen: the click on "Desistência da
+    // Venda" that asks for this has already left "Novo Faturamento"
+    Percurso percurso(percorrendo_);
+    const db::Bookmark aqui = selecionadas_->GetBookmark();
     bool desfeitas = true;
     for (selecionadas_->First(); !selecionadas_->Eof() && desfeitas; selecionadas_->Next()) {
-        vPedidoDestino = rdbNovoFaturamento->Checked() ? static_cast<int>(Campo(*selecionadas_, "SEQUENCIAL_PEDIDO_DESTINO")) : 0;
-        if (vPedidoDestino <= 0 || Campo(*selecionadas_, "BOTAO_TRANFERENCIA_PEDIDO") <= 0) continue;
+        vPedidoDestino = static_cast<int>(Campo(*selecionadas_, "BOTAO_TRANFERENCIA_PEDIDO"));
+        if (vPedidoDestino <= 0) continue;
         desfeitas = desfazerTransferenciaPedido(Campo(*selecionadas_, "SEQUENCIAL_PEDIDO"), vPedidoDestino);
-        if (desfeitas) GravaLinha(*selecionadas_, "FINALIZADA_TRANFERENCIA_PEDIDO", 0);
+        if (!desfeitas) break;
+        GravaLinha(*selecionadas_, "BOTAO_TRANFERENCIA_PEDIDO", 0);
+        GravaLinha(*selecionadas_, "FINALIZADA_TRANFERENCIA_PEDIDO", 0);
     }
+    if (selecionadas_->BookmarkValid(aqui)) selecionadas_->GotoBookmark(aqui);
     return desfeitas;
 }
 
@@ -460,6 +602,7 @@ bool TF_eDocCancelamento::verificaTransferenciaConcluida() {
         concluida = ckbRealizaTransferencia->Checked();
     } else if (pnlDocumentosItensLeitor->Visible() && rdbNovoFaturamento->Checked() && selecionadas_ &&
                selecionadas_->Active()) {
+        Percurso percurso(percorrendo_);
         try {
             for (selecionadas_->First(); !selecionadas_->Eof() && concluida; selecionadas_->Next())
                 concluida = Campo(*selecionadas_, "FINALIZADA_TRANFERENCIA_PEDIDO") == 1;
@@ -494,6 +637,7 @@ bool TF_eDocCancelamento::validaMotivo() {
         return false;
     }
     if (vVariosDocumentosComLeitor && selecionadas_ && selecionadas_->Active()) {
+        Percurso percurso(percorrendo_);
         for (selecionadas_->First(); !selecionadas_->Eof(); selecionadas_->Next()) {
             const std::string numero = selecionadas_->FieldByName("NUMERO_DOCUMENTO").AsString();
             if (desistencia && vExigeRecepcaoFisicaDesistencia && Campo(*selecionadas_, "ID_RECEPCAO_PRODUTO") <= 0) {

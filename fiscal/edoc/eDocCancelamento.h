@@ -13,6 +13,7 @@ namespace ui {
 class HandlerTable;
 }  // namespace ui
 namespace db {
+class Field;
 class Query;
 }  // namespace db
 
@@ -44,6 +45,13 @@ public:
     void spBtnPesquisaRecepFisicaClick(ui::Component* Sender);
     void spBtnPesquisaPedidoDestinoClick(ui::Component* Sender);
     void btnTranferenciaExpedicaoClick(ui::Component* Sender);
+    void dtsDocumentosComLeitorDataChange(ui::Component* Sender, db::Field* Field);
+    void cxGrid2Level1NotasFatEditKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    // The grid's cell buttons, told apart by the column pressed.
+    void cxGrid2EditButtonClick(ui::Component* Sender);
+    void cxGrid2Level1NotasFatRecepcaoFisicaPropertiesButtonClick(ui::Component* Sender);
+    void cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick(ui::Component* Sender);
+    void cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick(ui::Component* Sender);
 
     std::string vMotivoCancelamento;
     int vRecepcaoFisica = 0;
@@ -72,10 +80,18 @@ private:
     std::string sqlPesquisaRecepcaoFisica();
     std::string sqlPesquisaPedidoDestino();
     void informa(bool confirmado, int reimprime);
+    // The current row's new destination: the transfer this window ran to another one is undone
+    // first (kept when that fails), then the destination is checked.
+    void trocaDestinoLinha(int destino);
+    void mostraColunasGrade();
 
     db::Query* selecionadas_ = nullptr;
     double utilizaNFe_ = 0;
     bool notaFaturamentoPedida_ = false;
     // the destination of the box transfer this window ran (single view), 0 when none stands
     double pedidoTransferido_ = 0;
+    // set while this window walks the invoices itself: the row changes are not the person's
+    bool percorrendo_ = false;
+    // the invoice of the grid row the person was last on
+    double notaDaLinha_ = 0;
 };

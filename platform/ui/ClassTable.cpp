@@ -84,6 +84,8 @@ const EnumList<E>& Names();
 ORVEX_ENUM(Align, {"alNone", Align::alNone}, {"alTop", Align::alTop}, {"alBottom", Align::alBottom},
            {"alLeft", Align::alLeft}, {"alRight", Align::alRight}, {"alClient", Align::alClient},
            {"alCustom", Align::alCustom})
+ORVEX_ENUM(ColumnButtonStyle, {"cbsAuto", ColumnButtonStyle::cbsAuto}, {"cbsEllipsis", ColumnButtonStyle::cbsEllipsis},
+           {"cbsNone", ColumnButtonStyle::cbsNone})
 ORVEX_ENUM(Alignment, {"taLeftJustify", Alignment::taLeftJustify}, {"taRightJustify", Alignment::taRightJustify},
            {"taCenter", Alignment::taCenter})
 ORVEX_ENUM(BorderStyle, {"bsNone", BorderStyle::bsNone}, {"bsSingle", BorderStyle::bsSingle},
@@ -374,6 +376,8 @@ void SetColumns(Component& c, const FormValue& v, LoadContext& ctx) {
             else if (detail::SameName(p.name, "Visible")) col->SetVisible(Conv<bool>::From(p.value, ctx));
             else if (detail::SameName(p.name, "ReadOnly")) col->SetReadOnly(Conv<bool>::From(p.value, ctx));
             else if (detail::SameName(p.name, "Color")) col->SetColor(Conv<int>::From(p.value, ctx));
+            else if (detail::SameName(p.name, "ButtonStyle"))
+                col->SetButtonStyle(Conv<ColumnButtonStyle>::From(p.value, ctx));
             else ctx.Fail("unknown property " + p.name + " of a grid column");
         }
     }
@@ -648,7 +652,7 @@ std::vector<ClassDef> BuildClasses() {
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
          E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell), E<DBGrid>("OnMouseUp", &DBGrid::OnMouseUp),
          E<DBGrid>("OnTitleClick", &DBGrid::OnTitleClick), E<DBGrid>("OnColEnter", &DBGrid::OnColEnter),
-         E<DBGrid>("OnColExit", &DBGrid::OnColExit),
+         E<DBGrid>("OnColExit", &DBGrid::OnColExit), E<DBGrid>("OnEditButtonClick", &DBGrid::OnEditButtonClick),
          {"Options", SetGridOptions, nullptr},
          {"Columns", SetColumns, nullptr}});
     add("TcxGrid", "TWinControl", Make<cxGrid>,

@@ -221,6 +221,8 @@ void DBGrid::DropEditor() {
 
 bool DBGrid::WantsKey(Word key, ShiftState shift) const {
     if (key == VK_TAB) return (options_ & dgTabs) != 0 && !(shift & (ssCtrl | ssAlt));
+    // Ctrl+Enter presses the current cell's button.
+    if (key == VK_RETURN && (shift & ssCtrl) && SelectedButton()) return true;
     return CustomControl::WantsKey(key, shift);
 }
 
@@ -285,6 +287,11 @@ void DBGrid::DefaultKeyDown(Word& key, ShiftState shift) {
                     ds->Delete();
             }
             break;
+        case VK_RETURN:
+            if (!(shift & ssCtrl) || !SelectedButton()) return;
+            link_.UpdateRecord();
+            if (OnEditButtonClick) OnEditButtonClick(this);
+            break;
         case VK_ESCAPE:
             if (editorModified_) {
                 DropEditor();
@@ -335,6 +342,24 @@ void DBGrid::ClickCell(int recNo, int column, ShiftState shift) {
     }
     if (OnCellClick) OnCellClick(this, column >= 0 && column < ColumnCount() ? Columns(column) : nullptr);
     Click();
+}
+
+const Column* DBGrid::SelectedButton() const {
+    if (selectedIndex_ < 0 || selectedIndex_ >= ColumnCount()) return nullptr;
+    const Column* c = columns_[static_cast<size_t>(selectedIndex_)].get();
+    return c->Visible() && c->HasButton() && c->ButtonEnabled() ? c : nullptr;
+}
+
+bool DBGrid::ClickEditButton(int recNo, int column) {
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->Active() || recNo < 1 || recNo > ds->RecordCount()) return false;
+    if (column < 0 || column >= ColumnCount()) return false;
+    const Column* c = Columns(column);
+    if (!c->Visible() || !c->HasButton() || !c->ButtonEnabled()) return false;
+    ClickCell(recNo, column);
+    if (ds->RecNo() != recNo || selectedIndex_ != column) return false;
+    if (OnEditButtonClick) OnEditButtonClick(this);
+    return true;
 }
 
 void DBGrid::DblClickCell(int recNo, int column) {
@@ -439,6 +464,7 @@ void DBGrid::OutlineDetails(std::vector<std::string>& lines) const {
     for (const auto& c : columns_) {
         if (!c->Visible()) continue;
         titles += (titles.empty() ? "" : " | ") + (c->Title().Caption.empty() ? c->FieldName() : c->Title().Caption);
+        if (c->HasButton()) titles += c->ButtonEnabled() ? " [...]" : " [...] disabled";
     }
     if (!titles.empty()) lines.push_back(titles);
     db::DataSet* ds = DataSet();

@@ -43,6 +43,10 @@ struct ColumnTitle {
     ui::Alignment TitleAlignment = ui::Alignment::taLeftJustify;
 };
 
+// cbsEllipsis puts a small button at the right of the column's cells; pressing it (or Ctrl+Enter
+// in the cell) fires the grid's OnEditButtonClick with that cell current.
+enum class ColumnButtonStyle { cbsAuto, cbsEllipsis, cbsNone };
+
 // One column of a DBGrid (the toolkit's TColumn).
 class Column {
 public:
@@ -77,6 +81,12 @@ public:
     // so that money and quantities line up by their last digit).
     ui::Alignment ShownAlignment() const;
     core::StringList& PickList() { return pickList_; }
+    ColumnButtonStyle ButtonStyle() const { return buttonStyle_; }
+    void SetButtonStyle(ColumnButtonStyle s) { buttonStyle_ = s; }
+    // A disabled button is still drawn, greyed, and pressing it does nothing.
+    bool ButtonEnabled() const { return buttonEnabled_; }
+    void SetButtonEnabled(bool v) { buttonEnabled_ = v; }
+    bool HasButton() const { return buttonStyle_ == ColumnButtonStyle::cbsEllipsis; }
 
 private:
     DBGrid& grid_;
@@ -90,6 +100,8 @@ private:
     ui::Alignment alignment_ = ui::Alignment::taLeftJustify;
     bool alignmentSet_ = false;
     core::StringList pickList_;
+    ColumnButtonStyle buttonStyle_ = ColumnButtonStyle::cbsAuto;
+    bool buttonEnabled_ = true;
 };
 
 using GridOptions = unsigned;
@@ -175,6 +187,9 @@ public:
     // toggles the row, Shift adds it, a plain click leaves only the clicked row marked.
     void ClickCell(int recNo, int column, ShiftState shift = 0);
     void DblClickCell(int recNo, int column);
+    // Presses the button of a cell (1-based row): the cell becomes current, then OnEditButtonClick.
+    // False when the column shows no button, its button is disabled or the row is not there.
+    bool ClickEditButton(int recNo, int column);
     // A mouse button let go over the grid: after a click, a drag or a column resize.
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) {
         if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
@@ -200,6 +215,7 @@ public:
     ColumnEvent OnCellClick;
     NotifyEvent OnColEnter;
     NotifyEvent OnColExit;
+    NotifyEvent OnEditButtonClick;
     DrawColumnCellEvent OnDrawColumnCell;
     MouseEvent OnMouseUp;
 
@@ -222,6 +238,8 @@ private:
     bool CanEditCell() const;
     void WriteEditor();
     void DropEditor();
+    // The selected column when it shows an enabled button, else nullptr.
+    const Column* SelectedButton() const;
 
     Link link_;
     std::vector<std::unique_ptr<Column>> columns_;

@@ -32,7 +32,7 @@ constexpr Verb kVerbs[] = {
     {"window", 1, 1}, {"click", 1, 1}, {"dblclick", 1, 1}, {"set", 2, 2},   {"key", 1, 1},
     {"select", 2, 2}, {"answer", 1, 1}, {"input", 1, 1},   {"file", 1, 1},  {"folder", 1, 1},
     {"cancel", 0, 0}, {"print", 0, 0}, {"expect", 1, 1}, {"value", 2, 2},   {"outline", 0, 0}, {"serial", 1, 2},
-    {"lint", 0, 0}, {"screenshot", 1, 1},
+    {"lint", 0, 0}, {"screenshot", 1, 1}, {"button", 1, 1},
 };
 
 struct ButtonName {
@@ -545,6 +545,27 @@ struct ScriptInteraction::Runner {
         if (!Dispatch::Type(g, text + "\n")) throw StepError(ref + " refused \"" + text + "\"");
     }
 
+    // GRID.FIELD presses the button of that column's cell in the grid's current row.
+    void PressCellButton(const std::string& ref) {
+        std::string field;
+        Component& c = Find(ref, &field);
+        if (field.empty()) throw StepError(ref + " names no grid column (GRID.FIELD)");
+        DBGrid& g = FindGrid(c);
+        CheckUsable(g);
+        int column = -1;
+        for (int i = 0; i < g.ColumnCount(); ++i)
+            if (core::text::SameText(g.Columns(i)->FieldName(), field) && g.Columns(i)->Visible()) column = i;
+        if (column < 0) throw StepError(ref + " has no column " + field);
+        const Column& col = *g.Columns(column);
+        if (!col.HasButton()) throw StepError(ref + " shows no button");
+        if (!col.ButtonEnabled()) throw StepError(ref + " has its button disabled");
+        db::DataSet* ds = g.DataSet();
+        const int row = ds && ds->Active() ? ds->RecNo() : 0;
+        if (row < 1) throw StepError(ref + " has no rows");
+        if (g.CanFocus()) Dispatch::Focus(g);
+        Dispatch::Act(g, [&] { g.ClickEditButton(row, column); });
+    }
+
     void Value(const std::string& ref, const std::string& expected) {
         std::string field;
         Component& c = Find(ref, &field);
@@ -596,6 +617,8 @@ struct ScriptInteraction::Runner {
             Dispatch::Key(RequireActive(), key, shift);
         } else if (v == "select") {
             Select(a, b);
+        } else if (v == "button") {
+            PressCellButton(a);
         } else if (v == "value") {
             Value(a, b);
         } else if (v == "expect") {

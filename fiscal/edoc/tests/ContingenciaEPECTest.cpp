@@ -156,6 +156,63 @@ TEST_F(ContingenciaEPEC, ARegenerationFailureStopsTheRunWithTheDatabaseMessage) 
     EXPECT_EQ(Valor("SELECT ORVEX.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger(), 0);
 }
 
+// The demo's return notes turned back by the authority: "&Resolver" builds each again from its
+// return as it stands now, and from no other return.
+struct CasoDevolucao {
+    const char* nome;
+    int nota;
+    const char* mudanca;  // what changed in the return since the note was issued
+    double total, peso;
+    const char* itens;    // the NF-e's items afterwards: code:quantity:total
+};
+
+class RegeracaoDevolucaoEPEC : public ContingenciaEPEC, public ::testing::WithParamInterface<CasoDevolucao> {};
+
+TEST_P(RegeracaoDevolucaoEPEC, ResolveRebuildsTheReturnNoteFromItsReturn) {
+    const CasoDevolucao& c = GetParam();
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'P', ARQUIVO_TX2 = 'Formato=tx2' WHERE ID_NOTA_FISCAL = " +
+        std::to_string(c.nota));
+    Sql(c.mudanca);
+    AbreLista([&](TF_eDocContingenciaEPEC& l) {
+        ui::Dispatch::Click(*l.b_DesmarcarTodos);
+        Alterna(l, c.nota);
+        ui::Dispatch::Click(*l.b_Resolver);
+        EXPECT_EQ(UltimaLinha(l), "Processo Concluído");
+    });
+    const std::string nota = std::to_string(c.nota);
+    EXPECT_DOUBLE_EQ(Valor("SELECT VALOR_TOTAL FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = " + nota).AsFloat(), c.total);
+    EXPECT_DOUBLE_EQ(Valor("SELECT PESO_BRUTO FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = " + nota).AsFloat(), c.peso);
+    EXPECT_TRUE(Valor("SELECT ARQUIVO_TX2 FROM ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = " + nota).IsNull());
+    std::string itens;
+    for (const auto& r : Sql("SELECT CODIGO_PRODUTO, QUANTIDADE, TOTAL_ITEM FROM ORVEX_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = " +
+                             nota + " ORDER BY ID_ITEM_NOTA")
+                             .rows)
+        itens += (itens.empty() ? "" : " ") + r[0].AsString() + ":" + core::Variant(r[1].AsFloat()).AsString() + ":" +
+                 core::Variant(r[2].AsFloat()).AsString();
+    EXPECT_EQ(itens, c.itens);
+    EXPECT_EQ(Valor("SELECT ORVEX.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RegeracaoDevolucaoEPEC,
+    ::testing::Values(
+        // two kilos of contrafilé were kept after all; another customer's return stays out
+        CasoDevolucao{"Cliente", 8201,
+                      "BEGIN UPDATE ORVEX_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = 10, PESO = 10, VALOR_TOTAL = 425"
+                      " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = 8201;"
+                      " INSERT INTO ORVEX_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, CODIGO_EMPRESA) VALUES (8209, 1);"
+                      " INSERT INTO ORVEX_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                      " SEQUENCIAL_NOTA_ENTRADA) VALUES (8209, 8209, 8299);"
+                      " INSERT INTO ORVEX_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE,"
+                      " SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_TOTAL) VALUES (8209, 8209, 7600, 1, 1, 42.5); END;",
+                      833, 16, "7600:10:425 7601:6:408"},
+        // a third ox goes back with the other two
+        CasoDevolucao{"Produtor", 8202,
+                      "UPDATE ORVEX_PEC.ITEM_NOTA_DEVOLUCAO SET QUANTIDADE = 3, PESO = 1450, VALOR_TOTAL = 7200"
+                      " WHERE ID_ITEM_NOTA_DEVOLUCAO = 8202",
+                      7200, 1450, "E1:3:7200"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 }  // namespace contingencia_epec_test
 
 namespace comprovantes_test {

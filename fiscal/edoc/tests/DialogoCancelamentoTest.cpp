@@ -12,7 +12,11 @@
 #include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/eDocCancelamento.h"
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
+#include "framework/PesquisaGlobal.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 
 namespace dialogo_cancelamento_test {
 
@@ -150,6 +154,25 @@ TEST_F(DialogoCancelamento, OnTheRomaneioTabTheReceptionIsAskedForTheReaderLoade
     EXPECT_FALSE(edoc::dadosCancelamentoRegistrados().cancelamentoNota);
 }
 
+TEST_F(DialogoCancelamento, TheReceptionPickedInTheLookupFillsTheFieldAndGoesToTheManager) {
+    Dialogo(true, [&](TF_eDocCancelamento& d) {
+        ui::Dispatch::Type(*d.MemoJustificativaCancelamento, "Venda desfeita.");
+        bool ofereceu = false;
+        pessoa.OnModal("TF_PesquisaGlobal2", [&](ui::Form& f) {
+            ofereceu = true;
+            db::Query& q = *static_cast<TF_PesquisaGlobal2&>(f).Query;
+            ASSERT_TRUE(q.Locate(q.Fields(0).FieldName(), core::Variant(std::string("7500"))));
+            ASSERT_TRUE(ui::Dispatch::Click(*static_cast<TF_PesquisaGlobal2&>(f).B_OK));
+        });
+        ui::Dispatch::Click(*d.spBtnPesquisaRecepFisica);
+        EXPECT_TRUE(ofereceu);
+        EXPECT_EQ(d.edtRecepcaoFisica->Text(), "7500");
+        Ok(d);
+    });
+    EXPECT_TRUE(edoc::dadosCancelamentoRegistrados().cancelamentoNota);
+    EXPECT_EQ(edoc::dadosCancelamentoRegistrados().idRecepcaoProduto, 7500);
+}
+
 struct CasoDestino {
     const char* nome;
     const char* sql;
@@ -265,7 +288,142 @@ protected:
         Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, SEQUENCIAL_ROMANEIO,"
             " SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL) VALUES (7511, 1, 7511, 'F', 7001, 7511, 7511)");
     }
+    // The window over both notes as the manager opens it; the actions must close it.
+    void DialogoVarios(const std::function<void(TF_eDocCancelamento&)>& acoes) {
+        AbreRomaneio([&](TF_eDoc& j) {
+            ui::Dispatch::Click(*j.b_DesmarcarTodos);
+            ui::cxGridDBColumn& sel = *j.DBTVRomaneio->GetColumnByFieldName("SEL");
+            ui::cxGridDBColumn& id = *j.DBTVRomaneio->GetColumnByFieldName("ID_NOTA_FISCAL");
+            for (int linha = 1; linha <= j.Q_Romaneio->RecordCount(); ++linha) {
+                const int nota = j.DBTVRomaneio->Value(linha, id).AsInteger();
+                if (nota == 7500 || nota == 7511) j.DBTVRomaneio->ToggleCheck(linha, sel);
+            }
+            j.selecionarNFe();
+            ui::Owned<TF_eDocCancelamento> dialogo(ui::Create<TF_eDocCancelamento>(&j));
+            dialogo->Prepara(j.Q_NFeSelecionada, true, 1);
+            pessoa.OnModal("TF_eDocCancelamento", [&](ui::Form& f) { acoes(dynamic_cast<TF_eDocCancelamento&>(f)); });
+            dialogo->ShowModal();
+        });
+    }
+    // The grid's row of the note and the column of the field.
+    static int Linha(ui::DBGrid& g, const char* numero) {
+        for (int r = 1; r <= g.DataSet()->RecordCount(); ++r)
+            if (g.CellText(r, 0) == numero) return r;
+        ADD_FAILURE() << "no row for note " << numero;
+        return 1;
+    }
+    static int Coluna(ui::DBGrid& g, const char* campo) { return g.ColumnByFieldName(campo)->Index(); }
+    static std::string Celula(ui::DBGrid& g, const char* numero, const char* campo) {
+        return g.CellText(Linha(g, numero), Coluna(g, campo));
+    }
+    // The order picked in the destination lookup.
+    void EscolheNaPesquisa(const char* pedido) {
+        pessoa.OnModal("TF_PesquisaGlobal2", [pedido](ui::Form& f) {
+            auto& p = static_cast<TF_PesquisaGlobal2&>(f);
+            db::Query& q = *p.Query;
+            ASSERT_TRUE(q.Locate(q.Fields(0).FieldName(), core::Variant(std::string(pedido))));
+            ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+        });
+    }
+    static void Botao(ui::DBGrid& g, const char* numero, const char* campo) {
+        ui::Dispatch::Act(g, [&] { EXPECT_TRUE(g.ClickEditButton(Linha(g, numero), Coluna(g, campo))); });
+    }
 };
+
+// With an automatic reception the withdrawal's column is shown but not typed; each motive shows
+// its own columns.
+TEST_F(VariosDialogoCancelamento, TheGridShowsTheColumnsOfTheMotive) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET REALIZA_RECEPCAO_AUTO = 1 WHERE CODIGO_EMPRESA = 1");
+    std::vector<std::string> faltas;
+    DialogoVarios([&](TF_eDocCancelamento& d) {
+        ui::DBGrid& g = *d.cxGrid2;
+        auto mostra = [&](const char* campo) { return g.ColumnByFieldName(campo)->Visible(); };
+        EXPECT_TRUE(d.pnlDocumentosItensLeitor->Visible());
+        EXPECT_TRUE(mostra("ID_RECEPCAO_PRODUTO"));
+        EXPECT_FALSE(g.ColumnByFieldName("ID_RECEPCAO_PRODUTO")->ButtonEnabled());
+        EXPECT_TRUE(g.ColumnByFieldName("ID_RECEPCAO_PRODUTO")->ReadOnly());
+        EXPECT_FALSE(mostra("SEQUENCIAL_PEDIDO_DESTINO"));
+        EXPECT_FALSE(mostra("BOTAO_TRANFERENCIA_PEDIDO"));
+        ui::Dispatch::Click(*d.rdbNovoFaturamento);
+        EXPECT_FALSE(mostra("ID_RECEPCAO_PRODUTO"));
+        EXPECT_TRUE(mostra("SEQUENCIAL_PEDIDO_DESTINO"));
+        EXPECT_TRUE(mostra("FINALIZADA_TRANFERENCIA_PEDIDO"));
+        EXPECT_TRUE(mostra("BOTAO_TRANFERENCIA_PEDIDO"));
+        EXPECT_FALSE(d.btnTranferenciaExpedicao->Visible()) << "the grid has its own transfer button";
+        ui::LayOut(d);
+        faltas = ui::LintLayout(d);
+        Sai(d);
+    });
+    EXPECT_TRUE(faltas.empty()) << faltas.front();
+}
+
+// A destination picked or typed per row, its transfer, and a former transfer undone before the
+// row takes another destination, on the motive change and on closing; a failed undo keeps it.
+TEST_F(VariosDialogoCancelamento, EachRowTakesItsDestinationAndItsTransferIsUndoneBeforeAChange) {
+    Sql("INSERT INTO ORVEX_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO,"
+        " SITUACAO, SEQUENCIAL_ROMANEIO) VALUES (7512, 7512, 1, 7103, TRUNC(SYSDATE), 'A', 7001)");
+    DialogoVarios([&](TF_eDocCancelamento& d) {
+        ui::DBGrid& g = *d.cxGrid2;
+        ui::Dispatch::Click(*d.rdbNovoFaturamento);
+        EscolheNaPesquisa("7512");
+        Botao(g, "7500", "SEQUENCIAL_PEDIDO_DESTINO");
+        EXPECT_EQ(Celula(g, "7500", "SEQUENCIAL_PEDIDO_DESTINO"), "7512");
+        // typed over, Enter: taken and the same column of the next row is current
+        ASSERT_TRUE(ui::Dispatch::Focus(g));
+        g.ClickCell(Linha(g, "7500"), Coluna(g, "SEQUENCIAL_PEDIDO_DESTINO"));
+        ui::Dispatch::Type(g, "7510");
+        ui::Dispatch::Key(d, ui::VK_RETURN);
+        EXPECT_EQ(Celula(g, "7500", "SEQUENCIAL_PEDIDO_DESTINO"), "7510");
+        EXPECT_EQ(g.DataSet()->RecNo(), Linha(g, "7500") + 1);
+        EXPECT_EQ(g.SelectedIndex(), Coluna(g, "SEQUENCIAL_PEDIDO_DESTINO"));
+        EXPECT_TRUE(transferencia.chamadas.empty()) << "no transfer ran yet: nothing to undo";
+
+        pessoa.ExpectMessage("Transferência Concluída");
+        Botao(g, "7500", "BOTAO_TRANFERENCIA_PEDIDO");
+        EXPECT_EQ(Celula(g, "7500", "FINALIZADA_TRANFERENCIA_PEDIDO"), "Sim");
+
+        transferencia.desfaz = false;
+        EscolheNaPesquisa("7512");
+        Botao(g, "7500", "SEQUENCIAL_PEDIDO_DESTINO");
+        EXPECT_EQ(Celula(g, "7500", "SEQUENCIAL_PEDIDO_DESTINO"), "7510") << "the transfer stands: so does its order";
+        EXPECT_EQ(Celula(g, "7500", "FINALIZADA_TRANFERENCIA_PEDIDO"), "Sim");
+        ui::Dispatch::Click(*d.rdbDesistenciaVenda);
+        EXPECT_TRUE(d.rdbNovoFaturamento->Checked());
+        ui::Dispatch::CloseWindow(d);
+        EXPECT_FALSE(d.ModalEnded());
+        transferencia.desfaz = true;
+        ui::Dispatch::CloseWindow(d);
+        EXPECT_TRUE(d.ModalEnded());
+    });
+    EXPECT_EQ(transferencia.chamadas, (std::vector<std::string>{"transfere 7500>7510", "desfaz 7500>7510",
+                                                                "desfaz 7500>7510", "desfaz 7500>7510",
+                                                                "desfaz 7500>7510"}));
+    EXPECT_FALSE(edoc::dadosCancelamentoRegistrados().cancelamentoNota);
+}
+
+// A reception typed into a row is checked against that row's note when Enter takes it.
+TEST_F(VariosDialogoCancelamento, AnOpenReceptionTypedIntoARowIsRefusedNamingItsNote) {
+    DialogoVarios([&](TF_eDocCancelamento& d) {
+        ui::DBGrid& g = *d.cxGrid2;
+        ASSERT_TRUE(ui::Dispatch::Focus(g));
+        g.ClickCell(Linha(g, "7500"), Coluna(g, "ID_RECEPCAO_PRODUTO"));
+        ui::Dispatch::Type(g, "7500");
+        ui::Dispatch::Key(d, ui::VK_RETURN);
+        EXPECT_EQ(Celula(g, "7500", "ID_RECEPCAO_PRODUTO"), "7500");
+        EXPECT_EQ(g.DataSet()->RecNo(), Linha(g, "7500") + 1) << "a closed reception: on to the next row";
+        g.ClickCell(Linha(g, "7500"), Coluna(g, "ID_RECEPCAO_PRODUTO"));
+        ui::Dispatch::Type(g, "7501");
+        pessoa.ExpectMessage("Documento Nº 7500, não será possível cancelar a Nota porque a Recepção Física informada não "
+                             "foi Encerrado! Por favor, verifique!");
+        ui::Dispatch::Key(d, ui::VK_RETURN);
+        EXPECT_EQ(g.DataSet()->RecNo(), Linha(g, "7500")) << "the row stays for another reception";
+        // coming back to the row checks it again
+        g.ClickCell(Linha(g, "7511"), Coluna(g, "ID_RECEPCAO_PRODUTO"));
+        pessoa.ExpectMessageContaining("Documento Nº 7500, não será possível");
+        g.ClickCell(Linha(g, "7500"), Coluna(g, "ID_RECEPCAO_PRODUTO"));
+        Sai(d);
+    });
+}
 
 TEST_F(VariosDialogoCancelamento, EachNoteNeedsItsReceptionBeforeTheConfirmation) {
     AbreRomaneio([&](TF_eDoc& j) {

@@ -3,6 +3,9 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QStyle>
+#include <QStyleOption>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -169,14 +172,31 @@ public:
     }
 };
 
-// Paints the pictures a draw handler put on a cell over the cell's text.
+// The button a cbsEllipsis column shows at the right of its cell in the current row.
+constexpr int kCellButtonWidth = 16;
+QRect CellButtonRect(const QRect& cell) {
+    return QRect(cell.right() - kCellButtonWidth + 1, cell.top(), kCellButtonWidth, cell.height());
+}
+bool ShowsCellButton(DBGrid& g, int recNo, int col) {
+    db::DataSet* ds = g.DataSet();
+    return ds && ds->Active() && ds->RecNo() == recNo && g.Columns(col)->HasButton();
+}
+
+// Paints the pictures a draw handler put on a cell over the cell's text, and a column's button.
 class CellPictureDelegate : public QStyledItemDelegate {
 public:
     CellPictureDelegate(DBGridModel& m, QObject* parent) : QStyledItemDelegate(parent), model_(m) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
         DBGrid* g = model_.grid;
-        if (!g || !index.isValid() || index.column() >= static_cast<int>(model_.cols.size())) return;
+        if (!g || !index.isValid() || index.column() >= static_cast<int>(model_.cols.size())) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const bool botao = ShowsCellButton(*g, index.row() + 1, model_.cols[static_cast<size_t>(index.column())]);
+        // the text keeps clear of the button, so a number standing right stays readable
+        QStyleOptionViewItem texto = option;
+        if (botao) texto.rect.setRight(option.rect.right() - kCellButtonWidth);
+        QStyledItemDelegate::paint(painter, texto, index);
         CellStyle style;
         try {
             Painting painting;
@@ -190,6 +210,14 @@ public:
             px.loadFromData(p.Picture->Picture().data(), static_cast<uint>(p.Picture->Picture().size()));
             painter->drawPixmap(option.rect.left() + p.X, option.rect.top() + p.Y, px);
         }
+        const int col = model_.cols[static_cast<size_t>(index.column())];
+        if (!botao) return;
+        QStyleOptionButton button;
+        button.rect = CellButtonRect(option.rect);
+        button.text = QStringLiteral("...");
+        button.state = QStyle::State_Raised;
+        if (g->Columns(col)->ButtonEnabled()) button.state |= QStyle::State_Enabled;
+        QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
     }
 
 private:
@@ -232,6 +260,11 @@ public:
             if (!g || !i.isValid()) return;
             const int recNo = i.row() + 1, col = model_.cols[static_cast<size_t>(i.column())];
             const ShiftState shift = ToShiftState(QApplication::keyboardModifiers());
+            const QPoint at = view_->viewport()->mapFromGlobal(QCursor::pos());
+            if (ShowsCellButton(*g, recNo, col) && CellButtonRect(view_->visualRect(i)).contains(at)) {
+                Fire([g, recNo, col] { ActOn(*g, [g, recNo, col] { g->ClickEditButton(recNo, col); }); });
+                return;
+            }
             Fire([g, recNo, col, shift] { ActOn(*g, [g, recNo, col, shift] { g->ClickCell(recNo, col, shift); }); });
         });
         QObject::connect(view, &QTableView::doubleClicked, view, [this](const QModelIndex& i) {

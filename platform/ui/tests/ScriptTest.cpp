@@ -523,6 +523,79 @@ TEST(ScriptRun, GridCellsTakeTypedText) {
         });
 }
 
+// A grid whose name column has a button that fills the current row's name, as a lookup would.
+struct JanelaGradeBotao : Form {
+    db::MemTable tabela;
+    db::DataSource fonte{&tabela};
+    DBGrid* grade;
+    explicit JanelaGradeBotao(Component* owner) : Form(owner) {
+        SetName("F_GradeBotao");
+        tabela.GetFieldDefs().Add("NOME", db::FieldType::String, 20);
+        tabela.GetFieldDefs().Add("VALOR", db::FieldType::Float, 0);
+        tabela.GetFieldDefs().Add("CODIGO", db::FieldType::Integer, 0);
+        tabela.CreateDataSet();
+        tabela.AppendRecord({core::Variant(std::string("Ana")), core::Variant(1.0), core::Variant(1)});
+        tabela.AppendRecord({core::Variant(std::string("Bia")), core::Variant(2.0), core::Variant(2)});
+        tabela.First();
+        grade = new DBGrid(this);
+        grade->SetName("G");
+        grade->SetParent(this);
+        grade->SetDataSource(&fonte);
+        grade->AddColumn("NOME", "Nome")->SetButtonStyle(ColumnButtonStyle::cbsEllipsis);
+        grade->AddColumn("VALOR", "Valor");
+        Column* codigo = grade->AddColumn("CODIGO", "Código");
+        codigo->SetButtonStyle(ColumnButtonStyle::cbsEllipsis);
+        codigo->SetButtonEnabled(false);
+        grade->OnEditButtonClick = [this](Component*) {
+            tabela.Edit();
+            tabela.FieldByName("NOME").SetAsString("Escolhido em " + grade->SelectedField()->FieldName());
+            tabela.Post();
+        };
+        BotaoQuePosta(*this, tabela);
+    }
+    ORVEX_CLASS("TF_GradeBotao", Form)
+};
+
+TEST(ScriptRun, AButtonStepPressesTheCellButtonOfTheCurrentRow) {
+    struct Case {
+        const char* script;
+        const char* failure;
+        const char* primeiro;  // the names of both rows afterwards
+        const char* segundo;
+    };
+    const Case cases[] = {
+        {"select G 2\nbutton G.NOME\nclick B_Ok\n", "", "Ana", "Escolhido em NOME"},
+        {"button G.VALOR\n", "script line 1: G.VALOR shows no button", "Ana", "Bia"},
+        {"button G.CODIGO\n", "script line 1: G.CODIGO has its button disabled", "Ana", "Bia"},
+        {"button G\n", "script line 1: G names no grid column (GRID.FIELD)", "Ana", "Bia"},
+    };
+    for (const auto& c : cases)
+        RodaNaJanela<JanelaGradeBotao>(c.script, [&](JanelaGradeBotao& j, const std::string& failure) {
+            EXPECT_EQ(failure, c.failure) << c.script;
+            j.tabela.First();
+            EXPECT_EQ(j.tabela.FieldByName("NOME").AsString(), c.primeiro) << c.script;
+            j.tabela.Next();
+            EXPECT_EQ(j.tabela.FieldByName("NOME").AsString(), c.segundo) << c.script;
+        });
+}
+
+TEST(ScriptRun, CtrlEnterPressesTheButtonAndTheOutlineMarksButtonColumns) {
+    Application app;
+    auto* j = Create<JanelaGradeBotao>(&app);
+    j->Show();
+    ASSERT_TRUE(Dispatch::Focus(*j->grade));
+    Dispatch::Key(*j, VK_RETURN, ssCtrl);
+    EXPECT_EQ(j->tabela.FieldByName("NOME").AsString(), "Escolhido em NOME");
+    j->grade->SetSelectedIndex(1);
+    Dispatch::Key(*j, VK_RETURN, ssCtrl);  // no button on that column: nothing happens
+    EXPECT_EQ(j->tabela.FieldByName("NOME").AsString(), "Escolhido em NOME");
+    std::vector<std::string> lines;
+    j->grade->OutlineDetails(lines);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Nome [...] | Valor | Código [...] disabled");
+    j->Free();
+}
+
 // A grid pack view whose species column is a list of descriptions over the species keys.
 struct JanelaLista : Form {
     db::MemTable lotes, especies;
