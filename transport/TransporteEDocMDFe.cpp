@@ -1,26 +1,347 @@
-// The MDF-e members of the transport half.
+// The MDF-e members of the transport half: the tab's list and selection, sending, resolving,
+// status and mode, and the events on an authorised manifest.
 #include "transport/TransporteEDoc.h"
 
+#include <vector>
+
+#include "fiscal/edoc/DadosCancelamento.h"
 #include "fiscal/edoc/eDoc.h"
+#include "fiscal/edoc/eDocCancelamento.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "transport/MDFeEnvio.h"
 
 namespace transporte {
 
-bool TransporteEDoc::AbaAtivaMDFe(TF_eDoc&) { return false; }
-db::Query* TransporteEDoc::QueryAtivaMDFe(TF_eDoc&) { return nullptr; }
-void TransporteEDoc::EnviarMDFe(TF_eDoc&) {}
-void TransporteEDoc::ResolverMDFe(TF_eDoc&) {}
-void TransporteEDoc::AtualizarStatusMDFe(TF_eDoc&) {}
-void TransporteEDoc::AlterarModoMDFe(TF_eDoc&, const std::string&) {}
-void TransporteEDoc::ConsultarMDFe(TF_eDoc&, const std::string&, TRetornoManager&, double) {}
+namespace edoc_mdfe {
 
-db::Query* TransporteEDoc::SelecionarMDFe(TF_eDoc&) { return nullptr; }
-void TransporteEDoc::VerificaSelecaoMDFe(TF_eDoc&, Verificacao, db::DataSet*) {}
+#define MDFE_COLUNAS                                                                                             \
+    " 'MDF' ESPECIE, M.ID_MDFE, M.CODIGO_EMPRESA, M.MODELO_CODIGO_DOCUMENTO, M.SERIE, M.NUMERO_MDFE,"            \
+    " M.SITUACAO_MDFE, ORVEX_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO,"               \
+    " ORVEX_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO(M.FORMA_EMISSAO) MODO,"                                        \
+    " ORVEX_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE(M.TIPO_EMITENTE) DESCRICAO_TIPO_EMITENTE,"                     \
+    " M.EMITENTE_ID_ENTIDADE, M.EMITENTE_RAZAO_SOCIAL, M.EMITENTE_CNPJ, M.VEICULO1_PLACA, M.DATA_EMISSAO,"      \
+    " M.TOTAL_VALOR_MERCADORIA_TRANSP, M.USUARIO_CRIACAO, M.USUARIO_CANCELAMENTO, M.DATA_CANCELAMENTO,"        \
+    " M.CHAVE_ACESSO, M.SEQUENCIAL_ROMANEIO, M.ID_CTE_VIAGEM, M.FORMA_EMISSAO,"                                \
+    " NVL(M.TOTAL_QUANTIDADE_CTE, 0) + NVL(M.TOTAL_QUANTIDADE_CT, 0) + NVL(M.TOTAL_QUANTIDADE_NFE, 0) +"      \
+    " NVL(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOC"
+
+const char* const kLista =
+    "SELECT 1 SEL," MDFE_COLUNAS " FROM ORVEX_FIS.MDFE M WHERE M.SITUACAO_FECHAMENTO = 'F'"
+    "   AND M.ID_MDFE IN (SELECT C.NUMERO FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 16) ORDER BY M.NUMERO_MDFE";
+const char* const kSelecao =
+    "SELECT 1 SEL," MDFE_COLUNAS ", M.NUMERO_PROTOCOLO,"
+    " REPLACE(TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T') DATA_HORA_EVENTO"
+    " FROM ORVEX_FIS.MDFE M WHERE M.ID_MDFE IN (SELECT C.NUMERO FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 1)"
+    " ORDER BY M.NUMERO_MDFE";
+
+void Aviso(const std::string& texto) {
+    ui::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK);
+    throw core::Abort();
+}
+
+std::string Texto(db::DataSet& q, const char* campo) { return q.FieldByName(campo).AsString(); }
+
+// The numbers of the selected manifests whose state is not among those given, "," joined.
+std::string ForaDe(db::DataSet& selecao, const std::vector<std::string>& situacoes) {
+    std::string numeros;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        const std::string s = Texto(selecao, "SITUACAO_MDFE");
+        bool aceita = false;
+        for (const auto& a : situacoes) aceita = aceita || s == a;
+        if (!aceita) numeros += (numeros.empty() ? "" : ",") + Texto(selecao, "NUMERO_MDFE");
+    }
+    return numeros;
+}
+
+int Linhas(db::DataSet& q) {
+    int n = 0;
+    for (q.First(); !q.Eof(); q.Next()) ++n;
+    q.First();
+    return n;
+}
+
+// A note of the manifest's romaneio that is neither authorised, cancelled nor in contingency.
+bool RomaneioComNotaPendente(double sequencialRomaneio) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SetSQLText(
+        "SELECT NF.ID_NOTA_FISCAL FROM ORVEX_MAT.NOTA_SAIDA NS, ORVEX_NFE.NOTA_FISCAL NF"
+        " WHERE NS.SEQUENCIAL_ROMANEIO = :ROMANEIO AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"
+        "   AND NF.SITUACAO NOT IN ('A', 'T', 'C') AND NOT (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO = 2)");
+    q.ParamByName("ROMANEIO").SetAsFloat(sequencialRomaneio);
+    q.Open();
+    return !q.Eof();
+}
+
+}  // namespace edoc_mdfe
+
+struct TransporteEDoc::EstadoMDFe {
+    db::Query lista, selecao;
+    EstadoMDFe() {
+        for (db::Query* q : {&lista, &selecao}) q->SetDatabaseName("Data_Base");
+        lista.SetSQLText(edoc_mdfe::kLista);
+        lista.SetCachedUpdates(true);
+        selecao.SetSQLText(edoc_mdfe::kSelecao);
+    }
+};
+
+void TransporteEDoc::ApagaEstadoMDFe::operator()(EstadoMDFe* e) const { delete e; }
+
+db::Query& TransporteEDoc::ListaMDFe() {
+    if (!mdfe_) mdfe_.reset(new EstadoMDFe);
+    return mdfe_->lista;
+}
+
+db::Query& TransporteEDoc::SelecaoMDFe() {
+    if (!mdfe_) mdfe_.reset(new EstadoMDFe);
+    return mdfe_->selecao;
+}
+
+bool TransporteEDoc::AbaAtivaMDFe(TF_eDoc& janela) { return janela.emModoMDFe(); }
+db::Query* TransporteEDoc::QueryAtivaMDFe(TF_eDoc&) { return &ListaMDFe(); }
+
+bool TransporteEDoc::VerificaSelecaoEnvioMDFe(TF_eDoc& janela, db::DataSet& selecao, char operacao) {
+    bool pode = true;
+    const int linhas = edoc_mdfe::Linhas(selecao);
+    auto aviso = [](const std::string& t) { ui::MessageDlg(t, ui::MsgDlgType::mtWarning, ui::mbOK); };
+    if (linhas == 0) {
+        aviso("Atenção! Selecione um MDFe para prosseguir! ");
+        pode = false;
+    }
+    if (!edoc_mdfe::ForaDe(selecao, {operacao == 'E' ? "D" : "P"}).empty()) {
+        aviso(operacao == 'E' ? "Atenção! Somente é permitido enviar MDFe em Digitação!\rUtilize o botão resolver caso "
+                                "tenha MDFe em Processamento."
+                              : "Atenção! Somente é permitido resolver MDFe em Processamento!\rUtilize o botão enviar "
+                                "caso tenha MDFe em Digitação.");
+        pode = false;
+    }
+    if (operacao == 'E' && mdfe::obterFormaEmissao(janela.comboModo->ItemIndex()).codigo == 2 &&
+        core::text::Trim(janela.obterMotivoContingencia()).empty()) {
+        aviso("Atenção! Informe o motivo da Contingência para prosseguir! ");
+        pode = false;
+    }
+    return pode;
+}
+
+void TransporteEDoc::EnviarMDFe(TF_eDoc& janela) {
+    db::Query& selecao = *SelecionarMDFe(janela);
+    selecao.First();
+    if (!selecao.Eof() && edoc_mdfe::RomaneioComNotaPendente(selecao.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat())) {
+        ui::MessageDlg("Atenção! Não foi possível transmitir MDFe: Documento " +
+                           edoc_mdfe::Texto(selecao, "NUMERO_MDFE") +
+                           "\rPossui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência.",
+                       ui::MsgDlgType::mtWarning, ui::mbOK);
+        throw core::Abort();
+    }
+    try {
+        if (!VerificaSelecaoEnvioMDFe(janela, selecao, 'E')) return;
+        if (edoc_mdfe::Linhas(selecao) > 0) ConsultarStatusServicoMDFe(janela);
+        janela.RichProgresso->SetText("");
+        TFormaEmissao forma = mdfe::obterFormaEmissao(janela.comboModo->ItemIndex());
+        forma.MotivoContingencia = janela.obterMotivoContingencia();
+        mdfe::transmitirLote(janela, selecao, forma);
+        janela.exibirLog("", TCorLogEDoc::Preto);
+        ReselecionarMDFe(janela, &selecao);
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ReselecionarMDFe(janela, &selecao);
+        janela.exibirLog(e.what(), TCorLogEDoc::Vermelho);
+    }
+}
+
+void TransporteEDoc::ResolverMDFe(TF_eDoc& janela) {
+    janela.RichProgresso->SetText("");
+    if (mdfe::obterFormaEmissao(janela.comboModo->ItemIndex()).codigo != 1) {
+        ui::MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", ui::MsgDlgType::mtWarning,
+                       ui::mbOK);
+        return;
+    }
+    db::Query& selecao = *SelecionarMDFe(janela);
+    try {
+        if (!VerificaSelecaoEnvioMDFe(janela, selecao, 'R')) return;
+        if (edoc_mdfe::Linhas(selecao) > 0) ConsultarStatusServicoMDFe(janela);
+        std::vector<std::pair<double, std::string>> docs;
+        for (selecao.First(); !selecao.Eof(); selecao.Next())
+            docs.emplace_back(selecao.FieldByName("ID_MDFE").AsFloat(), edoc_mdfe::Texto(selecao, "CHAVE_ACESSO"));
+        for (const auto& [id, chave] : docs) {
+            mdfe::resolverDocumento(janela, id, chave);
+            janela.exibirLog("", TCorLogEDoc::Preto);
+        }
+        ReselecionarMDFe(janela, &selecao);
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ReselecionarMDFe(janela, &selecao);
+        janela.exibirLog(e.what(), TCorLogEDoc::Vermelho);
+    }
+}
+
+void TransporteEDoc::AtualizarStatusMDFe(TF_eDoc& janela) { ConsultarStatusServicoMDFe(janela); }
+
+void TransporteEDoc::AlterarModoMDFe(TF_eDoc& janela, const std::string& modo) { janela.alterarModoEmissaoMDFe(modo); }
+
+void TransporteEDoc::ConsultarMDFe(TF_eDoc& janela, const std::string& chave, TRetornoManager& retorno,
+                                   double idDocumento) {
+    mdfe::consultarPorChave(janela, chave, retorno, idDocumento);
+}
+
+db::Query* TransporteEDoc::SelecionarMDFe(TF_eDoc&) {
+    db::Query& lista = ListaMDFe();
+    LimpaClausulaIn(1);
+    if (lista.Active())
+        for (lista.First(); !lista.Eof(); lista.Next())
+            if (lista.FieldByName("SEL").AsString() == "1") InsereClausulaIn(1, lista.FieldByName("ID_MDFE").AsVariant());
+    db::Query& selecao = SelecaoMDFe();
+    selecao.Close();
+    selecao.Open();
+    return &selecao;
+}
+
+void TransporteEDoc::VerificaSelecaoMDFe(TF_eDoc&, Verificacao verificacao, db::DataSet* selecao) {
+    using edoc_mdfe::Aviso;
+    if (!selecao) throw core::Abort();
+    if (verificacao == Verificacao::Cancelamento) {
+        edoc::dadosCancelamentoRegistrados().reimprime = 0;
+        const std::string fora = edoc_mdfe::ForaDe(*selecao, {"A"});
+        if (!fora.empty())
+            Aviso("Não é permitido o cancelamento da(s) MDFe(s) " + fora +
+                  " pois somente é permitido o cancelamento de MDFe Autorizadas! ");
+        if (edoc_mdfe::Linhas(*selecao) == 0) Aviso("Atenção! Selecione uma MDFe para prosseguir! ");
+        return;
+    }
+    const std::string fora = edoc_mdfe::ForaDe(*selecao, {"A", "C"});
+    if (!fora.empty()) {
+        if (verificacao == Verificacao::ReenviarEmail)
+            Aviso("Para a(s) mdfe(s) " + fora +
+                  " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes "
+                  "Autorizadas ou Canceladas! ");
+        Aviso("O(s) MDFe(s) " + fora +
+              " selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou "
+              "Cancelados! ");
+    }
+    if (edoc_mdfe::Linhas(*selecao) == 0) Aviso("Atenção! Selecione uma MDFe para prosseguir! ");
+}
+
 void TransporteEDoc::GerenciaReenvioEmailsMDFe(TF_eDoc&, db::DataSet*) {}
-void TransporteEDoc::GerenciaCancelamentoMDFe(TF_eDoc&, db::DataSet*) {}
-void TransporteEDoc::ReselecionarMDFe(TF_eDoc&, db::DataSet*) {}
+
+void TransporteEDoc::GerenciaCancelamentoMDFe(TF_eDoc& janela, db::DataSet* selecao) {
+    if (!selecao) return;
+    edoc::limparDadosCancelamento();
+    {
+        ui::Owned<TF_eDocCancelamento> dialogo(ui::Create<TF_eDocCancelamento>(&janela));
+        dialogo->MemoJustificativaCancelamento->SetText("");
+        dialogo->validaReimpressao("0");
+        dialogo->ShowModal();
+    }
+    const edoc::DadosCancelamento dados = edoc::dadosCancelamentoRegistrados();
+    if (!dados.cancelamentoNota) return;
+    ConsultarStatusServicoMDFe(janela);
+    std::vector<double> ids;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(selecao->FieldByName("ID_MDFE").AsFloat());
+    for (double id : ids) mdfe::cancelarDocumento(janela, id, dados.justificativa);
+    ReselecionarMDFe(janela, selecao);
+}
+
+void TransporteEDoc::ReselecionarMDFe(TF_eDoc& janela, db::DataSet* selecao) {
+    try {
+        std::vector<std::string> ids;
+        if (selecao && selecao->Active())
+            for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(edoc_mdfe::Texto(*selecao, "ID_MDFE"));
+        db::Query& lista = ListaMDFe();
+        lista.Close();
+        lista.Open();
+        for (lista.First(); !lista.Eof(); lista.Next()) {
+            bool marcado = false;
+            for (const auto& id : ids) marcado = marcado || edoc_mdfe::Texto(lista, "ID_MDFE") == id;
+            lista.Edit();
+            lista.FieldByName("SEL").SetAsInteger(marcado ? 1 : 0);
+            lista.Post();
+        }
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        janela.exibirLog(e.what(), TCorLogEDoc::Preto);
+    }
+}
+
 void TransporteEDoc::PreviewMDFe(TF_eDoc&) {}
-int TransporteEDoc::AbrirMDFe(TF_eDoc&, std::string&) { return 0; }
-void TransporteEDoc::CarregarModosMDFe(TF_eDoc&) {}
-void TransporteEDoc::ConsultarStatusServicoMDFe(TF_eDoc&) {}
+
+int TransporteEDoc::AbrirMDFe(TF_eDoc&, std::string& cnpj) {
+    db::Query& lista = ListaMDFe();
+    lista.Close();
+    lista.Open();
+    const int linhas = edoc_mdfe::Linhas(lista);
+    if (linhas > 0) cnpj = edoc_mdfe::Texto(lista, "EMITENTE_CNPJ");
+    return linhas;
+}
+
+void TransporteEDoc::CarregarModosMDFe(TF_eDoc& janela) {
+    janela.comboModo->Items().Clear();
+    janela.comboModo->Items().Add("Normal");
+    janela.comboModo->Items().Add("Contingência");
+    janela.comboModo->SetItemIndex(0);
+}
+
+void TransporteEDoc::ConsultarStatusServicoMDFe(TF_eDoc& janela) {
+    if (!janela.btnAtualizaStatus->Enabled()) return;
+    janela.btnAtualizaStatus->SetEnabled(false);
+    janela.exibirLog("Consultando Status do Serviço...", TCorLogEDoc::Preto);
+    const std::string resposta = janela.Manager().Get("/ManagerAPIWeb/mdfe/status");
+    if (janela.verificarCertificadoVencido(resposta)) return;
+    janela.validaException(resposta);
+    auto trecho = [&](const char* marca, const char* fim) {
+        const auto p = resposta.find(marca);
+        if (p == std::string::npos) return std::string();
+        std::string t = resposta.substr(p + std::string(marca).size());
+        t = t.substr(0, t.find(fim));
+        for (char& c : t)
+            if (c == '|' || c == ';') c = ' ';
+        return core::text::Trim(t);
+    };
+    janela.lblAmbiente->SetCaption(trecho("AMBIENTE=", "MODOATUAL"));
+    const bool normal = mdfe::modoNormal(mdfe::modoStatus(resposta));
+    janela.comboModo->SetItemIndex(normal ? 0 : 1);
+    janela.GroupBoxMotivoContingencia->SetVisible(!normal);
+    janela.lblSefaz->SetCaption(trecho("NORMAL=", "[Estatística]"));
+    janela.RichProgresso->SetText("");
+    janela.TimerAtualizaStatus->SetEnabled(true);
+}
+
+void TransporteEDoc::EncerrarFacade(TF_eDoc& janela) {
+    if (!janela.emModoMDFe()) return;
+    if (ui::MessageDlg("Deseja realmente Encerrar esta(s) MDFe(s)?", ui::MsgDlgType::mtConfirmation,
+                       ui::mbYes | ui::mbNo) != ui::mrYes)
+        return;
+    janela.RichProgresso->SetText("");
+    janela.habilitaBotoes(false, false);
+    db::Query* selecao = SelecionarMDFe(janela);
+    try {
+        ConsultarStatusServicoMDFe(janela);
+        std::vector<double> ids;
+        for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(selecao->FieldByName("ID_MDFE").AsFloat());
+        for (double id : ids) mdfe::encerrarDocumento(janela, id);
+        ReselecionarMDFe(janela, selecao);
+    } catch (const core::Abort&) {
+        janela.habilitaBotoes(true, false);
+        throw;
+    } catch (const std::exception& e) {
+        ReselecionarMDFe(janela, selecao);
+        janela.exibirLog("", TCorLogEDoc::Preto);
+        janela.exibirLog(e.what(), TCorLogEDoc::Vermelho);
+    }
+    janela.habilitaBotoes(true, false);
+}
+
+void TransporteEDoc::InserirCondutorMDFe(TF_eDoc& janela, const core::Variant& codigo) {
+    if (codigo.IsNull()) return;
+    mdfe::inserirCondutor(janela, *SelecionarMDFe(janela), codigo);
+}
 
 }  // namespace transporte
