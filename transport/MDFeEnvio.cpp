@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fiscal/edoc/ClienteManager.h"
+#include "fiscal/edoc/TX2.h"
 #include "fiscal/edoc/eDoc.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"

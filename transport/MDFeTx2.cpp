@@ -1,11 +1,10 @@
 #include "transport/MDFeTx2.h"
 
-#include <cmath>
-
 #include "fiscal/edoc/TX2.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
+#include "platform/db/Params.h"
 #include "platform/db/Query.h"
 
 namespace transporte {
@@ -49,7 +48,7 @@ const char* const kCabecalho =
     " CASE WHEN NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1 THEN :hashCSRT END HASHCSRT_184,"
     " M.ID_MDFE"  // campo chave sempre na ultima posicao
     " FROM ORVEX_FIS.V_MDFE M, ORVEX_FIS.CLASSIFICACAO_FISCAL CF, ORVEX_NFE.PARAMETROS P"
-    " WHERE M.ID_MDFE = :ID_MDFE AND CF.ID_CLASSIFICACAO_FISCAL(+) = M.ID_CLASSIFICACAO_FISCAL"
+    " WHERE M.ID_MDFE = :ID_MDFE AND CF.CODIGO_CLASSIFICACAO_FISCAL(+) = M.ID_CLASSIFICACAO_FISCAL"
     "   AND P.CODIGO_EMPRESA(+) = M.CODIGO_EMPRESA";
 
 const char* const kMunicipioCarregamento =
@@ -81,7 +80,7 @@ const char* const kCTe =
 
 const char* const kCT =
     "SELECT D.NUMERO_DOCUMENTO NCT_52, D.SERIE SERIE_53, " MDFE_DATA("D.DATA_EMISSAO") " DEMI_55,"
-    " D.VALOR_TOTAL_CARGA VCARGA_56, D.ID_MDFE_DOCUMENTO" MDFE_DOC_DESCARGA("2") " ORDER BY D.ID_MDFE_DOCUMENTO";
+    " " MDFE_VALOR("D.VALOR_TOTAL_CARGA") " VCARGA_56, D.ID_MDFE_DOCUMENTO" MDFE_DOC_DESCARGA("2") " ORDER BY D.ID_MDFE_DOCUMENTO";
 
 const char* const kNFe =
     "SELECT NVL(N.CHAVE_ACESSO, D.CHAVE_ACESSO) CHNFE_58, D.ID_MDFE_DOCUMENTO"
@@ -92,7 +91,7 @@ const char* const kNFe =
 
 const char* const kNF =
     "SELECT D.EMITENTE_CNPJ CNPJ_61, C.UF UF_62, D.NUMERO_DOCUMENTO NNF_63, D.SERIE SERIE_64,"
-    " " MDFE_DATA("D.DATA_EMISSAO") " DEMI_65, D.VALOR_TOTAL_CARGA VNF_66, D.EMITENTE_PIN_SUFRAMA PIN_67,"
+    " " MDFE_DATA("D.DATA_EMISSAO") " DEMI_65, " MDFE_VALOR("D.VALOR_TOTAL_CARGA") " VNF_66, D.EMITENTE_PIN_SUFRAMA PIN_67,"
     " D.ID_MDFE_DOCUMENTO" MDFE_DOC_DESCARGA("4") " ORDER BY D.ID_MDFE_DOCUMENTO";
 
 const char* const kLacre =
@@ -236,8 +235,7 @@ const Grupo kDocumentos[] = {
 
 // Binds a parameter only where the statement names it.
 void Define(db::Query& q, const char* nome, const core::Variant& valor) {
-    const std::string sql = core::text::UpperCase(q.SQL().Text());
-    if (sql.find(":" + core::text::UpperCase(nome)) != std::string::npos) q.ParamByName(nome).SetValue(valor);
+    if (db::Param* p = q.GetParams().FindParam(nome)) p->SetValue(valor);
 }
 
 struct Construtor {

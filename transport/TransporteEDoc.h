@@ -50,6 +50,9 @@ public:
     // The list of IN-list key 16 (Q_MDFe) and the ticked rows of it in key 1 (Q_MDFeSelecionado).
     db::Query& ListaMDFe();
     db::Query& SelecaoMDFe();
+    // The manager on the manifests of IN-list key 16 alone, shown modally; false (after its
+    // warning) when the key lists none.
+    bool GerenciarMDFe(TF_eDoc& janela);
     // "Encerra" and "Inserir Condutor" on the MDF-e tab; the driver by its employee code.
     void EncerrarFacade(TF_eDoc& janela);
     void InserirCondutorMDFe(TF_eDoc& janela, const core::Variant& codigo);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DadosCancelamento.h"
 #include "fiscal/edoc/eDoc.h"
 #include "fiscal/edoc/eDocCancelamento.h"
@@ -14,6 +15,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Timer.h"
 #include "transport/MDFeEnvio.h"
 
 namespace transporte {
@@ -131,14 +133,15 @@ bool TransporteEDoc::VerificaSelecaoEnvioMDFe(TF_eDoc& janela, db::DataSet& sele
 
 void TransporteEDoc::EnviarMDFe(TF_eDoc& janela) {
     db::Query& selecao = *SelecionarMDFe(janela);
-    selecao.First();
-    if (!selecao.Eof() && edoc_mdfe::RomaneioComNotaPendente(selecao.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat())) {
-        ui::MessageDlg("Atenção! Não foi possível transmitir MDFe: Documento " +
-                           edoc_mdfe::Texto(selecao, "NUMERO_MDFE") +
-                           "\rPossui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência.",
-                       ui::MsgDlgType::mtWarning, ui::mbOK);
-        throw core::Abort();
-    }
+    // every selected manifest's romaneio is looked at, not the first one's alone
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+        if (edoc_mdfe::RomaneioComNotaPendente(selecao.FieldByName("SEQUENCIAL_ROMANEIO").AsFloat())) {
+            ui::MessageDlg("Atenção! Não foi possível transmitir MDFe: Documento " +
+                               edoc_mdfe::Texto(selecao, "NUMERO_MDFE") +
+                               "\rPossui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência.",
+                           ui::MsgDlgType::mtWarning, ui::mbOK);
+            throw core::Abort();
+        }
     try {
         if (!VerificaSelecaoEnvioMDFe(janela, selecao, 'E')) return;
         if (edoc_mdfe::Linhas(selecao) > 0) ConsultarStatusServicoMDFe(janela);
@@ -312,6 +315,42 @@ void TransporteEDoc::ConsultarStatusServicoMDFe(TF_eDoc& janela) {
     janela.lblSefaz->SetCaption(trecho("NORMAL=", "[Estatística]"));
     janela.RichProgresso->SetText("");
     janela.TimerAtualizaStatus->SetEnabled(true);
+}
+
+bool TransporteEDoc::GerenciarMDFe(TF_eDoc& janela) {
+    for (ui::TabSheet* aba : {janela.TabSheetNFe, janela.TabSheetCTe, janela.TabSheetNFSe, janela.TabSheetRomaneio,
+                              janela.TabSheetOrdemCompra, janela.TabSheetViagem})
+        aba->SetTabVisible(false);
+    janela.TabSheetMDFe->SetTabVisible(true);
+    janela.Panel4->SetVisible(true);
+    for (ui::Control* c : {janela.btnEncerra, janela.btnPreview, janela.btnExporta}) c->SetVisible(true);
+    for (ui::Control* c : {janela.btnComprovante, janela.btnInutiliza, janela.btnDocumentos,
+                           janela.btnTermoCompromisso, janela.BtnCertificados})
+        c->SetVisible(false);
+    janela.GroupBoxDANFE->SetCaption("DAMDFE");
+    std::string cnpj;
+    if (AbrirMDFe(janela, cnpj) == 0) {
+        ui::MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", ui::MsgDlgType::mtInformation, ui::mbOK);
+        return false;
+    }
+    janela.PageControl1->SetActivePage(janela.TabSheetMDFe);
+    // the window is not shown yet, so its active list is not the tab's: the company's
+    // parameters are read from the first manifest's
+    db::Query& lista = ListaMDFe();
+    janela.Q_Parametros->Close();
+    janela.Q_Parametros->ParamByName("codigo_empresa").SetValue(lista.FieldByName("CODIGO_EMPRESA").AsVariant());
+    janela.Q_Parametros->Open();
+    const std::string falha = janela.Manager().setarParametrosEDoc(*janela.Q_Parametros, cnpj);
+    if (!falha.empty()) {
+        ui::MessageDlg(falha, ui::MsgDlgType::mtError, ui::mbOK);
+        return false;
+    }
+    janela.VerificaVencimentoCertificado("mdfe");
+    janela.carregarMotivosContingencia(janela.Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA").AsString());
+    CarregarModosMDFe(janela);
+    ConsultarStatusServicoMDFe(janela);
+    janela.ShowModal();
+    return true;
 }
 
 void TransporteEDoc::EncerrarFacade(TF_eDoc& janela) {
