@@ -3,8 +3,6 @@
 // monitoring) behind the frame's edoc::DocumentosTransporte. The module registers one instance
 // with the frame; the frame never includes this header. Each group's members are defined in
 // their own file, named beside each group below.
-#include <memory>
-
 #include "fiscal/edoc/DocumentosTransporte.h"
 #include "platform/core/Variant.h"
 
@@ -47,15 +45,17 @@ public:
     int AbrirMDFe(TF_eDoc& janela, std::string& cnpj) override;
     void CarregarModosMDFe(TF_eDoc& janela) override;
     void ConsultarStatusServicoMDFe(TF_eDoc& janela) override;
-    // The list of IN-list key 16 (Q_MDFe) and the ticked rows of it in key 1 (Q_MDFeSelecionado).
-    db::Query& ListaMDFe();
-    db::Query& SelecaoMDFe();
+    // The list of the MDF-e tab (Q_MDFe); the buttons of the tab bound to their actions.
+    db::Query& ListaMDFe(TF_eDoc& janela);
+    void LigarBotoesMDFe(TF_eDoc& janela);
     // The manager on the manifests of IN-list key 16 alone, shown modally; false (after its
     // warning) when the key lists none.
     bool GerenciarMDFe(TF_eDoc& janela);
     // "Encerra" and "Inserir Condutor" on the MDF-e tab; the driver by its employee code.
     void EncerrarFacade(TF_eDoc& janela);
     void InserirCondutorMDFe(TF_eDoc& janela, const core::Variant& codigo);
+    // "Observações": the additional information of the first ticked manifest in typing.
+    void ObservacoesMDFe(TF_eDoc& janela);
 
     // ---- cargo insurance (TransporteEDocSeguro.cpp)
     void AverbarSeguroCTe(TF_eDoc& janela) override;
@@ -85,11 +85,6 @@ private:
     void ConsultarMDFe(TF_eDoc& janela, const std::string& chave, TRetornoManager& retorno,
                        double idDocumento);
     bool VerificaSelecaoEnvioMDFe(TF_eDoc& janela, db::DataSet& selecao, char operacao);
-    struct EstadoMDFe;
-    struct ApagaEstadoMDFe {
-        void operator()(EstadoMDFe* e) const;
-    };
-    std::unique_ptr<EstadoMDFe, ApagaEstadoMDFe> mdfe_;
 };
 
 // The instance the module registers with the frame (edoc::RegistraTransporte).

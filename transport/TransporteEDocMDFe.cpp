@@ -8,7 +8,10 @@
 #include "fiscal/edoc/DadosCancelamento.h"
 #include "fiscal/edoc/eDoc.h"
 #include "fiscal/edoc/eDocCancelamento.h"
+#include "fiscal/edoc/eDocObservacao.h"
+#include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
@@ -21,26 +24,6 @@
 namespace transporte {
 
 namespace edoc_mdfe {
-
-#define MDFE_COLUNAS                                                                                             \
-    " 'MDF' ESPECIE, M.ID_MDFE, M.CODIGO_EMPRESA, M.MODELO_CODIGO_DOCUMENTO, M.SERIE, M.NUMERO_MDFE,"            \
-    " M.SITUACAO_MDFE, ORVEX_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO,"               \
-    " ORVEX_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO(M.FORMA_EMISSAO) MODO,"                                        \
-    " ORVEX_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE(M.TIPO_EMITENTE) DESCRICAO_TIPO_EMITENTE,"                     \
-    " M.EMITENTE_ID_ENTIDADE, M.EMITENTE_RAZAO_SOCIAL, M.EMITENTE_CNPJ, M.VEICULO1_PLACA, M.DATA_EMISSAO,"      \
-    " M.TOTAL_VALOR_MERCADORIA_TRANSP, M.USUARIO_CRIACAO, M.USUARIO_CANCELAMENTO, M.DATA_CANCELAMENTO,"        \
-    " M.CHAVE_ACESSO, M.SEQUENCIAL_ROMANEIO, M.ID_CTE_VIAGEM, M.FORMA_EMISSAO,"                                \
-    " NVL(M.TOTAL_QUANTIDADE_CTE, 0) + NVL(M.TOTAL_QUANTIDADE_CT, 0) + NVL(M.TOTAL_QUANTIDADE_NFE, 0) +"      \
-    " NVL(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOC"
-
-const char* const kLista =
-    "SELECT 1 SEL," MDFE_COLUNAS " FROM ORVEX_FIS.MDFE M WHERE M.SITUACAO_FECHAMENTO = 'F'"
-    "   AND M.ID_MDFE IN (SELECT C.NUMERO FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 16) ORDER BY M.NUMERO_MDFE";
-const char* const kSelecao =
-    "SELECT 1 SEL," MDFE_COLUNAS ", M.NUMERO_PROTOCOLO,"
-    " REPLACE(TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T') DATA_HORA_EVENTO"
-    " FROM ORVEX_FIS.MDFE M WHERE M.ID_MDFE IN (SELECT C.NUMERO FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 1)"
-    " ORDER BY M.NUMERO_MDFE";
 
 void Aviso(const std::string& texto) {
     ui::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK);
@@ -81,32 +64,31 @@ bool RomaneioComNotaPendente(double sequencialRomaneio) {
     return !q.Eof();
 }
 
-}  // namespace edoc_mdfe
-
-struct TransporteEDoc::EstadoMDFe {
-    db::Query lista, selecao;
-    EstadoMDFe() {
-        for (db::Query* q : {&lista, &selecao}) q->SetDatabaseName("Data_Base");
-        lista.SetSQLText(edoc_mdfe::kLista);
-        lista.SetCachedUpdates(true);
-        selecao.SetSQLText(edoc_mdfe::kSelecao);
-    }
-};
-
-void TransporteEDoc::ApagaEstadoMDFe::operator()(EstadoMDFe* e) const { delete e; }
-
-db::Query& TransporteEDoc::ListaMDFe() {
-    if (!mdfe_) mdfe_.reset(new EstadoMDFe);
-    return mdfe_->lista;
+// The drivers among the employees, chosen by the clerk; Null when the look-up is cancelled.
+core::Variant PesquisarCondutor() {
+    return F_PesquisaGlobal5->Open(
+        "SELECT F.CODIGO_FUNCIONARIO \"Código\", E.CPF_CNPJ \"CPF\", E.NOME \"Nome\""
+        " FROM ORVEX_RH.FUNCIONARIO F, ORVEX_VEN.ENTIDADE E, ORVEX.CONFIG_ORVEX C"
+        " WHERE E.ID_ENTIDADE = F.ID_ENTIDADE AND F.CODIGO_FUNCAO = C.CODIGO_FUNCAO_MOTORISTA"
+        " ORDER BY F.CODIGO_FUNCIONARIO",
+        1, 2, 3, pgWordSearch, "");
 }
 
-db::Query& TransporteEDoc::SelecaoMDFe() {
-    if (!mdfe_) mdfe_.reset(new EstadoMDFe);
-    return mdfe_->selecao;
+}  // namespace edoc_mdfe
+
+db::Query& TransporteEDoc::ListaMDFe(TF_eDoc& janela) { return *janela.Q_MDFe; }
+
+void TransporteEDoc::LigarBotoesMDFe(TF_eDoc& janela) {
+    janela.btnInserirCondutor->OnClick = [this, &janela](ui::Component*) {
+        SelecionarMDFe(janela);
+        InserirCondutorMDFe(janela, edoc_mdfe::PesquisarCondutor());
+    };
+    janela.btnObservacaoMDFe->OnClick = [this, &janela](ui::Component*) { ObservacoesMDFe(janela); };
+    janela.btnEncerra->OnClick = [this, &janela](ui::Component*) { EncerrarFacade(janela); };
 }
 
 bool TransporteEDoc::AbaAtivaMDFe(TF_eDoc& janela) { return janela.emModoMDFe(); }
-db::Query* TransporteEDoc::QueryAtivaMDFe(TF_eDoc&) { return &ListaMDFe(); }
+db::Query* TransporteEDoc::QueryAtivaMDFe(TF_eDoc& janela) { return &ListaMDFe(janela); }
 
 bool TransporteEDoc::VerificaSelecaoEnvioMDFe(TF_eDoc& janela, db::DataSet& selecao, char operacao) {
     bool pode = true;
@@ -195,13 +177,13 @@ void TransporteEDoc::ConsultarMDFe(TF_eDoc& janela, const std::string& chave, TR
     mdfe::consultarPorChave(janela, chave, retorno, idDocumento);
 }
 
-db::Query* TransporteEDoc::SelecionarMDFe(TF_eDoc&) {
-    db::Query& lista = ListaMDFe();
+db::Query* TransporteEDoc::SelecionarMDFe(TF_eDoc& janela) {
+    db::Query& lista = ListaMDFe(janela);
     LimpaClausulaIn(1);
     if (lista.Active())
         for (lista.First(); !lista.Eof(); lista.Next())
             if (lista.FieldByName("SEL").AsString() == "1") InsereClausulaIn(1, lista.FieldByName("ID_MDFE").AsVariant());
-    db::Query& selecao = SelecaoMDFe();
+    db::Query& selecao = *janela.Q_MDFeSelecionado;
     selecao.Close();
     selecao.Open();
     return &selecao;
@@ -257,7 +239,7 @@ void TransporteEDoc::ReselecionarMDFe(TF_eDoc& janela, db::DataSet* selecao) {
         std::vector<std::string> ids;
         if (selecao && selecao->Active())
             for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(edoc_mdfe::Texto(*selecao, "ID_MDFE"));
-        db::Query& lista = ListaMDFe();
+        db::Query& lista = ListaMDFe(janela);
         lista.Close();
         lista.Open();
         for (lista.First(); !lista.Eof(); lista.Next()) {
@@ -276,10 +258,13 @@ void TransporteEDoc::ReselecionarMDFe(TF_eDoc& janela, db::DataSet* selecao) {
 
 void TransporteEDoc::PreviewMDFe(TF_eDoc&) {}
 
-int TransporteEDoc::AbrirMDFe(TF_eDoc&, std::string& cnpj) {
-    db::Query& lista = ListaMDFe();
+int TransporteEDoc::AbrirMDFe(TF_eDoc& janela, std::string& cnpj) {
+    LigarBotoesMDFe(janela);
+    db::Query& lista = ListaMDFe(janela);
     lista.Close();
     lista.Open();
+    lista.FieldByName("TOTAL_VALOR_MERCADORIA_TRANSP").SetDisplayFormat("#,0.00");
+    lista.FieldByName("TOTAL_QUANTIDADE_DOC").SetDisplayFormat("#,0");
     const int linhas = edoc_mdfe::Linhas(lista);
     if (linhas > 0) cnpj = edoc_mdfe::Texto(lista, "EMITENTE_CNPJ");
     return linhas;
@@ -336,7 +321,7 @@ bool TransporteEDoc::GerenciarMDFe(TF_eDoc& janela) {
     janela.PageControl1->SetActivePage(janela.TabSheetMDFe);
     // the window is not shown yet, so its active list is not the tab's: the company's
     // parameters are read from the first manifest's
-    db::Query& lista = ListaMDFe();
+    db::Query& lista = ListaMDFe(janela);
     janela.Q_Parametros->Close();
     janela.Q_Parametros->ParamByName("codigo_empresa").SetValue(lista.FieldByName("CODIGO_EMPRESA").AsVariant());
     janela.Q_Parametros->Open();
@@ -376,6 +361,26 @@ void TransporteEDoc::EncerrarFacade(TF_eDoc& janela) {
         janela.exibirLog(e.what(), TCorLogEDoc::Vermelho);
     }
     janela.habilitaBotoes(true, false);
+}
+
+void TransporteEDoc::ObservacoesMDFe(TF_eDoc& janela) {
+    db::Query& selecao = *SelecionarMDFe(janela);
+    if (edoc_mdfe::Linhas(selecao) == 0) edoc_mdfe::Aviso("Selecione um mdfe para prosseguir!");
+    if (!edoc_mdfe::ForaDe(selecao, {"D"}).empty())
+        edoc_mdfe::Aviso("Somente é permitido alterar observações de MDFe em digitaçao!");
+    selecao.First();
+    db::Query observacoes;
+    observacoes.SetDatabaseName("Data_Base");
+    observacoes.SetSQLText(
+        "SELECT 'mdf' TIPO, M.INFORMACAO_COMPLEMENTAR OBSERVACOES, M.ID_MDFE FROM ORVEX_FIS.MDFE M"
+        " WHERE M.ID_MDFE = :ID_MDFE");
+    observacoes.SetCachedUpdates(true);
+    observacoes.ParamByName("ID_MDFE").SetValue(selecao.FieldByName("ID_MDFE").AsVariant());
+    observacoes.Open();
+    ui::Owned<TF_eDocObservacao> dialogo(ui::Create<TF_eDocObservacao>(&janela));
+    dialogo->Observacoes = &observacoes;
+    dialogo->Notas = &selecao;
+    dialogo->ShowModal();
 }
 
 void TransporteEDoc::InserirCondutorMDFe(TF_eDoc& janela, const core::Variant& codigo) {

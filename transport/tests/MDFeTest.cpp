@@ -225,8 +225,8 @@ TEST_F(EnvioMDFe, LoteAutorizadoEEncerrado) {
         EXPECT_EQ(manifestos[0].numero, "120");
         EXPECT_NE(j.RichProgresso->Text().find("MDFe 120 adicionado ao lote."), std::string::npos);
         // the manifest stays ticked with its fresh state
-        EXPECT_EQ(t.ListaMDFe().FieldByName("SITUACAO_MDFE").AsString(), "A");
-        EXPECT_EQ(t.ListaMDFe().FieldByName("SEL").AsString(), "1");
+        EXPECT_EQ(t.ListaMDFe(j).FieldByName("SITUACAO_MDFE").AsString(), "A");
+        EXPECT_EQ(t.ListaMDFe(j).FieldByName("SEL").AsString(), "1");
 
         pessoa.ExpectMessage("Deseja realmente Encerrar esta(s) MDFe(s)?", ui::mrYes);
         t.EncerrarFacade(j);
@@ -277,9 +277,9 @@ TEST_F(EnvioMDFe, NotaPendenteDeQualquerRomaneioImpedeOEnvio) {
 
 TEST_F(EnvioMDFe, NadaSelecionadoNadaEnviado) {
     Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
-        t.ListaMDFe().Edit();
-        t.ListaMDFe().FieldByName("SEL").SetAsInteger(0);
-        t.ListaMDFe().Post();
+        t.ListaMDFe(j).Edit();
+        t.ListaMDFe(j).FieldByName("SEL").SetAsInteger(0);
+        t.ListaMDFe(j).Post();
         pessoa.ExpectMessage("Atenção! Selecione um MDFe para prosseguir! ");
         t.Enviar(j);
         EXPECT_TRUE(servidor.LotesMDFe().empty());
