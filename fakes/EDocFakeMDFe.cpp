@@ -84,6 +84,7 @@ EDocFake::ManifestoMDFe* EDocFake::AchaMDFe(const std::string& chave) {
 }
 
 std::optional<ScriptedReply> EDocFake::AnswerMDFe(const RecordedRequest& request) {
+    using edoc_fake_mdfe::Linhas;
     using edoc_fake_mdfe::Texto;
     if (request.path.rfind(edoc_fake_mdfe::kRaiz, 0) != 0) return std::nullopt;
     const std::string acao = request.path.substr(edoc_fake_mdfe::kRaiz.size());
@@ -93,6 +94,21 @@ std::optional<ScriptedReply> EDocFake::AnswerMDFe(const RecordedRequest& request
     std::lock_guard lock(dados_);
     if (acao == "envia" && request.method == "POST") return EnviaMDFe(request);
     if (acao == "consulta" && request.method == "GET") return ConsultaMDFe(request);
+    if (acao == "xml" && request.method == "GET") {
+        ManifestoMDFe* m = AchaMDFe(FormFields(request.query)["ChaveNota"]);
+        if (!m) return Texto(Erro("EspdManMDFeHandleNotFoundException", "Documento não encontrado"));
+        return Texto("<mdfeProc><MDFe Id=\"MDFe" + m->chave + "\"/></mdfeProc>");
+    }
+    if (acao == "email" && request.method == "POST") {
+        // the whole text URL-encoded, one name=value a line
+        EventoMDFe email{acao, {}};
+        for (const std::string& linha : Linhas(FormFields("texto=" + request.body)["texto"])) {
+            const auto igual = linha.find('=');
+            if (igual != std::string::npos) email.campos[linha.substr(0, igual)] = linha.substr(igual + 1);
+        }
+        eventosMDFe_.push_back(email);
+        return Texto("Email enviado com sucesso");
+    }
     if ((acao == "cancela" || acao == "encerra" || acao == "inccond" || acao == "resolve" || acao == "descarta") &&
         request.method == "POST")
         return EventoMDFePedido(acao, request);

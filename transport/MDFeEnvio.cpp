@@ -1,5 +1,6 @@
 #include "transport/MDFeEnvio.h"
 
+#include <fstream>
 #include <vector>
 
 #include "fiscal/edoc/ClienteManager.h"
@@ -560,6 +561,65 @@ bool inserirCondutor(TF_eDoc& j, db::DataSet& selecao, const core::Variant& codi
         }
     }
     return true;
+}
+
+void enviarEmail(TF_eDoc& j, const std::string& chave, double id, const std::string& numero) {
+    try {
+        j.exibirLog("Configurando envio de email...", TCorLogEDoc::Preto);
+        j.exibirLog("Carregando parâmetros...", TCorLogEDoc::Preto);
+        db::Query q;
+        q.SetDatabaseName("Data_Base");
+        // the recipients of its CT-e and notes, of its documents that have neither, and its emitter
+        q.SetSQLText(
+            "SELECT DISTINCT EE.EMAIL FROM ORVEX_VEN.ENTIDADE_EMAIL EE"
+            " WHERE EE.TIPO_MAIL = 'FA' AND TRIM(EE.EMAIL) IS NOT NULL AND EE.ID_ENTIDADE IN ("
+            "   SELECT C.ID_ENTIDADE_DESTINATARIO FROM ORVEX_FIS.MDFE_DOCUMENTO D, ORVEX_FIS.CTE C"
+            "    WHERE D.ID_MDFE = :ID_MDFE AND C.ID_CTE = D.ID_CTE"
+            "   UNION SELECT N.ID_ENTIDADE_DEST FROM ORVEX_FIS.MDFE_DOCUMENTO D, ORVEX_NFE.NOTA_FISCAL N"
+            "    WHERE D.ID_MDFE = :ID_MDFE AND N.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL"
+            "   UNION SELECT D.DESTINATARIO_ID_ENTIDADE FROM ORVEX_FIS.MDFE_DOCUMENTO D"
+            "    WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NOTA_FISCAL IS NULL"
+            "   UNION SELECT M.EMITENTE_ID_ENTIDADE FROM ORVEX_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)"
+            " ORDER BY EE.EMAIL");
+        q.ParamByName("ID_MDFE").SetValue(Id(id));
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const std::string endereco = q.FieldByName("EMAIL").AsString();
+            j.exibirLog("Enviando email...", TCorLogEDoc::Preto);
+            const std::string resposta = j.Manager().PostTextoCodificado(
+                kRaiz + "email", {{"EmailDestinatario", endereco},
+                                  {"ChaveNota", chave},
+                                  {"Assunto", "Envio de Manifesto Eletrônico de Documentos Fiscais"},
+                                  {"Texto", "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais"},
+                                  {"AnexaPDF", "1"}});
+            j.exibirLog("Recuperando retorno...", TCorLogEDoc::Preto);
+            j.validaException(resposta);
+            j.exibirLog(resposta + "! MDFe: " + numero + " ! Destinatário :" + endereco, TCorLogEDoc::Verde);
+        }
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        j.habilitaBotoes(true, false);
+        j.exibirLog(e.what(), TCorLogEDoc::Vermelho);
+    }
+}
+
+void exportarXML(TF_eDoc& j, const std::string& chave, const std::string& pasta) {
+    try {
+        j.exibirLog("Recuperando XML", TCorLogEDoc::Preto);
+        const std::string xml = j.Manager().Get(kRaiz + "xml", "ChaveNota=" + chave);
+        j.validaException(xml);
+        std::ofstream arquivo(pasta + "/" + chave + ".xml", std::ios::binary);
+        arquivo << xml;
+        if (!arquivo) throw core::Exception("Não foi possível gravar " + pasta + "/" + chave + ".xml");
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const std::string texto = "Problemas ao exportar XML!\r" + std::string(e.what());
+        ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK);
+        j.habilitaBotoes(true, false);
+        throw core::Exception(texto);
+    }
 }
 
 bool possuiMDFeAtivo(double idCte, double idNotaFiscal) {

@@ -50,6 +50,12 @@ void encerrarDocumento(TF_eDoc& j, double id);
 // code is no employee's.
 bool inserirCondutor(TF_eDoc& j, db::DataSet& selecao, const core::Variant& codigo);
 
+// The manifest e-mailed again to each billing address of the entities its documents reach;
+// errors are logged in red.
+void enviarEmail(TF_eDoc& j, const std::string& chave, double id, const std::string& numero);
+// The server's XML of the manifest saved as folder + "/" + key + ".xml"; raises after its box.
+void exportarXML(TF_eDoc& j, const std::string& chave, const std::string& pasta);
+
 // Whether a note or CT-e travels on a manifest not in typing nor cancelled.
 bool possuiMDFeAtivo(double idCte, double idNotaFiscal);
 

@@ -12,6 +12,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
@@ -214,7 +215,12 @@ void TransporteEDoc::VerificaSelecaoMDFe(TF_eDoc&, Verificacao verificacao, db::
     if (edoc_mdfe::Linhas(*selecao) == 0) Aviso("Atenção! Selecione uma MDFe para prosseguir! ");
 }
 
-void TransporteEDoc::GerenciaReenvioEmailsMDFe(TF_eDoc&, db::DataSet*) {}
+void TransporteEDoc::GerenciaReenvioEmailsMDFe(TF_eDoc& janela, db::DataSet* selecao) {
+    if (!selecao || !selecao->Active()) return;
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        mdfe::enviarEmail(janela, edoc_mdfe::Texto(*selecao, "CHAVE_ACESSO"), selecao->FieldByName("ID_MDFE").AsFloat(),
+                          edoc_mdfe::Texto(*selecao, "NUMERO_MDFE"));
+}
 
 void TransporteEDoc::GerenciaCancelamentoMDFe(TF_eDoc& janela, db::DataSet* selecao) {
     if (!selecao) return;
@@ -256,7 +262,41 @@ void TransporteEDoc::ReselecionarMDFe(TF_eDoc& janela, db::DataSet* selecao) {
     }
 }
 
-void TransporteEDoc::PreviewMDFe(TF_eDoc&) {}
+void TransporteEDoc::PreviewMDFe(TF_eDoc& janela) {
+    janela.habilitaBotoes(false, false);
+    struct Reabilita {
+        TF_eDoc& j;
+        ~Reabilita() { j.habilitaBotoes(true, false); }
+    } reabilita{janela};
+    db::Query& selecao = *SelecionarMDFe(janela);
+    if (edoc_mdfe::Linhas(selecao) == 0) edoc_mdfe::Aviso("Nenhum Documento Selecionado para ser Impresso!");
+    std::string naoImpressos;
+    std::vector<std::string> arquivos;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        const std::string situacao = edoc_mdfe::Texto(selecao, "SITUACAO_MDFE");
+        if (situacao != "E" && situacao != "A" && situacao != "C" && selecao.FieldByName("FORMA_EMISSAO").AsInteger() == 1) {
+            naoImpressos += (naoImpressos.empty() ? "" : ", ") + edoc_mdfe::Texto(selecao, "NUMERO_MDFE");
+            continue;
+        }
+        const std::string chave = edoc_mdfe::Texto(selecao, "CHAVE_ACESSO");
+        std::string arquivo;
+        if (janela.baixarPdfManager("/ManagerAPIWeb/mdfe/imprime", "ChaveNota=" + janela.EncodeURLText(chave) + "&Url=1",
+                                    chave, arquivo))
+            arquivos.push_back(arquivo);
+    }
+    const std::string aviso =
+        "Os Documentos " + naoImpressos + " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+    if (arquivos.empty()) {
+        ui::MessageDlg(aviso, ui::MsgDlgType::mtWarning, ui::mbOK);
+        return;
+    }
+    if (!naoImpressos.empty())
+        ui::MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", ui::MsgDlgType::mtWarning,
+                       ui::mbOK);
+    std::string unido;
+    UnePDFs(arquivos, "MDFe" + core::text::FormatDateTime("ddmmyyyyhhnnss", core::Clock::Now()) + ".pdf", unido);
+    AbreArquivo(unido);
+}
 
 int TransporteEDoc::AbrirMDFe(TF_eDoc& janela, std::string& cnpj) {
     LigarBotoesMDFe(janela);
@@ -309,7 +349,8 @@ bool TransporteEDoc::GerenciarMDFe(TF_eDoc& janela) {
     janela.TabSheetMDFe->SetTabVisible(true);
     janela.Panel4->SetVisible(true);
     for (ui::Control* c : {janela.btnEncerra, janela.btnPreview, janela.btnExporta}) c->SetVisible(true);
-    for (ui::Control* c : {janela.btnComprovante, janela.btnInutiliza, janela.btnDocumentos,
+    // the new driver is given from the trip tab's manifests, not here
+    for (ui::Control* c : {janela.btnInserirCondutor, janela.btnComprovante, janela.btnInutiliza, janela.btnDocumentos,
                            janela.btnTermoCompromisso, janela.BtnCertificados})
         c->SetVisible(false);
     janela.GroupBoxDANFE->SetCaption("DAMDFE");

@@ -3,17 +3,24 @@
 // 7855 of romaneio 7854 (company 1) is the one sent.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
 #include "platform/core/Text.h"
+#include "platform/os/Os.h"
 #include "transport/MDFeEnvio.h"
 #include "transport/MDFeTx2.h"
 #include "transport/TransporteEDoc.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // One line a row, for a readable difference when a golden text fails.
 std::string Texto(const std::vector<std::string>& linhas) {
@@ -407,4 +414,53 @@ TEST_F(TextoMDFe, MDFeAtivoDaNotaEDoCTe) {
     EXPECT_FALSE(possuiMDFeAtivo(0, 7892));
     Sql("UPDATE ORVEX_FIS.MDFE SET SITUACAO_MDFE = 'C' WHERE ID_MDFE = 7855");
     EXPECT_FALSE(possuiMDFeAtivo(7891, 0));
+}
+
+TEST_F(EnvioMDFe, EmailPdfUnidoEXml) {
+    os::RecordingShellSink shell;
+    os::ScopedShellSink escopoShell{shell};
+    Sql("INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+        " VALUES (7893, 7857, 'FA', 'compras@supermercadodourados.example')");
+    Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
+        Autoriza(j, t);
+        // one request a billing address of the note's recipient
+        t.GerenciaReenvioEmailsMDFe(j, t.SelecionarMDFe(j));
+        const auto emails = Eventos("email");
+        ASSERT_EQ(emails.size(), 2u) << j.RichProgresso->Text();
+        auto primeiro = emails[0].campos;
+        EXPECT_EQ(primeiro["EmailDestinatario"], "compras@supermercadodourados.example");
+        EXPECT_EQ(primeiro["ChaveNota"], kChave);
+        EXPECT_EQ(primeiro["Assunto"], "Envio de Manifesto Eletrônico de Documentos Fiscais");
+        EXPECT_EQ(primeiro["AnexaPDF"], "1");
+        EXPECT_NE(j.RichProgresso->Text().find("! MDFe: 120 ! Destinatário :fiscal@supermercadodourados.example"),
+                  std::string::npos);
+
+        // the manifests' PDFs merged into one file opened for the clerk
+        t.PreviewMDFe(j);
+        std::vector<std::string> abertos;
+        for (const auto& p : shell.requests)
+            if (p.kind == os::ShellRequest::Kind::Open) abertos.push_back(fs::path(p.file).filename().string());
+        ASSERT_EQ(abertos.size(), 1u) << j.RichProgresso->Text();
+        EXPECT_EQ(abertos[0].rfind("MDFe", 0), 0u);
+        EXPECT_EQ(abertos[0].size(), std::string("MDFe").size() + 14 + 4) << abertos[0];
+        EXPECT_EQ(servidor.PdfsServidos(), std::vector<std::string>{kChave});
+
+        const fs::path pasta = fs::temp_directory_path() / ("mdfe-xml-" + std::to_string(::getpid()));
+        fs::create_directories(pasta);
+        transporte::mdfe::exportarXML(j, kChave, pasta.string());
+        std::ifstream xml(pasta / (std::string(kChave) + ".xml"));
+        std::string conteudo((std::istreambuf_iterator<char>(xml)), std::istreambuf_iterator<char>());
+        EXPECT_NE(conteudo.find("<mdfeProc>"), std::string::npos) << conteudo;
+        fs::remove_all(pasta);
+    });
+}
+
+TEST_F(EnvioMDFe, PreviewSoDeAutorizadosOuEmContingencia) {
+    Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
+        // in typing and normal emission: named, nothing fetched
+        pessoa.ExpectMessage(
+            "Os Documentos 120 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+        t.PreviewMDFe(j);
+        EXPECT_TRUE(servidor.PdfsServidos().empty());
+    });
 }
