@@ -52,7 +52,7 @@ std::vector<std::string> Grupo(const std::vector<std::string>& linhas, const std
 
 }  // namespace
 
-class TextoMDFe : public ModuloCarregadoTest {
+class TransporteServidorTextoMDFe : public ModuloCarregadoTest {
 protected:
     std::vector<std::string> Gera(int id, transporte::NotasTecnicasMDFe notas = {}) {
         transporte::TMDFe doc;
@@ -87,7 +87,7 @@ protected:
     std::string chave;
 };
 
-TEST_F(TextoMDFe, ManifestoDoRomaneioEmGruposAninhados) {
+TEST_F(TransporteServidorTextoMDFe, ManifestoDoRomaneioEmGruposAninhados) {
     Completa();
     const std::vector<std::string> esperado = {
         "incluirenviMDFe", "idLote=31", "versao=3.00", "VERSAO_2=3.00",
@@ -140,7 +140,7 @@ TEST_F(TextoMDFe, ManifestoDoRomaneioEmGruposAninhados) {
               Texto(esperado));
 }
 
-TEST_F(TextoMDFe, NotasTecnicasEmVigorTrazemSeusCampos) {
+TEST_F(TransporteServidorTextoMDFe, NotasTecnicasEmVigorTrazemSeusCampos) {
     Completa();
     Sql("INSERT INTO ORVEX_FIS.MDFE_VALE_PEDAGIO (ID_MDFE_VALE_PEDAGIO, ID_MDFE, VALE_PEDAGIO_FORNECEDOR_CNPJ, VALOR,"
         " TIPO, COMBINACAO_VEICULAR) VALUES (7886, 7855, '04567890000123', 85.4, '01', 7)");
@@ -162,7 +162,7 @@ TEST_F(TextoMDFe, NotasTecnicasEmVigorTrazemSeusCampos) {
                                         "INDANTECIPAADIANT_217=1", "TPANTECIP_218=0", "salvarinfPag"}));
 }
 
-TEST_F(TextoMDFe, CiotCompletoCalaOContratanteESemChaveNaoHaTexto) {
+TEST_F(TransporteServidorTextoMDFe, CiotCompletoCalaOContratanteESemChaveNaoHaTexto) {
     Completa();
     Sql("UPDATE ORVEX_FIS.MDFE_CIOT SET CNPJ_RESPONSAVEL_CIOT = '08765432000190' WHERE ID_MDFE_CIOT = 7882");
     const auto linhas = Gera(7855);
@@ -181,7 +181,7 @@ TEST_F(TextoMDFe, CiotCompletoCalaOContratanteESemChaveNaoHaTexto) {
 }
 
 // The manager on the demo's manifest, company 1 pointed at the test's e-document server.
-class EnvioMDFe : public ServidorEDocDemo {
+class TransporteServidorEnvioMDFe : public ServidorEDocDemo {
 protected:
     void TearDown() override {
         delete janela;
@@ -217,7 +217,7 @@ protected:
     TF_eDoc* janela = nullptr;
 };
 
-TEST_F(EnvioMDFe, LoteAutorizadoEEncerrado) {
+TEST_F(TransporteServidorEnvioMDFe, LoteAutorizadoEEncerrado) {
     Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
         ASSERT_TRUE(j.emModoMDFe());
         Autoriza(j, t);
@@ -253,7 +253,7 @@ TEST_F(EnvioMDFe, LoteAutorizadoEEncerrado) {
     });
 }
 
-TEST_F(EnvioMDFe, FalhaAntesDoPostVoltaADigitacao) {
+TEST_F(TransporteServidorEnvioMDFe, FalhaAntesDoPostVoltaADigitacao) {
     // a second manifest without its key: the batch is never posted
     Sql("INSERT INTO ORVEX_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_FECHAMENTO, SITUACAO_MDFE, NUMERO_MDFE)"
         " VALUES (7887, 1, 'F', 'D', 121)");
@@ -269,7 +269,7 @@ TEST_F(EnvioMDFe, FalhaAntesDoPostVoltaADigitacao) {
         {7855, 7887});
 }
 
-TEST_F(EnvioMDFe, NotaPendenteDeQualquerRomaneioImpedeOEnvio) {
+TEST_F(TransporteServidorEnvioMDFe, NotaPendenteDeQualquerRomaneioImpedeOEnvio) {
     // the second manifest's romaneio has a note still in typing
     Sql("INSERT INTO ORVEX_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_FECHAMENTO, SITUACAO_MDFE, NUMERO_MDFE,"
         " SEQUENCIAL_ROMANEIO, CHAVE_ACESSO) VALUES (7888, 1, 'F', 'D', 122, 7001, '5026')");
@@ -282,7 +282,7 @@ TEST_F(EnvioMDFe, NotaPendenteDeQualquerRomaneioImpedeOEnvio) {
         {7855, 7888});
 }
 
-TEST_F(EnvioMDFe, NadaSelecionadoNadaEnviado) {
+TEST_F(TransporteServidorEnvioMDFe, NadaSelecionadoNadaEnviado) {
     Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
         t.ListaMDFe(j).Edit();
         t.ListaMDFe(j).FieldByName("SEL").SetAsInteger(0);
@@ -294,7 +294,7 @@ TEST_F(EnvioMDFe, NadaSelecionadoNadaEnviado) {
     });
 }
 
-TEST_F(EnvioMDFe, EstadosDosRetornos) {
+TEST_F(TransporteServidorEnvioMDFe, EstadosDosRetornos) {
     struct Caso {
         const char* situacao;
         const char* cstat;
@@ -322,7 +322,7 @@ TEST_F(EnvioMDFe, EstadosDosRetornos) {
     }
 }
 
-TEST_F(EnvioMDFe, ResolveDevolveADigitacaoEDescarta) {
+TEST_F(TransporteServidorEnvioMDFe, ResolveDevolveADigitacaoEDescarta) {
     servidor.SetDesfechoMDFe(kChave, "ENVIADA", "105", "Lote em processamento");
     Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
         t.Enviar(j);
@@ -338,7 +338,7 @@ TEST_F(EnvioMDFe, ResolveDevolveADigitacaoEDescarta) {
     });
 }
 
-TEST_F(EnvioMDFe, CancelamentoCom135ERecusado) {
+TEST_F(TransporteServidorEnvioMDFe, CancelamentoCom135ERecusado) {
     Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
         Autoriza(j, t);
         // typed "&" and "=" stay in their field
@@ -355,7 +355,7 @@ TEST_F(EnvioMDFe, CancelamentoCom135ERecusado) {
     });
 }
 
-TEST_F(EnvioMDFe, CancelamentoRecusadoFicaEmProcessamento) {
+TEST_F(TransporteServidorEnvioMDFe, CancelamentoRecusadoFicaEmProcessamento) {
     Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
         Autoriza(j, t);
         servidor.SetRespostaEventoMDFe("cancela", "0|218|Rejeicao: MDF-e ja esta encerrado");
@@ -370,7 +370,7 @@ TEST_F(EnvioMDFe, CancelamentoRecusadoFicaEmProcessamento) {
     });
 }
 
-TEST_F(EnvioMDFe, NovoCondutor) {
+TEST_F(TransporteServidorEnvioMDFe, NovoCondutor) {
     Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
         Autoriza(j, t);
         // an unknown employee: nothing posted
@@ -405,7 +405,7 @@ TEST(ModoStatusMDFe, NormalEmQualquerCaixa) {
     EXPECT_FALSE(modoNormal(modoStatus("AMBIENTE=Produção\r\nMODOATUAL=Contingência\r\nNORMAL=107")));
 }
 
-TEST_F(TextoMDFe, MDFeAtivoDaNotaEDoCTe) {
+TEST_F(TransporteServidorTextoMDFe, MDFeAtivoDaNotaEDoCTe) {
     using transporte::mdfe::possuiMDFeAtivo;
     Sql("INSERT INTO ORVEX_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, ID_CTE) VALUES (7890, 7855, 1, 7891)");
     EXPECT_FALSE(possuiMDFeAtivo(7891, 0));  // in typing
@@ -416,7 +416,7 @@ TEST_F(TextoMDFe, MDFeAtivoDaNotaEDoCTe) {
     EXPECT_FALSE(possuiMDFeAtivo(7891, 0));
 }
 
-TEST_F(EnvioMDFe, EmailPdfUnidoEXml) {
+TEST_F(TransporteServidorEnvioMDFe, EmailPdfUnidoEXml) {
     os::RecordingShellSink shell;
     os::ScopedShellSink escopoShell{shell};
     Sql("INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
@@ -455,7 +455,7 @@ TEST_F(EnvioMDFe, EmailPdfUnidoEXml) {
     });
 }
 
-TEST_F(EnvioMDFe, PreviewSoDeAutorizadosOuEmContingencia) {
+TEST_F(TransporteServidorEnvioMDFe, PreviewSoDeAutorizadosOuEmContingencia) {
     Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
         // in typing and normal emission: named, nothing fetched
         pessoa.ExpectMessage(
