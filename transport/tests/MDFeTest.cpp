@@ -14,6 +14,7 @@
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
 #include "platform/core/Text.h"
 #include "platform/os/Os.h"
+#include "server/Routines.h"
 #include "transport/MDFeEnvio.h"
 #include "transport/MDFeTx2.h"
 #include "transport/TransporteEDoc.h"
@@ -178,6 +179,32 @@ TEST_F(TransporteServidorTextoMDFe, CiotCompletoCalaOContratanteESemChaveNaoHaTe
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "Atenção! A Chave de acesso não foi gerada corretamente!");
     }
+}
+
+// The responsible's digest is taken over the manifest's own key, and only where the company
+// asks for it and the installation knows its CSRT.
+TEST_F(TransporteServidorTextoMDFe, HashDoResponsavelTecnicoSobreAChaveDoManifesto) {
+    auto cabecalho = [&] { return Grupo(Gera(7855), "incluirenviMDFe", "salvarenviMDFe"); };
+    auto tem = [](const std::vector<std::string>& linhas, const std::string& linha) {
+        return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
+    };
+    auto comPrefixo = [](const std::vector<std::string>& linhas, const std::string& prefixo) {
+        return std::any_of(linhas.begin(), linhas.end(), [&](const std::string& l) { return l.rfind(prefixo, 0) == 0; });
+    };
+    server::Settings comCsrt = host.settings;
+    comCsrt.csrt[1] = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+    server::RegisterRoutinesEDoc(host.server->GetCatalog(), comCsrt);
+    EXPECT_FALSE(comPrefixo(cabecalho(), "HASHCSRT_184="));  // not asked
+
+    Sql("UPDATE ORVEX_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1 WHERE CODIGO_EMPRESA = 1");
+    const auto pedido = cabecalho();
+    EXPECT_TRUE(tem(pedido, "IDCSRT_183=01"));
+    EXPECT_TRUE(tem(pedido, "HASHCSRT_184=2NP9y57GrGnGT54DtmTeZgyydUI="));
+
+    server::RegisterRoutinesEDoc(host.server->GetCatalog(), host.settings);  // no CSRT for the company
+    const auto semCsrt = cabecalho();
+    EXPECT_FALSE(comPrefixo(semCsrt, "IDCSRT_183="));
+    EXPECT_FALSE(comPrefixo(semCsrt, "HASHCSRT_184="));
 }
 
 // The manager on the demo's manifest, company 1 pointed at the test's e-document server.
