@@ -54,6 +54,10 @@ public:
     // "Encerra" and "Inserir Condutor" on the MDF-e tab; the driver by its employee code.
     void EncerrarFacade(TF_eDoc& janela);
     void InserirCondutorMDFe(TF_eDoc& janela, const core::Variant& codigo);
+    // The manifests of a romaneio (its master's) or of a CT-e trip shown on the MDF-e tab when
+    // there are any (the trip tab's scroll and the romaneio handling call it); the list keeps
+    // that text from then on.
+    void VerificarViagemRomaneioMDFe(TF_eDoc& janela, double sequencialRomaneio, double idCteViagem);
     // "Observações": the additional information of the first ticked manifest in typing.
     void ObservacoesMDFe(TF_eDoc& janela);
 

@@ -404,6 +404,46 @@ void TransporteEDoc::EncerrarFacade(TF_eDoc& janela) {
     janela.habilitaBotoes(true, false);
 }
 
+namespace edoc_mdfe {
+
+#define MDFE_DA_VIAGEM                                                                                       \
+    " FROM ORVEX_FIS.MDFE M WHERE M.SITUACAO_FECHAMENTO = 'F'"                                               \
+    "   AND (M.SEQUENCIAL_ROMANEIO = (SELECT NVL(R.SEQUENCIAL_ROMANEIO_MASTER, R.SEQUENCIAL_ROMANEIO)"       \
+    "          FROM ORVEX_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)"               \
+    "        OR M.ID_CTE_VIAGEM = :id_cte_viagem)"
+
+const char* const kVerificaViagem = "SELECT M.ID_MDFE" MDFE_DA_VIAGEM;
+
+// The list's own text with its key-16 condition in place of the romaneio's or the trip's, SEL 0.
+std::string ListaDaViagem(const std::string& lista) {
+    const auto inicio = lista.find("SELECT 1 SEL");
+    const auto de = lista.find(" FROM ORVEX_FIS.MDFE M");
+    if (inicio == std::string::npos || de == std::string::npos) return lista;
+    return "SELECT 0 SEL" + lista.substr(inicio + 12, de - inicio - 12) + MDFE_DA_VIAGEM " ORDER BY M.NUMERO_MDFE";
+}
+
+}  // namespace edoc_mdfe
+
+void TransporteEDoc::VerificarViagemRomaneioMDFe(TF_eDoc& janela, double sequencialRomaneio, double idCteViagem) {
+    db::Query verifica;
+    verifica.SetDatabaseName("Data_Base");
+    verifica.SetSQLText(edoc_mdfe::kVerificaViagem);
+    verifica.ParamByName("sequencial_romaneio").SetAsFloat(sequencialRomaneio);
+    verifica.ParamByName("id_cte_viagem").SetAsFloat(idCteViagem);
+    verifica.Open();
+    if (verifica.Eof()) return;
+    db::Query& lista = ListaMDFe(janela);
+    lista.Close();
+    std::string texto = lista.SQL().Text();
+    for (char& c : texto)
+        if (c == '\n' || c == '\r') c = ' ';
+    lista.SetSQLText(edoc_mdfe::ListaDaViagem(texto));
+    lista.ParamByName("sequencial_romaneio").SetAsFloat(sequencialRomaneio);
+    lista.ParamByName("id_cte_viagem").SetAsFloat(idCteViagem);
+    lista.Open();
+    if (!lista.IsEmpty()) janela.TabSheetMDFe->SetTabVisible(true);
+}
+
 void TransporteEDoc::ObservacoesMDFe(TF_eDoc& janela) {
     db::Query& selecao = *SelecionarMDFe(janela);
     if (edoc_mdfe::Linhas(selecao) == 0) edoc_mdfe::Aviso("Selecione um mdfe para prosseguir!");

@@ -491,3 +491,20 @@ TEST_F(TransporteServidorEnvioMDFe, PreviewSoDeAutorizadosOuEmContingencia) {
         EXPECT_TRUE(servidor.PdfsServidos().empty());
     });
 }
+
+// The romaneio's manifests shown beside its trip: a split romaneio reaches its master's.
+TEST_F(TransporteServidorEnvioMDFe, ManifestosDoRomaneioNaAbaMDFe) {
+    Sql("INSERT INTO ORVEX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO_MASTER)"
+        " VALUES (7894, 1, 7854)");
+    auto& t = transporte::TransporteEDocDoModulo();
+    janela = ui::Create<TF_eDoc>(&ModuleApplication());
+    janela->TabSheetMDFe->SetTabVisible(false);
+    t.VerificarViagemRomaneioMDFe(*janela, 7001, 0);  // a romaneio without manifests
+    EXPECT_FALSE(janela->TabSheetMDFe->TabVisible());
+    t.VerificarViagemRomaneioMDFe(*janela, 7894, 0);
+    EXPECT_TRUE(janela->TabSheetMDFe->TabVisible());
+    db::Query& lista = t.ListaMDFe(*janela);
+    ASSERT_FALSE(lista.IsEmpty());
+    EXPECT_EQ(lista.FieldByName("ID_MDFE").AsInteger(), 7855);
+    EXPECT_EQ(lista.FieldByName("SEL").AsInteger(), 0);
+}
