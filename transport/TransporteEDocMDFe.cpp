@@ -374,7 +374,6 @@ bool TransporteEDoc::GerenciarMDFe(TF_eDoc& janela) {
     janela.VerificaVencimentoCertificado("mdfe");
     janela.carregarMotivosContingencia(janela.Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA").AsString());
     CarregarModosMDFe(janela);
-    ConsultarStatusServicoMDFe(janela);
     janela.ShowModal();
     return true;
 }
