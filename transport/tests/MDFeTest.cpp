@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fiscal/edoc/eDocCancelamento.h"
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
 #include "platform/core/Text.h"
 #include "platform/os/Os.h"
@@ -210,9 +211,15 @@ TEST_F(TransporteServidorTextoMDFe, HashDoResponsavelTecnicoSobreAChaveDoManifes
 // The manager on the demo's manifest, company 1 pointed at the test's e-document server.
 class TransporteServidorEnvioMDFe : public ServidorEDocDemo {
 protected:
+    // the manager reaches the transport half as the module registers it
+    void SetUp() override {
+        ServidorEDocDemo::SetUp();
+        edoc::RegistraTransporte(&transporte::TransporteEDocDoModulo());
+    }
     void TearDown() override {
         delete janela;
         janela = nullptr;
+        edoc::RegistraTransporte(nullptr);
         ServidorEDocDemo::TearDown();
     }
     void Abre(const std::function<void(TF_eDoc&, transporte::TransporteEDoc&)>& acoes, std::vector<int> ids = {7855}) {
@@ -507,4 +514,22 @@ TEST_F(TransporteServidorEnvioMDFe, ManifestosDoRomaneioNaAbaMDFe) {
     ASSERT_FALSE(lista.IsEmpty());
     EXPECT_EQ(lista.FieldByName("ID_MDFE").AsInteger(), 7855);
     EXPECT_EQ(lista.FieldByName("SEL").AsInteger(), 0);
+}
+
+// "Cancela" on the tab: Yes, a justification typed in the cancellation window, OK.
+TEST_F(TransporteServidorEnvioMDFe, CancelaPeloBotaoComAJustificativaDigitada) {
+    Abre([&](TF_eDoc& j, transporte::TransporteEDoc& t) {
+        Autoriza(j, t);
+        pessoa.ExpectMessage("Deseja realmente Cancelar esta(s) MDFe(s)?", ui::mrYes);
+        pessoa.OnModal("TF_eDocCancelamento", [](ui::Form& f) {
+            auto& c = dynamic_cast<TF_eDocCancelamento&>(f);
+            c.MemoJustificativaCancelamento->SetText("Viagem desfeita pelo cliente.");
+            ui::Dispatch::Click(*c.SpeedButton3);
+        });
+        ui::Dispatch::Click(*j.btnCancela);
+        EXPECT_EQ(Coluna("SITUACAO_MDFE"), "C") << j.RichProgresso->Text();
+        EXPECT_EQ(Coluna("JUSTIFICATIVA_CANCELAMENTO"), "Viagem desfeita pelo cliente.");
+        ASSERT_EQ(Eventos("cancela").size(), 1u);
+        EXPECT_EQ(Eventos("cancela")[0].campos["Justificativa"], "Viagem desfeita pelo cliente.");
+    });
 }
