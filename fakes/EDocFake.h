@@ -141,6 +141,31 @@ public:
     std::vector<std::map<std::string, std::string>> ExportacoesNFSe() const;
     std::vector<std::string> XmlsServidos() const;
 
+    // ---- MDF-e: the paths under "/ManagerAPIWeb/mdfe/" but status, modo and imprime
+    // (EDocFakeMDFe.cpp). A posted batch registers each manifest by its key, authorised unless
+    // its script says otherwise; the events (cancela, encerra, inccond) answer
+    // "protocol|135|text" and are recorded with their decoded fields.
+    struct ManifestoMDFe {
+        std::string chave, numero, serie, lote;
+        std::string tx2;  // the manifest's lines as decoded, CR LF after each
+        std::string situacao = "AUTORIZADA", cstat = "100", motivo = "Autorizado o uso do MDF-e";
+        std::string protocolo, dataAutorizacao, dataCancelamento, protocoloCancelamento, dataEncerramento,
+            protocoloEncerramento;
+        bool descartado = false;
+    };
+    struct EventoMDFe {
+        std::string acao;  // "cancela", "encerra", "inccond", "resolve", "descarta", "email"
+        std::map<std::string, std::string> campos;
+    };
+    // What the server makes of that key when it is posted (situation word, cstat, motivo).
+    void SetDesfechoMDFe(const std::string& chave, std::string situacao, std::string cstat, std::string motivo);
+    // The reply of the next events of that path ("cancela", ...) in place of the 135 one; "" clears.
+    void SetRespostaEventoMDFe(const std::string& acao, std::string resposta);
+    void AdicionaManifestoMDFe(ManifestoMDFe manifesto);
+    std::vector<ManifestoMDFe> ManifestosMDFe() const;
+    std::vector<EventoMDFe> EventosMDFe() const;
+    std::vector<std::string> LotesMDFe() const;
+
 protected:
     ScriptedReply Answer(const RecordedRequest& request) override;
     RecordedRequest Recorded(const RecordedRequest& request) const override;
@@ -209,6 +234,18 @@ private:
     std::vector<std::map<std::string, std::string>> exportacoesNFSe_;
     std::vector<std::string> xmlsServidos_;
     int protocolosCancelamento_ = 0;
+    // ---- MDF-e
+    std::optional<ScriptedReply> AnswerMDFe(const RecordedRequest& request);
+    ScriptedReply EnviaMDFe(const RecordedRequest& request);
+    ScriptedReply ConsultaMDFe(const RecordedRequest& request);
+    ScriptedReply EventoMDFePedido(const std::string& acao, const RecordedRequest& request);
+    ManifestoMDFe* AchaMDFe(const std::string& chave);
+    std::vector<ManifestoMDFe> manifestos_;
+    std::vector<EventoMDFe> eventosMDFe_;
+    std::vector<std::string> lotesMDFe_;
+    std::map<std::string, std::vector<std::string>> desfechosMDFe_;
+    std::map<std::string, std::string> respostasEventoMDFe_;
+    int protocolosMDFe_ = 0;
 };
 
 }  // namespace fakes

@@ -146,5 +146,7 @@ void RegisterRoutinesGeracaoFrete(db::engine::Catalog& catalog);
 // Return orders: ORVEX_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO, ORVEX_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA,
 // ORVEX_MAT.COMPOSICAO_VIRTUAL.
 void RegisterRoutinesPedidoDevolucao(db::engine::Catalog& catalog);
+// Cargo manifests: descriptions of state, emission form and emitter kind (ORVEX_FIS.PKG_MDFE).
+void RegisterRoutinesMDFe(db::engine::Catalog& catalog);
 
 }  // namespace server

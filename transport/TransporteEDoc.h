@@ -4,6 +4,7 @@
 // with the frame; the frame never includes this header. Each group's members are defined in
 // their own file, named beside each group below.
 #include "fiscal/edoc/DocumentosTransporte.h"
+#include "platform/core/Variant.h"
 
 namespace transporte {
 
@@ -44,6 +45,21 @@ public:
     int AbrirMDFe(TF_eDoc& janela, std::string& cnpj) override;
     void CarregarModosMDFe(TF_eDoc& janela) override;
     void ConsultarStatusServicoMDFe(TF_eDoc& janela) override;
+    // The list of the MDF-e tab (Q_MDFe); the buttons of the tab bound to their actions.
+    db::Query& ListaMDFe(TF_eDoc& janela);
+    void LigarBotoesMDFe(TF_eDoc& janela);
+    // The manager on the manifests of IN-list key 16 alone, shown modally; false (after its
+    // warning) when the key lists none.
+    bool GerenciarMDFe(TF_eDoc& janela);
+    // "Encerra" and "Inserir Condutor" on the MDF-e tab; the driver by its employee code.
+    void EncerrarFacade(TF_eDoc& janela);
+    void InserirCondutorMDFe(TF_eDoc& janela, const core::Variant& codigo);
+    // The manifests of a romaneio (its master's) or of a CT-e trip shown on the MDF-e tab when
+    // there are any (the trip tab's scroll and the romaneio handling call it); the list keeps
+    // that text from then on.
+    void VerificarViagemRomaneioMDFe(TF_eDoc& janela, double sequencialRomaneio, double idCteViagem);
+    // "Observações": the additional information of the first ticked manifest in typing.
+    void ObservacoesMDFe(TF_eDoc& janela);
 
     // ---- cargo insurance (TransporteEDocSeguro.cpp)
     void AverbarSeguroCTe(TF_eDoc& janela) override;
@@ -72,6 +88,7 @@ private:
     void AlterarModoMDFe(TF_eDoc& janela, const std::string& modo);
     void ConsultarMDFe(TF_eDoc& janela, const std::string& chave, TRetornoManager& retorno,
                        double idDocumento);
+    bool VerificaSelecaoEnvioMDFe(TF_eDoc& janela, db::DataSet& selecao, char operacao);
 };
 
 // The instance the module registers with the frame (edoc::RegistraTransporte).

@@ -163,6 +163,20 @@ void AbreSetaChaveNFSe(const std::string& rps) {
     dialogo->ShowModal();
 }
 
+// The MDF-e tab on the manifests ID[,ID] placed under IN-list key 16.
+void AbreEDocMDFe(const std::string& ids) {
+    ComEDoc([ids](TF_eDoc& j) {
+        LimpaClausulaIn(16);
+        std::string resto = ids;
+        while (!resto.empty()) {
+            const size_t virgula = resto.find(',');
+            InsereClausulaIn(16, core::Variant(ChaveDe(resto.substr(0, virgula), "MDF-e")));
+            resto = virgula == std::string::npos ? std::string() : resto.substr(virgula + 1);
+        }
+        transporte::TransporteEDocDoModulo().GerenciarMDFe(j);
+    });
+}
+
 TF_SEFAZ* F_SEFAZ = nullptr;
 TF_CEP* F_CEP = nullptr;
 TF_LoginOrdemCompra* F_LoginOrdemCompra = nullptr;
@@ -264,6 +278,10 @@ const bool janelasRegistradas = [] {
     RegistraJanela(
         "TF_eDocSetaChaveNFSe", [](bool) { AbreSetaChaveNFSe("31"); },
         [](bool, const std::string& rps) { AbreSetaChaveNFSe(rps); });
+    // Cargo manifests: the MDF-e tab on the manifests ID[,ID] (demo 7855 of romaneio 7854).
+    RegistraJanela(
+        "TF_eDocMDFe", [](bool) { AbreEDocMDFe("7855"); },
+        [](bool, const std::string& ids) { AbreEDocMDFe(ids); });
     // The real settlements of the first listed order without producer invoices, as the
     // billing shortcuts open them.
     RegistraJanela("TF_FaturamentoDetalheSituacao", [](bool) { AbreAcertosReais(); });
