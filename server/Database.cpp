@@ -110,6 +110,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesGeracaoFrete(server.GetCatalog());
     // Return orders' header and items.
     RegisterRoutinesPedidoDevolucao(server.GetCatalog());
+    // CT-e freight letters: their incoming invoice.
+    RegisterRoutinesCartaFrete(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

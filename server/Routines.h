@@ -146,5 +146,7 @@ void RegisterRoutinesGeracaoFrete(db::engine::Catalog& catalog);
 // Return orders: ORVEX_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO, ORVEX_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA,
 // ORVEX_MAT.COMPOSICAO_VIRTUAL.
 void RegisterRoutinesPedidoDevolucao(db::engine::Catalog& catalog);
+// ORVEX_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE: the incoming invoice of a CT-e's freight letters.
+void RegisterRoutinesCartaFrete(db::engine::Catalog& catalog);
 
 }  // namespace server
