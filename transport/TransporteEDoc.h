@@ -40,6 +40,7 @@ public:
     void GerenciaReenvioEmailsMDFe(TF_eDoc& janela, db::DataSet* selecao) override;
     void GerenciaCancelamentoMDFe(TF_eDoc& janela, db::DataSet* selecao) override;
     void ReselecionarMDFe(TF_eDoc& janela, db::DataSet* selecao) override;
+    // The selected manifests' PDF, merged (TransporteEDocImpressao.cpp).
     void PreviewMDFe(TF_eDoc& janela) override;
     int AbrirMDFe(TF_eDoc& janela, std::string& cnpj) override;
     void CarregarModosMDFe(TF_eDoc& janela) override;

@@ -18,7 +18,6 @@ void TransporteEDoc::VerificaSelecaoMDFe(TF_eDoc&, Verificacao, db::DataSet*) {}
 void TransporteEDoc::GerenciaReenvioEmailsMDFe(TF_eDoc&, db::DataSet*) {}
 void TransporteEDoc::GerenciaCancelamentoMDFe(TF_eDoc&, db::DataSet*) {}
 void TransporteEDoc::ReselecionarMDFe(TF_eDoc&, db::DataSet*) {}
-void TransporteEDoc::PreviewMDFe(TF_eDoc&) {}
 int TransporteEDoc::AbrirMDFe(TF_eDoc&, std::string&) { return 0; }
 void TransporteEDoc::CarregarModosMDFe(TF_eDoc&) {}
 void TransporteEDoc::ConsultarStatusServicoMDFe(TF_eDoc&) {}
