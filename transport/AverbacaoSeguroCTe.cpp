@@ -56,8 +56,7 @@ void GravaRegistro(const TXMLAverbacao& r, double id, const std::string& data) {
          {"DATA", core::Variant(data)}, {"ID_CTE", idCte}});
     ExecutaGravando(
         "UPDATE ORVEX_FIS.CTE_VIAGEM_PEDIDO_SEGURO SET NUMERO_AVERBACAO = :PROTOCOLO"
-        " WHERE ID_CTE_VIAGEM_PEDIDO IN (SELECT VP.ID_CTE_VIAGEM_PEDIDO FROM ORVEX_FIS.CTE_VIAGEM_PEDIDO VP"
-        "                                 WHERE VP.ID_CTE = :ID_CTE)"
+        " WHERE ID_CTE_VIAGEM_PEDIDO IN (SELECT C.ID_CTE_VIAGEM_PEDIDO FROM ORVEX_FIS.CTE C WHERE C.ID_CTE = :ID_CTE)"
         "   AND ID_SEGURADORA IN (SELECT CS.ID_SEGURADORA FROM ORVEX_FIS.CTE_SEGURO CS WHERE CS.ID_CTE = :ID_CTE)",
         {{"PROTOCOLO", protocolo}, {"ID_CTE", idCte}});
     const core::Variant seguro = notas::Consulta(
@@ -73,8 +72,6 @@ void GravaRegistro(const TXMLAverbacao& r, double id, const std::string& data) {
             " VALUES (ORVEX_FIS.SQ_MDFE_SEGURO_AVERBACAO.NEXTVAL, :SEGURO, :PROTOCOLO)",
             {{"SEGURO", seguro}, {"PROTOCOLO", protocolo}});
 }
-
-std::string Texto(const db::DataSet& d, const char* campo) { return d.FieldByName(campo).AsString(); }
 
 std::vector<double> Ids(db::DataSet& d) {
     std::vector<double> ids;
@@ -108,7 +105,7 @@ void gravarRetornoAverbacaoCTe(const TXMLAverbacao& retorno, bool cancelar, doub
 
 void averbarCTes(db::DataSet& ctes, const LogAverbacao& log) {
     for (ctes.First(); !ctes.Eof(); ctes.Next()) {
-        const bool cancelar = Texto(ctes, "SITUACAO") == "C";
+        const bool cancelar = ctes.FieldByName("SITUACAO").AsString() == "C";
         const std::string operacao = cancelar ? "Cancelamento Averbação" : "Averbado";
         const double id = ctes.FieldByName("ID_CTE").AsFloat();
         TXMLAverbacao r;
@@ -126,7 +123,7 @@ void averbarCTes(db::DataSet& ctes, const LogAverbacao& log) {
                 log("", TCorLogEDoc::Vermelho);
                 // 001 is read as a registration by the client; any other code is a refusal
                 gravarRetornoAverbacaoCTe(r, cancelar, id);
-                log("Averbação Seguro. CTe " + Texto(ctes, "NUMERO_DOCUMENTO") + erro, TCorLogEDoc::Vermelho);
+                log("Averbação Seguro. CTe " + ctes.FieldByName("NUMERO_DOCUMENTO").AsString() + erro, TCorLogEDoc::Vermelho);
                 break;
             case TTipoRetorno::trTeste:
                 log("", TCorLogEDoc::Verde);
