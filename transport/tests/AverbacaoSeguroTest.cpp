@@ -157,6 +157,12 @@ TEST_F(AverbacaoCTe, RegistrationIsWrittenToTheCTeTripOrderAndManifestOnce) {
     EXPECT_EQ(chamadas[0].usuario, "transportes.demo");
     EXPECT_EQ(chamadas[0].codatm, "7900ATM");
     EXPECT_NE(chamadas[0].xml.find("<nCT>7900</nCT>"), std::string::npos);
+    // the insurer's RPC service, in its registered encoding
+    const auto pedidos = seguradora.Requests();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].Header("SOAPAction"), "\"urn:ATMWebSvr#averbaCTe20\"");
+    EXPECT_EQ(pedidos[0].Header("Content-Type"), "text/xml; charset=ISO-8859-1");
+    EXPECT_NE(pedidos[0].body.find("<NS1:averbaCTe20 xmlns:NS1=\"urn:ATMWebSvr\">"), std::string::npos) << pedidos[0].body;
 
     // the same number answered again: the manifest keeps one registration
     seguradora.SetResposta("<nCT>7900</nCT>", fakes::SeguradoraFake::Averbado("7900", "ATM1", "29/12/2026", "10:00:00"));
