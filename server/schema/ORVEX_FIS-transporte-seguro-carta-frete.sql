@@ -1,6 +1,6 @@
--- Cargo insurers and the registration of each CT-e with its insurer (averbação), the freight
--- letters of the CT-e of a subcontracted trip, the log of their prints and the users allowed to
--- print a letter again for real.
+-- Cargo insurers and the registration of each CT-e with its insurer (averbação), the insurance
+-- of a trip order, the freight letters of the CT-e of a subcontracted trip, the log of their
+-- prints and the users allowed to print a letter again for real.
 CREATE TABLE ORVEX_FIS.SEGURADORA (
   ID_SEGURADORA                 NUMBER(10) NOT NULL,
   NOME                          VARCHAR2(100),
@@ -12,26 +12,36 @@ CREATE TABLE ORVEX_FIS.SEGURADORA (
   NUMERO_DIA_ENVIO              NUMBER(4),
   CONSTRAINT PK_SEGURADORA PRIMARY KEY (ID_SEGURADORA)
 );
--- RESPONSAVEL_SEGURO 4: the carrier's own insurance, the one registered with the insurer.
--- SITUACAO_AVERBACAO: 'A' registered, 'P' pending, 'C' registration cancelled.
-CREATE TABLE ORVEX_FIS.CTE_SEGURO (
-  ID_CTE_SEGURO             NUMBER(10) NOT NULL,
-  ID_CTE                    NUMBER(10) NOT NULL,
-  RESPONSAVEL_SEGURO        NUMBER(1),
+-- The insurer of an insurance row and what its registration answered (ORIGEM_AVERBACAO 'A':
+-- registered through the insurer's service).
+ALTER TABLE ORVEX_FIS.CTE_SEGURO ADD (
   ID_SEGURADORA             NUMBER(10),
-  NUMERO_APOLICE            VARCHAR2(20),
-  SITUACAO_AVERBACAO        VARCHAR2(1),
   ORIGEM_AVERBACAO          VARCHAR2(1),
-  NUMERO_AVERBACAO          VARCHAR2(40),
   XML_RETORNO_AVERBACAO     CLOB,
   XML_RETORNO_CANCELAMENTO  CLOB,
   USUARIO_AVERBACAO         VARCHAR2(30),
   DATA_AVERBACAO            DATE,
   USUARIO_CANCELAMENTO      VARCHAR2(30),
-  DATA_CANCELAMENTO         DATE,
-  CONSTRAINT PK_CTE_SEGURO PRIMARY KEY (ID_CTE_SEGURO)
+  DATA_CANCELAMENTO         DATE
 );
-CREATE SEQUENCE ORVEX_FIS.SQ_CTE_SEGURO START WITH 10001;
+CREATE TABLE ORVEX_FIS.CTE_VIAGEM_PEDIDO_SEGURO (
+  ID_CTE_VIAGEM_PEDIDO_SEGURO  NUMBER(10) NOT NULL,
+  ID_CTE_VIAGEM_PEDIDO         NUMBER(10) NOT NULL,
+  ID_SEGURADORA                NUMBER(10),
+  NUMERO_AVERBACAO             VARCHAR2(40),
+  CONSTRAINT PK_CTE_VIAGEM_PEDIDO_SEGURO PRIMARY KEY (ID_CTE_VIAGEM_PEDIDO_SEGURO)
+);
+CREATE SEQUENCE ORVEX_FIS.SQ_MDFE_SEGURO_AVERBACAO START WITH 10001;
+-- What the trip order pays the subcontracted carrier, and its registration with the national
+-- road-freight registry (CIOT).
+ALTER TABLE ORVEX_FIS.CTE_VIAGEM_PEDIDO ADD (
+  REGISTRO_CIOT                   VARCHAR2(20),
+  CARTA_FRETE_SEGURO_VALOR        NUMBER(15,2),
+  CARTA_FRETE_PEDAGIO_VALOR       NUMBER(15,2),
+  VALOR_INSS_SUBCONTRATADO        NUMBER(15,2),
+  VALOR_SEST_SENAT_SUBCONTRATADO  NUMBER(15,2),
+  VALOR_IRRF_SUBCONTRATADO        NUMBER(15,2)
+);
 CREATE TABLE ORVEX_FIS.CTE_CARTA_FRETE (
   SEQUENCIAL_CARTA_FRETE  NUMBER(10) NOT NULL,
   ID_CTE                  NUMBER(10) NOT NULL,
