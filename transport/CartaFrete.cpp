@@ -26,7 +26,7 @@ constexpr int kChaveNaoImpressas = 6;
 // The letters of the selected CT-e under one more key; the company's own fleet never gets one.
 std::string SqlCartas(int chave) {
     const std::string k = std::to_string(chave);
-    return "SELECT CF.SEQUENCIAL_CARTA_FRETE, C.ID_CTE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE_ACESSO, C.DATA_EMISSAO,"
+    return "SELECT CF.SEQUENCIAL_CARTA_FRETE, C.ID_CTE, C.EMITENTE_ID_ENTIDADE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE_ACESSO, C.DATA_EMISSAO,"
            "       TO_NUMBER(LPAD(TO_CHAR(C.SERIE) || TO_CHAR(C.NUMERO_DOCUMENTO), 13, '0')) NUMERO_CARTA_FRETE,"
            "       VP.ID_CTE_VIAGEM, VP.REGISTRO_CIOT, CF.TOTAL_SUBCONTRATACAO,"
            "       NVL(VP.CARTA_FRETE_SEGURO_VALOR, 0) VALOR_SEGURO, NVL(VP.CARTA_FRETE_PEDAGIO_VALOR, 0) VALOR_PEDAGIO,"
@@ -154,6 +154,25 @@ print::ReportLabel& Rotulo(print::Report& r, const std::string& nome) {
     return static_cast<print::ReportLabel&>(*r.FindElement(nome));
 }
 
+// The carrier that issued the CT-e asks for its letters without the issuer's header.
+bool RetiraCabecalho(const db::DataSet& carta) {
+    return notas::Numero(notas::Consulta(
+               "SELECT MAX(RETIRAR_CABECALHO_CARTA_FRETE) FROM ORVEX_VEN.PARAMETROS WHERE SEQUENCIAL_TRANSPORTADORA = :EMITENTE",
+               {{"EMITENTE", carta.FieldByName("EMITENTE_ID_ENTIDADE").AsVariant()}})) == 1;
+}
+
+// The issuer's header of the three copies: logos are not printed here; name, CNPJ, state
+// registration, address and CEP with their captions, and the part titles.
+void MostraCabecalho(print::Report& r, bool visivel) {
+    for (int via = 1; via <= 3; ++via) {
+        for (const auto& c : kCabecalho) {
+            r.FindElement(Via(c.nome, via))->SetEnabled(visivel);
+            if (auto* rotulo = r.FindElement(Via(c.nome, via) + "Rotulo")) rotulo->SetEnabled(visivel);
+        }
+        r.FindElement(kTitulos[via - 1])->SetEnabled(visivel);
+    }
+}
+
 bool PodeReimprimir() {
     return !notas::Consulta("SELECT 1 FROM ORVEX_FIS.PARAMETROS_USUARIO_2VIA WHERE USUARIO = :USUARIO",
                             {{"USUARIO", core::Variant(RetornaUsuario())}})
@@ -193,6 +212,11 @@ void CartaFrete::ppCartaFreteBeforePrint(print::ReportBand&) {
     db::DataSet* carta = relatorio_->BandDataSet();
     const std::string ciot = carta ? core::text::Trim(carta->FieldByName("REGISTRO_CIOT").AsString()) : "";
     print::Report& r = *relatorio_;
+    // with the header taken off, a letter with CIOT keeps it and one without loses it; the
+    // title goes either way
+    const bool retira = carta && RetiraCabecalho(*carta);
+    MostraCabecalho(r, !retira || !ciot.empty());
+    Rotulo(r, "pplblcontrato").SetEnabled(!retira);
     for (int via = 1; via <= 3; ++via) Rotulo(r, Via("ppMemo", via)).SetCaption("");
     if (!ciot.empty()) {
         const std::string aviso = "A T E N Ç Ã O\nNÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS\nREGISTRO NO CIOT: " + ciot;

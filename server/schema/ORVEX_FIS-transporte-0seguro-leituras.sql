@@ -3,6 +3,7 @@
 -- those tables, in their definitions, until they come whole.
 ALTER TABLE ORVEX_FIS.CTE ADD (
   CODIGO_EMPRESA        NUMBER(4),
+  EMITENTE_ID_ENTIDADE  NUMBER(10),
   NUMERO_DOCUMENTO      NUMBER(10),
   SERIE                 VARCHAR2(3),
   CHAVE_ACESSO          VARCHAR2(44),

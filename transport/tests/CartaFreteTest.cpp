@@ -129,6 +129,30 @@ TEST_F(CartaFreteCTe, WarningTextsFollowTheCiotRegistration) {
     EXPECT_FALSE(Contem(1, "VALIDO PARA TROCA"));
 }
 
+TEST_F(CartaFreteCTe, ACarrierWithoutHeaderKeepsItOnlyWithCiot) {
+    const std::string emitente = Valor("SELECT RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    cartas.imprimeCartaFrete(Selecao({7900}), true);
+    EXPECT_TRUE(Mostra(0, emitente));
+    EXPECT_TRUE(Mostra(0, "CNPJ:"));
+
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET SEQUENCIAL_TRANSPORTADORA = 7901, RETIRAR_CABECALHO_CARTA_FRETE = 1"
+        " WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE ORVEX_FIS.CTE SET EMITENTE_ID_ENTIDADE = 7901 WHERE ID_CTE = 7900");
+    cartas.imprimeCartaFrete(Selecao({7900}), true);
+    EXPECT_FALSE(Mostra(1, emitente));
+    EXPECT_FALSE(Mostra(1, "CNPJ:"));
+    EXPECT_FALSE(Mostra(1, "ADIANTAMENTO DE FRETE"));
+    EXPECT_FALSE(Mostra(1, "CARTA FRETE"));
+    EXPECT_TRUE(Contem(1, "NÃO VALE PARA RECEBIMENTO DE FRETE"));
+
+    Sql("UPDATE ORVEX_FIS.CTE_VIAGEM_PEDIDO SET REGISTRO_CIOT = '998877' WHERE ID_CTE_VIAGEM_PEDIDO = 7900");
+    cartas.imprimeCartaFrete(Selecao({7900}), true);
+    EXPECT_TRUE(Mostra(2, emitente));
+    EXPECT_TRUE(Mostra(2, "CNPJ:"));
+    EXPECT_TRUE(Mostra(2, "ADIANTAMENTO DE FRETE"));
+    EXPECT_FALSE(Mostra(2, "CONTRATO DE TRANSPORTES"));
+}
+
 TEST_F(CartaFreteCTe, BalanceIgnoresOtherDiscounts) {
     cartas.imprimeCartaFrete(Selecao({7900}), true);
     // 2800.00 - INSS 0 - SEST/SENAT 38.50 - toll 120.00 - IRRF 0 - insurance 45.00; 60.00 printed apart
