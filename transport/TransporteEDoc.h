@@ -49,7 +49,7 @@ public:
     // ---- cargo insurance (TransporteEDocSeguro.cpp)
     void AverbarSeguroCTe(TF_eDoc& janela) override;
     // The two "Averbar Seguro" buttons of the CT-e and trip tabs.
-    void AverbarSeguroManual(TF_eDoc& janela);
+    void BtnAverbarSeguroClick(TF_eDoc& janela);
 
     // ---- transport prints (TransporteEDocImpressao.cpp)
     // The freight letters of the selected CT-e, on the printer or on the screen (the documents

@@ -27,7 +27,7 @@ void TransporteEDoc::AverbarSeguroCTe(TF_eDoc& janela) {
     averbarSeguroCTe(*selecao, Passos(*this, janela));
 }
 
-void TransporteEDoc::AverbarSeguroManual(TF_eDoc& janela) {
+void TransporteEDoc::BtnAverbarSeguroClick(TF_eDoc& janela) {
     if (janela.FSemControle) {
         ui::MessageDlg("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle.",
                        ui::MsgDlgType::mtWarning, ui::mbOK);
