@@ -16,6 +16,7 @@
 
 #include "fakes/EDocFake.h"
 #include "fakes/CepFake.h"
+#include "fakes/SeguradoraFake.h"
 #include "fakes/MonitoramentoFake.h"
 #include "fakes/RastreamentoFake.h"
 #include "fakes/PlugBoletoFake.h"
@@ -142,6 +143,13 @@ int Services(const std::vector<std::string>& args) {
     fakes::RastreamentoFake rastreamento(Texto(Valor(c, "SELECT MIN(WEB_SERVICE_USUARIO) " + frota)),
                                          Texto(Valor(c, "SELECT MIN(WEB_SERVICE_SENHA) " + frota)));
     servicos.push_back({"fleet-tracking", &rastreamento});
+    // The insurer of the demo's CT-e cargo insurance, with the demo insurer's account.
+    auto seguradora = [&](const char* coluna) {
+        return Texto(Valor(c, "SELECT " + std::string(coluna) + " FROM ORVEX_FIS.SEGURADORA WHERE ID_SEGURADORA = 7900"));
+    };
+    fakes::SeguradoraFake seguro(seguradora("USUARIO_WEB_SERVICE"), seguradora("SENHA_WEB_SERVICE"),
+                                 seguradora("CODIGO_ATM"));
+    servicos.push_back({"insurer", &seguro});
 
     TAjustes ajustes(c);
     try {
@@ -181,7 +189,8 @@ int Services(const std::vector<std::string>& args) {
               << "export ORVEX_PLUGBOLETO_DOWNLOAD_URL=" << boletos.BaseUrl() << '\n'
               << "export ORVEX_PLUGBOLETO_CNPJ_SH=" << cnpj1 << '\n'
               << "export ORVEX_PLUGBOLETO_CNPJ_CEDENTE=" << cnpj1 << '\n'
-              << "export ORVEX_PLUGBOLETO_TOKEN=demo-plugboleto-token\n";
+              << "export ORVEX_PLUGBOLETO_TOKEN=demo-plugboleto-token\n"
+              << "export ORVEX_SEGURADORA_URL=" << seguro.BaseUrl() << "/ATMWebSvr\n";
     // a password of the installation is never printed; the demo's own is
     if (senhaDemo)
         std::cout << "export ORVEX_SAT_CNPJ=47231085000182\nexport ORVEX_SAT_GRUPO=ACOUGUE\nexport ORVEX_SAT_USUARIO=caixa\n"

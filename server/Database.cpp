@@ -112,6 +112,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesPedidoDevolucao(server.GetCatalog());
     // Cargo manifests' descriptions.
     RegisterRoutinesMDFe(server.GetCatalog());
+    // CT-e freight letters: their incoming invoice.
+    RegisterRoutinesCartaFrete(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -148,5 +148,7 @@ void RegisterRoutinesGeracaoFrete(db::engine::Catalog& catalog);
 void RegisterRoutinesPedidoDevolucao(db::engine::Catalog& catalog);
 // Cargo manifests: descriptions of state, emission form and emitter kind (ORVEX_FIS.PKG_MDFE).
 void RegisterRoutinesMDFe(db::engine::Catalog& catalog);
+// ORVEX_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE: the incoming invoice of a CT-e's freight letters.
+void RegisterRoutinesCartaFrete(db::engine::Catalog& catalog);
 
 }  // namespace server

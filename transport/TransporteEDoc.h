@@ -41,6 +41,7 @@ public:
     void GerenciaReenvioEmailsMDFe(TF_eDoc& janela, db::DataSet* selecao) override;
     void GerenciaCancelamentoMDFe(TF_eDoc& janela, db::DataSet* selecao) override;
     void ReselecionarMDFe(TF_eDoc& janela, db::DataSet* selecao) override;
+    // The selected manifests' PDF, merged (TransporteEDocImpressao.cpp).
     void PreviewMDFe(TF_eDoc& janela) override;
     int AbrirMDFe(TF_eDoc& janela, std::string& cnpj) override;
     void CarregarModosMDFe(TF_eDoc& janela) override;
@@ -63,6 +64,15 @@ public:
 
     // ---- cargo insurance (TransporteEDocSeguro.cpp)
     void AverbarSeguroCTe(TF_eDoc& janela) override;
+    // The two "Averbar Seguro" buttons of the CT-e and trip tabs.
+    void BtnAverbarSeguroClick(TF_eDoc& janela);
+
+    // ---- transport prints (TransporteEDocImpressao.cpp)
+    // The freight letters of the selected CT-e, on the printer or on the screen (the documents
+    // dialog's freight-letter box).
+    void ImprimeCartaFrete(TF_eDoc& janela, bool imprimir);
+    // After the documents dialog closes: the incoming invoice of the letters it printed.
+    void GeraNotaEntradaCartaFrete(TF_eDoc& janela);
 
     // ---- trip monitoring (TransporteEDocMonitoramento.cpp)
     void EnviarViagemMonitoramento(TF_eDoc& janela) override;

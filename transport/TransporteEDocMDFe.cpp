@@ -262,42 +262,6 @@ void TransporteEDoc::ReselecionarMDFe(TF_eDoc& janela, db::DataSet* selecao) {
     }
 }
 
-void TransporteEDoc::PreviewMDFe(TF_eDoc& janela) {
-    janela.habilitaBotoes(false, false);
-    struct Reabilita {
-        TF_eDoc& j;
-        ~Reabilita() { j.habilitaBotoes(true, false); }
-    } reabilita{janela};
-    db::Query& selecao = *SelecionarMDFe(janela);
-    if (edoc_mdfe::Linhas(selecao) == 0) edoc_mdfe::Aviso("Nenhum Documento Selecionado para ser Impresso!");
-    std::string naoImpressos;
-    std::vector<std::string> arquivos;
-    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-        const std::string situacao = edoc_mdfe::Texto(selecao, "SITUACAO_MDFE");
-        if (situacao != "E" && situacao != "A" && situacao != "C" && selecao.FieldByName("FORMA_EMISSAO").AsInteger() == 1) {
-            naoImpressos += (naoImpressos.empty() ? "" : ", ") + edoc_mdfe::Texto(selecao, "NUMERO_MDFE");
-            continue;
-        }
-        const std::string chave = edoc_mdfe::Texto(selecao, "CHAVE_ACESSO");
-        std::string arquivo;
-        if (janela.baixarPdfManager("/ManagerAPIWeb/mdfe/imprime", "ChaveNota=" + janela.EncodeURLText(chave) + "&Url=1",
-                                    chave, arquivo))
-            arquivos.push_back(arquivo);
-    }
-    const std::string aviso =
-        "Os Documentos " + naoImpressos + " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
-    if (arquivos.empty()) {
-        ui::MessageDlg(aviso, ui::MsgDlgType::mtWarning, ui::mbOK);
-        return;
-    }
-    if (!naoImpressos.empty())
-        ui::MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", ui::MsgDlgType::mtWarning,
-                       ui::mbOK);
-    std::string unido;
-    UnePDFs(arquivos, "MDFe" + core::text::FormatDateTime("ddmmyyyyhhnnss", core::Clock::Now()) + ".pdf", unido);
-    AbreArquivo(unido);
-}
-
 int TransporteEDoc::AbrirMDFe(TF_eDoc& janela, std::string& cnpj) {
     LigarBotoesMDFe(janela);
     db::Query& lista = ListaMDFe(janela);

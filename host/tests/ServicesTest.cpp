@@ -108,7 +108,8 @@ TEST_F(Services, AnswerWhileRunningAndPutTheSettingsBackWhenInputCloses) {
               "HTTP/1.1 200 OK");
     for (const std::string linha : {"monitoring\thttp://127.0.0.1:", "e-documents-1\thttp://127.0.0.1:",
                                     "e-documents-2\thttp://127.0.0.1:", "mail\t127.0.0.1:",
-                                    "export ORVEX_CEP_HOST=http://127.0.0.1:", "export ORVEX_PLUGBOLETO_URL=http://127.0.0.1:"})
+                                    "export ORVEX_CEP_HOST=http://127.0.0.1:", "export ORVEX_PLUGBOLETO_URL=http://127.0.0.1:",
+                                    "insurer\thttp://127.0.0.1:", "export ORVEX_SEGURADORA_URL=http://127.0.0.1:"})
         EXPECT_NE(texto.find(linha), std::string::npos) << linha;
     // the SAT terminal of the shop points at the running SAT manager
     const auto sat = texto.find("sat\thttp://127.0.0.1:");

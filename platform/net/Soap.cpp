@@ -31,6 +31,37 @@ Value EmptyOf(const TypeRef& t) {
     return v;
 }
 
+// The interface's registered encoding: ISO-8859-1 (by either of its names), else UTF-8.
+bool Latin1(const std::string& encoding) {
+    const std::string e = Upper(encoding);
+    return e == "ISO-8859-1" || e == "LATIN1" || e == "ISO8859-1";
+}
+
+std::string EncodingName(const std::string& encoding) { return Latin1(encoding) ? "ISO-8859-1" : "utf-8"; }
+
+// A character without a Latin-1 code point goes as '?'.
+std::string ToLatin1(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t c = core::text::NextCodePoint(utf8, i);
+        out += c <= 0xFF ? static_cast<char>(c) : '?';
+    }
+    return out;
+}
+
+// The encoding the reply's XML declaration names ("" without one).
+std::string DeclaredEncoding(const std::string& xml) {
+    if (xml.rfind("<?xml", 0) != 0) return "";
+    const size_t fim = xml.find("?>");
+    const size_t p = xml.find("encoding", 0);
+    if (p == std::string::npos || p > fim) return "";
+    const size_t aspas = xml.find_first_of("\"'", p);
+    if (aspas == std::string::npos || aspas > fim) return "";
+    const size_t fecha = xml.find(xml[aspas], aspas + 1);
+    return fecha == std::string::npos ? "" : xml.substr(aspas + 1, fecha - aspas - 1);
+}
+
 std::string NumberText(double d) {
     if (std::isnan(d)) return "NaN";
     if (std::isinf(d)) return d > 0 ? "INF" : "-INF";
@@ -878,7 +909,8 @@ SoapRequest SoapClient::BuildRequest(const std::string& operation, const std::ve
     std::string opName = inv_.OperationXmlName(interface_, op->name);
     Writer w{types_, document, {}, 1};
 
-    w.out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    const std::string encoding = inv_.Encoding(interface_);
+    w.out = "<?xml version=\"1.0\" encoding=\"" + EncodingName(encoding) + "\"?>";
     w.out += std::string("<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"") + kEnvNs + "\" xmlns:xsd=\"" + kXsdNs +
              "\" xmlns:xsi=\"" + kXsiNs + "\"";
     if (!document) w.out += std::string(" xmlns:SOAP-ENC=\"") + kEncNs + "\"";
@@ -904,6 +936,7 @@ SoapRequest SoapClient::BuildRequest(const std::string& operation, const std::ve
     }
     w.out += document ? "</" + opName + ">" : "</NS1:" + opName + ">";
     w.out += "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    if (Latin1(encoding)) w.out = ToLatin1(w.out);
     return SoapRequest{inv_.SoapAction(interface_, op->name), w.out};
 }
 
@@ -915,7 +948,11 @@ Value SoapClient::ParseResponse(const std::string& operation, const std::string&
     if (!op) throw SoapError("Operation " + operation + " not found in " + interface_);
 
     pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) throw SoapError("Resposta SOAP não é XML válido");
+    // A reply that names no encoding is read in the interface's.
+    const std::string declarada = DeclaredEncoding(xml);
+    const bool latin1 = declarada.empty() ? Latin1(inv_.Encoding(interface_)) : Latin1(declarada);
+    if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, latin1 ? pugi::encoding_latin1 : pugi::encoding_auto))
+        throw SoapError("Resposta SOAP não é XML válido");
     pugi::xml_node env = doc.document_element();
     if (Reader::Local(env.name()) != "Envelope") throw SoapError("Resposta SOAP sem Envelope");
     pugi::xml_node body = ChildByLocal(env, "Body");
@@ -944,7 +981,7 @@ Value SoapClient::Invoke(HttpClient& http, const std::string& operation, const s
     if (url_.empty()) throw SoapError("Endereço do serviço não informado");
     SoapRequest req = BuildRequest(operation, args);
     http.SetHeader("SOAPAction", "\"" + req.soapAction + "\"");
-    HttpResponse resp = http.Post(url_, req.envelope, "text/xml; charset=utf-8");
+    HttpResponse resp = http.Post(url_, req.envelope, "text/xml; charset=" + EncodingName(inv_.Encoding(interface_)));
     http.RemoveHeader("SOAPAction");
     // The reply may echo the request, with its passwords: its text stays out of the error.
     if (resp.Body.find("Envelope") == std::string::npos)

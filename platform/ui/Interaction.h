@@ -21,6 +21,14 @@ struct MessageRequest {
     ModalResult defaultButton = mrNone;
 };
 
+// A check box under a question's text (its caption, and its place when the window gives one);
+// checked goes in as offered and comes back as the person left it.
+struct CheckBoxRequest {
+    std::string caption;
+    bool checked = false;
+    int left = 0, top = 0, width = 0;
+};
+
 struct InputRequest {
     std::string caption;
     std::string prompt;
@@ -65,6 +73,11 @@ public:
 
     // Returns the result of the pressed button.
     virtual ModalResult MessageBox(const MessageRequest& request) = 0;
+    // A question with a check box; an interaction that cannot show the box leaves it as offered.
+    virtual ModalResult MessageBoxWithCheck(const MessageRequest& request, CheckBoxRequest& box) {
+        (void)box;
+        return MessageBox(request);
+    }
     // The typed text, or nothing when cancelled.
     virtual std::optional<std::string> InputBox(const InputRequest& request) = 0;
     // The chosen files, or nothing when cancelled.

@@ -32,7 +32,7 @@ constexpr Verb kVerbs[] = {
     {"window", 1, 1}, {"click", 1, 1}, {"dblclick", 1, 1}, {"set", 2, 2},   {"key", 1, 1},
     {"select", 2, 2}, {"answer", 1, 1}, {"input", 1, 1},   {"file", 1, 1},  {"folder", 1, 1},
     {"cancel", 0, 0}, {"print", 0, 0}, {"expect", 1, 1}, {"value", 2, 2},   {"outline", 0, 0}, {"serial", 1, 2},
-    {"lint", 0, 0}, {"screenshot", 1, 1}, {"button", 1, 1},
+    {"lint", 0, 0}, {"screenshot", 1, 1}, {"button", 1, 1}, {"check", 1, 1},
 };
 
 struct ButtonName {
@@ -118,6 +118,8 @@ void CheckArguments(const ScriptStep& step) {
         ModalResult r = mrNone;
         if (!ButtonByName(a, r))
             throw ScriptSyntaxError(step.line, "unknown button " + a + " (Ok, Yes, No, Cancel, Abort, Retry, Ignore)");
+    } else if (step.verb == "check") {
+        if (a != "on" && a != "off") throw ScriptSyntaxError(step.line, "check takes on or off");
     } else if (step.verb == "select") {
         const std::string& where = step.args[1];
         int64_t row = 0;
@@ -217,7 +219,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text) {
 // ---- running
 
 struct ScriptInteraction::Runner {
-    enum class AnswerKind { Button, Input, File, Folder, Print, Cancel };
+    enum class AnswerKind { Button, Input, File, Folder, Print, Cancel, Check };
     struct Answer {
         AnswerKind kind;
         ModalResult button = mrNone;
@@ -301,6 +303,17 @@ struct ScriptInteraction::Runner {
             tried.push_back(f);
             Close(*f);
         }
+    }
+
+    // A question's check box takes only a check step.
+    std::optional<Answer> TakeCheck() {
+        for (auto it = answers.begin(); it != answers.end(); ++it)
+            if (it->kind == AnswerKind::Check) {
+                Answer a = *it;
+                answers.erase(it);
+                return a;
+            }
+        return std::nullopt;
     }
 
     std::optional<Answer> Take(AnswerKind kind) {
@@ -643,6 +656,7 @@ struct ScriptInteraction::Runner {
                                                                 {"file", AnswerKind::File},
                                                                 {"folder", AnswerKind::Folder},
                                                                 {"print", AnswerKind::Print},
+                                                                {"check", AnswerKind::Check},
                                                                 {"cancel", AnswerKind::Cancel}};
             for (const auto& [name, kind] : kinds)
                 if (v == name) Queue(kind, step);
@@ -721,6 +735,14 @@ ModalResult ScriptInteraction::MessageBox(const MessageRequest& request) {
     r.out << MessageLine(request, answer) << "\n" << std::flush;
     r.messages.push_back(OneLine(request.text));  // as the transcript shows it, so a script can name it
     return answer;
+}
+
+ModalResult ScriptInteraction::MessageBoxWithCheck(const MessageRequest& request, CheckBoxRequest& box) {
+    if (auto a = runner_->TakeCheck()) box.checked = a->text == "on";
+    // the box shows on the transcript's line after the text, ticked or not
+    MessageRequest mostrada = request;
+    mostrada.text += std::string("\n[") + (box.checked ? "x" : " ") + "] " + box.caption;
+    return MessageBox(mostrada);
 }
 
 std::optional<std::string> ScriptInteraction::InputBox(const InputRequest& request) {

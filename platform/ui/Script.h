@@ -69,6 +69,7 @@ public:
     void RunModal(Form& form) override;
     void Shown(Form& form) override;
     ModalResult MessageBox(const MessageRequest& request) override;
+    ModalResult MessageBoxWithCheck(const MessageRequest& request, CheckBoxRequest& box) override;
     std::optional<std::string> InputBox(const InputRequest& request) override;
     std::optional<std::vector<std::string>> FileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> SelectFolder(const FolderRequest& request) override;

@@ -364,3 +364,48 @@ TEST_F(CepService, AReplyWithoutEnvelopeStaysOutOfTheError) {
 }
 
 }  // namespace
+
+namespace {
+
+// An insurer's RPC service registered in ISO-8859-1: its messages go and come in Latin-1.
+class Latin1Service : public ::testing::Test {
+protected:
+    void SetUp() override {
+        inv.RegisterInterface(InterfaceInfo{"IAverba", "U_Averba",
+                                            {{"averba", {{"texto", {ValueKind::String, ""}}},
+                                              TypeRef{ValueKind::String, ""}}}},
+                              "urn:Averba", "ISO-8859-1");
+    }
+    InvokableClassRegistry inv;
+    RemotableTypeRegistry types;
+};
+
+TEST_F(Latin1Service, RequestIsWrittenInLatin1AndTheReplyReadInIt) {
+    fakes::LoopbackServer server;
+    // "Averbação" in Latin-1 bytes, under a declaration that names no encoding
+    server.Script("POST", "/soap", {200,
+                                    "<?xml version=\"1.0\"?><E:Envelope xmlns:E=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                                    "<E:Body><r><return>Averba\xE7\xE3o</return></r></E:Body></E:Envelope>",
+                                    "text/xml", {}, 0});
+    server.Start();
+    net::HttpClient http;
+    SoapClient client(inv, types, "IAverba");
+    client.SetURL(server.BaseUrl() + "/soap");
+    Value texto = Value::Str("Jo\xC3\xA3o \xE2\x82\xAC");  // "João €": the euro sign has no Latin-1 code
+    Value v = client.Invoke(http, "averba", {&texto});
+    EXPECT_EQ(v.text, "Averba\xC3\xA7\xC3\xA3o");
+    auto r = server.Requests().at(0);
+    EXPECT_EQ(r.Header("Content-Type"), "text/xml; charset=ISO-8859-1");
+    EXPECT_EQ(r.body.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", 0), 0u) << r.body;
+    EXPECT_NE(r.body.find("Jo\xE3o ?"), std::string::npos) << r.body;
+}
+
+TEST_F(Latin1Service, AReplyDeclaringUtf8IsReadAsUtf8) {
+    SoapClient client(inv, types, "IAverba");
+    Value v = client.ParseResponse(
+        "averba", "<?xml version=\"1.0\" encoding=\"utf-8\"?><E:Envelope xmlns:E=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                  "<E:Body><r><return>Jo\xC3\xA3o</return></r></E:Body></E:Envelope>");
+    EXPECT_EQ(v.text, "Jo\xC3\xA3o");
+}
+
+}  // namespace

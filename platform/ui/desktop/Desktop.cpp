@@ -1,6 +1,7 @@
 #include "platform/ui/desktop/Desktop.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -369,7 +370,13 @@ void DesktopInteraction::Shown(Form& form) {
     if (!d.options.screenshotDir.empty()) d.ShootAndClose(w);
 }
 
-ModalResult DesktopInteraction::MessageBox(const MessageRequest& request) {
+ModalResult DesktopInteraction::MessageBox(const MessageRequest& request) { return Question(request, nullptr); }
+
+ModalResult DesktopInteraction::MessageBoxWithCheck(const MessageRequest& request, CheckBoxRequest& box) {
+    return Question(request, &box);
+}
+
+ModalResult DesktopInteraction::Question(const MessageRequest& request, CheckBoxRequest* checkBox) {
     Impl& d = *impl_;
     d.SyncAll();
     QMessageBox box;
@@ -393,6 +400,13 @@ ModalResult DesktopInteraction::MessageBox(const MessageRequest& request) {
             if (auto* pb = qobject_cast<QPushButton*>(b)) box.setDefaultButton(pb);
     }
     const ModalResult fallback = request.defaultButton != mrNone ? request.defaultButton : results.front();
+    QCheckBox* tick = nullptr;
+    if (checkBox) {
+        tick = new QCheckBox(Q(checkBox->caption));
+        tick->setChecked(checkBox->checked);
+        if (checkBox->width > 0) tick->setMinimumWidth(checkBox->width);
+        box.setCheckBox(tick);
+    }
     if (!d.options.screenshotDir.empty()) {
         box.show();
         d.Grab(&box, d.NextShotPath("message"));
@@ -400,6 +414,7 @@ ModalResult DesktopInteraction::MessageBox(const MessageRequest& request) {
         return fallback;
     }
     box.exec();
+    if (tick) checkBox->checked = tick->isChecked();
     QAbstractButton* clicked = box.clickedButton();
     for (auto& [b, r] : buttons)
         if (b == clicked) return r;

@@ -37,6 +37,7 @@ public:
     void RunModal(Form& form) override;
     void Shown(Form& form) override;
     ModalResult MessageBox(const MessageRequest& request) override;
+    ModalResult MessageBoxWithCheck(const MessageRequest& request, CheckBoxRequest& box) override;
     std::optional<std::string> InputBox(const InputRequest& request) override;
     std::optional<std::vector<std::string>> FileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> SelectFolder(const FolderRequest& request) override;
@@ -44,6 +45,8 @@ public:
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 
+    // A message box, with its check box when one is given.
+    ModalResult Question(const MessageRequest& request, CheckBoxRequest* checkBox);
     // Runs the event loop until no window is shown any more.
     void RunUntilClosed();
     // Brings every shown window up to date with its model now.

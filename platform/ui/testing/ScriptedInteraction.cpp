@@ -35,37 +35,43 @@ const char* ScriptedInteraction::KindName(Prompt::Kind kind) {
 }
 
 ScriptedInteraction& ScriptedInteraction::ExpectMessage(const std::string& match, ModalResult answer) {
-    expected_.push_back(Expectation{Prompt::Kind::Message, match, false, answer, {}, true, 1, {}});
+    expected_.push_back(Expectation{Prompt::Kind::Message, match, false, answer, {}, true, 1, {}, {}});
     return *this;
 }
 
 ScriptedInteraction& ScriptedInteraction::ExpectMessageContaining(const std::string& fragment, ModalResult answer) {
-    expected_.push_back(Expectation{Prompt::Kind::Message, fragment, true, answer, {}, true, 1, {}});
+    expected_.push_back(Expectation{Prompt::Kind::Message, fragment, true, answer, {}, true, 1, {}, {}});
+    return *this;
+}
+
+ScriptedInteraction& ScriptedInteraction::ExpectMessageWithCheck(const std::string& match, ModalResult answer,
+                                                                bool checked) {
+    expected_.push_back(Expectation{Prompt::Kind::Message, match, false, answer, {}, true, 1, {}, checked});
     return *this;
 }
 
 ScriptedInteraction& ScriptedInteraction::ExpectInput(const std::string& match, std::optional<std::string> answer) {
-    expected_.push_back(Expectation{Prompt::Kind::Input, match, false, mrNone, std::move(answer), true, 1, {}});
+    expected_.push_back(Expectation{Prompt::Kind::Input, match, false, mrNone, std::move(answer), true, 1, {}, {}});
     return *this;
 }
 
 ScriptedInteraction& ScriptedInteraction::ExpectFileDialog(std::optional<std::string> file) {
-    expected_.push_back(Expectation{Prompt::Kind::FileDialog, "", false, mrNone, std::move(file), true, 1, {}});
+    expected_.push_back(Expectation{Prompt::Kind::FileDialog, "", false, mrNone, std::move(file), true, 1, {}, {}});
     return *this;
 }
 
 ScriptedInteraction& ScriptedInteraction::ExpectFolder(std::optional<std::string> folder) {
-    expected_.push_back(Expectation{Prompt::Kind::Folder, "", false, mrNone, std::move(folder), true, 1, {}});
+    expected_.push_back(Expectation{Prompt::Kind::Folder, "", false, mrNone, std::move(folder), true, 1, {}, {}});
     return *this;
 }
 
 ScriptedInteraction& ScriptedInteraction::ExpectPrintDialog(bool accept, int copies) {
-    expected_.push_back(Expectation{Prompt::Kind::Print, "", false, mrNone, {}, accept, copies, {}});
+    expected_.push_back(Expectation{Prompt::Kind::Print, "", false, mrNone, {}, accept, copies, {}, {}});
     return *this;
 }
 
 ScriptedInteraction& ScriptedInteraction::OnModal(const std::string& match, std::function<void(Form&)> actions) {
-    expected_.push_back(Expectation{Prompt::Kind::Modal, match, false, mrNone, {}, true, 1, std::move(actions)});
+    expected_.push_back(Expectation{Prompt::Kind::Modal, match, false, mrNone, {}, true, 1, std::move(actions), {}});
     return *this;
 }
 
@@ -123,6 +129,16 @@ ModalResult ScriptedInteraction::MessageBox(const MessageRequest& request) {
     }
     p.answer = answer;
     prompts_.push_back(std::move(p));
+    return answer;
+}
+
+ModalResult ScriptedInteraction::MessageBoxWithCheck(const MessageRequest& request, CheckBoxRequest& box) {
+    const bool comCaixa = !expected_.empty() && expected_.front().kind == Prompt::Kind::Message &&
+                          expected_.front().checked.has_value();
+    const bool marcada = comCaixa ? *expected_.front().checked : box.checked;
+    const ModalResult answer = MessageBox(request);
+    box.checked = marcada;
+    checkBoxes_.push_back(box);
     return answer;
 }
 

@@ -39,6 +39,9 @@ public:
     ScriptedInteraction& ExpectMessage(const std::string& match, ModalResult answer = mrOk);
     // A message box whose text contains fragment.
     ScriptedInteraction& ExpectMessageContaining(const std::string& fragment, ModalResult answer = mrOk);
+    // A question with a check box whose text or caption equals match: the box is left checked
+    // or not before the answer.
+    ScriptedInteraction& ExpectMessageWithCheck(const std::string& match, ModalResult answer, bool checked);
     // An input box whose caption or prompt equals match; nothing cancels it.
     ScriptedInteraction& ExpectInput(const std::string& match, std::optional<std::string> answer);
     // File dialogs (open and save); nothing cancels.
@@ -51,6 +54,8 @@ public:
 
     // Everything shown so far, in order.
     const std::vector<Prompt>& Prompts() const { return prompts_; }
+    // The check boxes of the questions shown so far, as the person left them.
+    const std::vector<CheckBoxRequest>& CheckBoxes() const { return checkBoxes_; }
     // Texts of the message boxes shown so far.
     std::vector<std::string> Messages() const;
 
@@ -64,6 +69,7 @@ public:
     void RunModal(Form& form) override;
     void Shown(Form& form) override;
     ModalResult MessageBox(const MessageRequest& request) override;
+    ModalResult MessageBoxWithCheck(const MessageRequest& request, CheckBoxRequest& box) override;
     std::optional<std::string> InputBox(const InputRequest& request) override;
     std::optional<std::vector<std::string>> FileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> SelectFolder(const FolderRequest& request) override;
@@ -79,6 +85,7 @@ private:
         bool accept = true;
         int copies = 1;
         std::function<void(Form&)> actions;
+        std::optional<bool> checked;
     };
     void Fail(const std::string& message);
     std::optional<Expectation> Take(Prompt::Kind kind, const std::string& description,
@@ -87,6 +94,7 @@ private:
 
     std::deque<Expectation> expected_;
     std::vector<Prompt> prompts_;
+    std::vector<CheckBoxRequest> checkBoxes_;
     Interaction* previous_ = nullptr;
 };
 

@@ -658,3 +658,61 @@ TEST(ScriptRun, ListColumnsOfTheGridPackAreSetAndReadByTheirTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose button asks a question with a check box offered ticked or not.
+bool caixaOferecida = true;
+struct JanelaPergunta : Form {
+    CheckBoxRequest caixa;
+    ModalResult resposta = mrNone;
+    explicit JanelaPergunta(Component* owner) : Form(owner) {
+        SetName("F_Pergunta");
+        auto* b = new Button(this);
+        b->SetName("B_Pergunta");
+        b->SetParent(this);
+        b->OnClick = [this](Component*) {
+            MessageRequest pergunta;
+            pergunta.caption = "Reimpressão";
+            pergunta.text = "Reimprimir?";
+            pergunta.buttons = {mrYes, mrNo};
+            caixa = CheckBoxRequest{"Rascunho", caixaOferecida};
+            resposta = GetApplication()->FindInteraction()->MessageBoxWithCheck(pergunta, caixa);
+        };
+    }
+    ORVEX_CLASS("TF_Pergunta", Form)
+};
+
+// A check step leaves the box as it says before the answer, the transcript shows it after the
+// text, and without the step the box stays as offered.
+TEST(ScriptRun, CheckStepSetsTheBoxOfTheNextQuestion) {
+    struct Case {
+        const char* script;
+        bool oferecida, marcada;
+        ModalResult resposta;
+        const char* linha;
+    };
+    const Case cases[] = {
+        {"check off\nanswer Yes\nclick B_Pergunta\n", true, false, mrYes, "message: Reimpressão: Reimprimir? [ ] Rascunho -> Yes"},
+        {"check on\nanswer No\nclick B_Pergunta\n", false, true, mrNo, "message: Reimpressão: Reimprimir? [x] Rascunho -> No"},
+        {"answer Yes\nclick B_Pergunta\n", true, true, mrYes, "message: Reimpressão: Reimprimir? [x] Rascunho -> Yes"},
+    };
+    for (const auto& c : cases) {
+        caixaOferecida = c.oferecida;
+        Application app;
+        std::ostringstream out;
+        ScriptInteraction script(ParseScript(c.script), out);
+        InteractionScope scope(&script);
+        auto* j = Create<JanelaPergunta>(&app);
+        j->ShowModal();
+        script.Finish();
+        EXPECT_EQ(script.FailureMessage(), "") << c.script;
+        EXPECT_EQ(j->caixa.checked, c.marcada) << c.script;
+        EXPECT_EQ(j->resposta, c.resposta) << c.script;
+        EXPECT_NE(out.str().find(c.linha), std::string::npos) << out.str();
+        j->Free();
+    }
+    EXPECT_THROW(ParseScript("check sim\n"), ScriptSyntaxError);
+}
+
+}  // namespace
