@@ -22,17 +22,6 @@ std::string Md5Maiusculo(const std::string& texto) {
     return out;
 }
 
-std::string Escapa(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
-    }
-    return out;
-}
-
 std::string Maiusculo(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -59,7 +48,7 @@ ScriptedReply Lista(const std::string& operacao, const std::vector<EnderecoCep>&
                                                                      {"endereco", &e.endereco},   {"uf", &e.uf},
                                                                      {"nome_munic", &e.nome_munic}, {"bairro", &e.bairro}};
         for (const auto& [nome, valor] : campos)
-            corpo += std::string("<") + nome + " xsi:type=\"xsd:string\">" + Escapa(*valor) + "</" + nome + ">";
+            corpo += std::string("<") + nome + " xsi:type=\"xsd:string\">" + EscapaXml(*valor) + "</" + nome + ">";
         corpo += "</item>";
     }
     corpo += "</return></n1:" + operacao + "Response>";

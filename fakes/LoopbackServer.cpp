@@ -223,4 +223,15 @@ std::map<std::string, std::string> FormFields(const std::string& text) {
     return out;
 }
 
+std::string EscapaXml(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '&') out += "&amp;";
+        else out += c;
+    }
+    return out;
+}
+
 }  // namespace fakes

@@ -89,4 +89,7 @@ struct CertificateFiles {
 };
 CertificateFiles MakeSelfSignedCertificate(const std::string& folder);
 
+// The text with <, > and & escaped, as the SOAP fakes write a value.
+std::string EscapaXml(const std::string& s);
+
 }  // namespace fakes

@@ -6,17 +6,6 @@ namespace {
 
 const char* const kNamespace = "http://fleet-tracking.example/SiviraFullWebService";
 
-std::string Escapa(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
-    }
-    return out;
-}
-
 ScriptedReply Envelope(int status, const std::string& corpo) {
     ScriptedReply r;
     r.status = status;
@@ -28,7 +17,7 @@ ScriptedReply Envelope(int status, const std::string& corpo) {
 }
 
 ScriptedReply Fault(const std::string& texto) {
-    return Envelope(500, "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + Escapa(texto) +
+    return Envelope(500, "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + EscapaXml(texto) +
                              "</faultstring></soap:Fault>");
 }
 
@@ -97,8 +86,8 @@ ScriptedReply RastreamentoFake::Answer(const RecordedRequest& request) {
     }
     if (r.falha) return Fault(r.texto);
     return Envelope(200, "<" + operacao + "Response xmlns=\"" + kNamespace + "\"><" + operacao + "Result><Id>" +
-                             std::to_string(r.id) + "</Id><Mensagem>" + Escapa(r.texto) + "</Mensagem><Identificador>" +
-                             Escapa(Elemento(request, "Identificador")) + "</Identificador></" + operacao + "Result></" +
+                             std::to_string(r.id) + "</Id><Mensagem>" + EscapaXml(r.texto) + "</Mensagem><Identificador>" +
+                             EscapaXml(Elemento(request, "Identificador")) + "</Identificador></" + operacao + "Result></" +
                              operacao + "Response>");
 }
 

@@ -39,17 +39,6 @@ std::string Desescapa(const std::string& s) {
     return out;
 }
 
-std::string Escapa(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
-    }
-    return out;
-}
-
 // The text of the first element of that name (prefix-free, as RPC writes the parameters).
 std::string Argumento(const std::string& corpo, const std::string& nome) {
     size_t p = corpo.find("<" + nome);
@@ -73,7 +62,7 @@ std::string Elemento(const std::string& xml, const std::string& nome) {
     return f == std::string::npos ? "" : xml.substr(inicio, f - inicio);
 }
 
-ScriptedReply Envelope(int status, const std::string& corpo) {
+ScriptedReply EnvelopeRpc(int status, const std::string& corpo) {
     ScriptedReply r;
     r.status = status;
     r.contentType = "text/xml; charset=ISO-8859-1";
@@ -86,8 +75,8 @@ ScriptedReply Envelope(int status, const std::string& corpo) {
 }
 
 ScriptedReply Retorno(const std::string& xml) {
-    return Envelope(200, R"(<ns1:averbaCTe20Response xmlns:ns1="urn:ATMWebSvr"><return xsi:type="xsd:string">)" +
-                             Escapa(xml) + "</return></ns1:averbaCTe20Response>");
+    return EnvelopeRpc(200, R"(<ns1:averbaCTe20Response xmlns:ns1="urn:ATMWebSvr"><return xsi:type="xsd:string">)" +
+                             EscapaXml(xml) + "</return></ns1:averbaCTe20Response>");
 }
 
 }  // namespace
@@ -132,11 +121,11 @@ RecordedRequest SeguradoraFake::Recorded(const RecordedRequest& request) const {
 }
 
 ScriptedReply SeguradoraFake::Answer(const RecordedRequest& request) {
-    if (request.method != "POST" || request.path != "/ATMWebSvr") return Envelope(404, "");
+    if (request.method != "POST" || request.path != "/ATMWebSvr") return EnvelopeRpc(404, "");
     const std::string& b = request.body;
     const std::string operacao = b.find("averbaCTe20") != std::string::npos ? "averbaCTe20" : "";
     if (operacao.empty())
-        return Envelope(500, "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Client</faultcode><faultstring>Operação não"
+        return EnvelopeRpc(500, "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Client</faultcode><faultstring>Operação não"
                              " atendida</faultstring></SOAP-ENV:Fault>");
     Chamada c{operacao, Argumento(b, "usuario"), Argumento(b, "senha"), Argumento(b, "codatm"), Argumento(b, "xmlCTe")};
     const bool conta = c.usuario == usuario_ && c.senha == senha_ && c.codatm == codAtm_;
