@@ -140,6 +140,13 @@ public:
     // The decoded fields of every NFS-e export request, and the XML file names served.
     std::vector<std::map<std::string, std::string>> ExportacoesNFSe() const;
     std::vector<std::string> XmlsServidos() const;
+    // ---- CT-e (EDocFakeCTe.cpp): "cte/inutiliza" answers as SetRespostaInutilizacao says;
+    // each request keeps its fields in the order posted, decoded once.
+    struct InutilizacaoCTe {
+        std::vector<std::pair<std::string, std::string>> campos;
+        std::string cookie;
+    };
+    std::vector<InutilizacaoCTe> InutilizacoesCTe() const;
 
 protected:
     ScriptedReply Answer(const RecordedRequest& request) override;
@@ -209,6 +216,9 @@ private:
     std::vector<std::map<std::string, std::string>> exportacoesNFSe_;
     std::vector<std::string> xmlsServidos_;
     int protocolosCancelamento_ = 0;
+    // ---- CT-e
+    std::optional<ScriptedReply> AnswerCTe(const RecordedRequest& request);
+    std::vector<InutilizacaoCTe> inutilizacoesCTe_;
 };
 
 }  // namespace fakes

@@ -2,6 +2,8 @@
 #include "transport/TransporteEDoc.h"
 
 #include "fiscal/edoc/eDoc.h"
+#include "platform/ui/Application.h"
+#include "transport/Inutilizacao_CTe.h"
 
 namespace transporte {
 
@@ -17,7 +19,10 @@ void TransporteEDoc::VerificarFaturamentoCTeRomaneio(TF_eDoc&, double) {}
 void TransporteEDoc::VerificarViagemRomaneio(TF_eDoc&, double) {}
 db::Query* TransporteEDoc::SelecionarCTe(TF_eDoc&) { return nullptr; }
 void TransporteEDoc::VerificaSelecaoCTe(TF_eDoc&, Verificacao, db::DataSet*) {}
-void TransporteEDoc::AbrirInutilizacaoCTe(TF_eDoc&) {}
+void TransporteEDoc::AbrirInutilizacaoCTe(TF_eDoc& janela) {
+    ui::Owned<TF_Inutilizacao_CTe> inutilizacao(ui::Create<TF_Inutilizacao_CTe>(&janela));
+    inutilizacao->ShowModal();
+}
 void TransporteEDoc::GerenciaCancelamentoCTe(TF_eDoc&, db::DataSet*) {}
 void TransporteEDoc::ReselecionarCTe(TF_eDoc&, db::DataSet*) {}
 bool TransporteEDoc::DacteConferencia(TF_eDoc&, bool) { return false; }
