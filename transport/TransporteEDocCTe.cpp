@@ -2,22 +2,71 @@
 #include "transport/TransporteEDoc.h"
 
 #include "fiscal/edoc/eDoc.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "transport/CTeEnvio.h"
 #include "transport/Inutilizacao_CTe.h"
 
 namespace transporte {
 
+namespace transporte_cte {
+
+// What the transport half keeps on a manager window: the selected CT-e (IN-list key 1).
+class CTeDaJanela : public ui::Component {
+public:
+    explicit CTeDaJanela(ui::Component* owner) : ui::Component(owner) {
+        SetName("CTeDaJanela");
+        Q_CTeSelecionado.SetDatabaseName("Data_Base");
+        Q_CTeSelecionado.SQL().SetText(
+            "SELECT C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACESSO, C.FECHADO,"
+            "       C.FORMA_EMISSAO, C.TOMADOR_PAPEL, C.CODIGO_EMPRESA, C.EMITENTE_ID_ENTIDADE,"
+            "       NVL(CAT.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"
+            "       NVL(CAT.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA"
+            "  FROM ORVEX_FIS.CTE C, ORVEX_FIS.CATEGORIA_CTE CAT"
+            " WHERE C.ID_CTE IN (SELECT I.NUMERO FROM ORVEX.CLAUSULA_IN I WHERE I.CHAVE = 1)"
+            "   AND CAT.ID_CATEGORIA_CTE (+) = C.ID_CATEGORIA_CTE"
+            " ORDER BY C.NUMERO_DOCUMENTO");
+    }
+    db::Query Q_CTeSelecionado;
+};
+
+CTeDaJanela& Dados(TF_eDoc& janela) {
+    if (auto* dados = dynamic_cast<CTeDaJanela*>(janela.FindComponent("CTeDaJanela"))) return *dados;
+    return *ui::Create<CTeDaJanela>(&janela);
+}
+
+}  // namespace transporte_cte
+
+// The CT-e and trip tabs come with their lists; until then no facade is routed here.
 bool TransporteEDoc::AbaAtivaCTe(TF_eDoc&) { return false; }
 db::Query* TransporteEDoc::QueryAtivaCTe(TF_eDoc&) { return nullptr; }
-void TransporteEDoc::EnviarCTe(TF_eDoc&) {}
-void TransporteEDoc::ResolverCTe(TF_eDoc&) {}
-void TransporteEDoc::AtualizarStatusCTe(TF_eDoc&) {}
-void TransporteEDoc::AlterarModoCTe(TF_eDoc&, const std::string&) {}
-void TransporteEDoc::ConsultarCTe(TF_eDoc&, const std::string&, TRetornoManager&, double) {}
+void TransporteEDoc::EnviarCTe(TF_eDoc& janela) { cte_envio::enviarCTe(janela, *SelecionarCTe(janela)); }
+void TransporteEDoc::ResolverCTe(TF_eDoc& janela) { cte_envio::resolverCTe(janela, *SelecionarCTe(janela)); }
+void TransporteEDoc::AtualizarStatusCTe(TF_eDoc& janela) {
+    try {
+        cte_envio::consultarStatusServicoCTe(janela);
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        janela.exibirLog(e.what(), TCorLogEDoc::Vermelho);
+    }
+}
+void TransporteEDoc::AlterarModoCTe(TF_eDoc& janela, const std::string& modo) {
+    cte_envio::alterarModoEmissaoCTe(janela, modo);
+}
+void TransporteEDoc::ConsultarCTe(TF_eDoc& janela, const std::string& chave, TRetornoManager& retorno,
+                                  double idDocumento) {
+    cte_envio::consultarCTePorChave(janela, chave, retorno, idDocumento);
+}
 
 void TransporteEDoc::VerificarFaturamentoCTeRomaneio(TF_eDoc&, double) {}
 void TransporteEDoc::VerificarViagemRomaneio(TF_eDoc&, double) {}
-db::Query* TransporteEDoc::SelecionarCTe(TF_eDoc&) { return nullptr; }
+db::Query* TransporteEDoc::SelecionarCTe(TF_eDoc& janela) {
+    db::Query& selecao = transporte_cte::Dados(janela).Q_CTeSelecionado;
+    selecao.Close();
+    selecao.Open();
+    return &selecao;
+}
 void TransporteEDoc::VerificaSelecaoCTe(TF_eDoc&, Verificacao, db::DataSet*) {}
 void TransporteEDoc::AbrirInutilizacaoCTe(TF_eDoc& janela) {
     ui::Owned<TF_Inutilizacao_CTe> inutilizacao(ui::Create<TF_Inutilizacao_CTe>(&janela));
@@ -28,7 +77,7 @@ void TransporteEDoc::ReselecionarCTe(TF_eDoc&, db::DataSet*) {}
 bool TransporteEDoc::DacteConferencia(TF_eDoc&, bool) { return false; }
 int TransporteEDoc::AbrirViagem(TF_eDoc&, double, std::string&) { return 0; }
 int TransporteEDoc::AbrirViagemRomaneio(TF_eDoc&, double) { return 0; }
-void TransporteEDoc::CarregarModosCTe(TF_eDoc&) {}
-void TransporteEDoc::ConsultarStatusServicoCTe(TF_eDoc&) {}
+void TransporteEDoc::CarregarModosCTe(TF_eDoc& janela) { cte_envio::carregarModosCTe(janela); }
+void TransporteEDoc::ConsultarStatusServicoCTe(TF_eDoc& janela) { cte_envio::consultarStatusServicoCTe(janela); }
 
 }  // namespace transporte
