@@ -110,6 +110,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesGeracaoFrete(server.GetCatalog());
     // Return orders' header and items.
     RegisterRoutinesPedidoDevolucao(server.GetCatalog());
+    // The CT-e half of the e-document manager.
+    RegisterRoutinesCTe(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

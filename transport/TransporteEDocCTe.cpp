@@ -4,6 +4,8 @@
 #include "fiscal/edoc/eDoc.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/core/Errors.h"
+#include "transport/CTeCancelamento.h"
 #include "transport/CTeEnvio.h"
 #include "transport/Inutilizacao_CTe.h"
 
@@ -67,12 +69,24 @@ db::Query* TransporteEDoc::SelecionarCTe(TF_eDoc& janela) {
     selecao.Open();
     return &selecao;
 }
-void TransporteEDoc::VerificaSelecaoCTe(TF_eDoc&, Verificacao, db::DataSet*) {}
+void TransporteEDoc::VerificaSelecaoCTe(TF_eDoc& janela, Verificacao verificacao, db::DataSet* selecao) {
+    if (!selecao) throw core::Abort();
+    switch (verificacao) {
+    case Verificacao::ExportaXML:
+        return cte_cancelamento::verificaSelecaoExportaXMLCTe(*selecao);
+    case Verificacao::ReenviarEmail:
+        return cte_cancelamento::verificaSelecaoReenviarEmailCTe(*selecao);
+    case Verificacao::Cancelamento:
+        return cte_cancelamento::verificaSelecaoCancelamentoCTe(janela, *selecao);
+    }
+}
 void TransporteEDoc::AbrirInutilizacaoCTe(TF_eDoc& janela) {
     ui::Owned<TF_Inutilizacao_CTe> inutilizacao(ui::Create<TF_Inutilizacao_CTe>(&janela));
     inutilizacao->ShowModal();
 }
-void TransporteEDoc::GerenciaCancelamentoCTe(TF_eDoc&, db::DataSet*) {}
+void TransporteEDoc::GerenciaCancelamentoCTe(TF_eDoc& janela, db::DataSet* selecao) {
+    if (selecao) cte_cancelamento::gerenciaCancelamentoCTe(janela, *selecao);
+}
 void TransporteEDoc::ReselecionarCTe(TF_eDoc&, db::DataSet*) {}
 bool TransporteEDoc::DacteConferencia(TF_eDoc&, bool) { return false; }
 int TransporteEDoc::AbrirViagem(TF_eDoc&, double, std::string&) { return 0; }

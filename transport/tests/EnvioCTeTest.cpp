@@ -1,7 +1,7 @@
 // Sending CT-e to the e-document server and keeping their rows in step with it: the trip's two
 // CT-e in one batch, the state each scripted return leaves, resolving (back to typing, a
-// paralysed service, a document the server no longer holds), the selection checks and the
-// service status read into the labels.
+// paralysed service), the selection checks and the service status read into the labels; then the
+// cancellation of an authorised CT-e (101/135, refused, issued outside the system).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,9 @@
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
 #include "platform/core/Text.h"
+#include "fiscal/edoc/DadosCancelamento.h"
+#include "fiscal/edoc/eDocCancelamento.h"
+#include "transport/CTeCancelamento.h"
 #include "transport/CTeEnvio.h"
 #include "transport/TransporteEDoc.h"
 
@@ -200,3 +203,97 @@ TEST_F(EnvioCTe, TheServiceStatusFillsTheLabelsAndTheMode) {
 }
 
 }  // namespace envio_cte_test
+
+namespace cancelamento_cte_test {
+
+using envio_cte_test::EnvioCTe;
+
+constexpr const char* kChave20 = "50261247231085000182570010000000201000078035";
+
+class CancelamentoCTe : public EnvioCTe {
+protected:
+    // The cancellation window confirmed with the justification; then the CT-e are cancelled.
+    void Cancela(const std::vector<int>& ids, const std::string& justificativa, const char* erro = nullptr) {
+        edoc::limparDadosCancelamento();
+        pessoa.OnModal("TF_eDocCancelamento", [=](ui::Form& f) {
+            auto& d = dynamic_cast<TF_eDocCancelamento&>(f);
+            ui::Dispatch::Type(*d.MemoJustificativaCancelamento, justificativa);
+            ui::Dispatch::Click(*d.SpeedButton3);
+        });
+        if (erro) pessoa.ExpectMessage(erro);
+        transporte::cte_cancelamento::gerenciaCancelamentoCTe(*janela, Seleciona(ids));
+    }
+    std::string Cancelada() {
+        return Valor("SELECT SITUACAO || ' ' || NVL(NUMERO_PROTOCOLO_CANCELAMENTO, '-') || ' ' ||"
+                     " NVL(JUSTIFICATIVA_CANCELAMENTO, '-') FROM ORVEX_FIS.CTE WHERE ID_CTE = 7803")
+            .AsString();
+    }
+};
+
+class CancelamentoAceitoCTe : public CancelamentoCTe, public ::testing::WithParamInterface<const char*> {};
+
+// Each value of the request is its own field: a typed "&" or "=" stays in the justification.
+TEST_P(CancelamentoAceitoCTe, AnAcceptedCancellationIsStoredWithItsProtocolAndEvent) {
+    servidor.AdicionaCTeAutorizado(kChave20, "20");
+    servidor.SetRespostaCancelamentoCTe(kChave20, GetParam(), "Evento registrado e vinculado ao CT-e");
+    Cancela({7803}, "Frete cobrado em duplicidade & tomador=errado");
+    const auto pedidos = servidor.CancelamentosCTe();
+    ASSERT_EQ(pedidos.size(), 1u);
+    const std::vector<std::pair<std::string, std::string>> campos = {
+        {"ChaveNota", kChave20},     {"Justificativa", "Frete cobrado em duplicidade & tomador=errado"},
+        {"fuso", "-04:00"},          {"CNPJ", "47231085000182"},
+        {"Grupo", "SERRADOURADA"}};
+    EXPECT_EQ(pedidos[0], campos);
+    const std::string protocolo = servidor.CTes()[0].protocoloCancelamento;
+    EXPECT_EQ(Cancelada(), "C " + protocolo + " Frete cobrado em duplicidade & tomador=errado");
+    EXPECT_NE(Valor("SELECT XML_CANCELAMENTO FROM ORVEX_FIS.CTE WHERE ID_CTE = 7803").AsString().find("<nProt>" + protocolo),
+              std::string::npos);
+    EXPECT_NE(Log().find("Evento registrado e vinculado ao CT-e"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codigos, CancelamentoAceitoCTe, ::testing::Values("101", "135"));
+
+// The package's work is rolled back; the row waits in processing for the resolve to settle it.
+TEST_F(CancelamentoCTe, ARefusedCancellationIsRolledBackAndLeavesTheCTeInProcessing) {
+    servidor.AdicionaCTeAutorizado(kChave20, "20");
+    servidor.SetRespostaCancelamentoCTe(kChave20, "573", "Rejeicao: Duplicidade de evento");
+    try {
+        Cancela({7803}, "Frete cobrado em duplicidade",
+                "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
+                "\"Progresso\" !");
+        FAIL() << "a refused cancellation raises";
+    } catch (const core::Exception& e) {
+        EXPECT_STREQ(e.what(), "Rejeicao: Duplicidade de evento");
+    }
+    pessoa.Verify();
+    EXPECT_EQ(Cancelada(), "P - -");
+}
+
+TEST_F(CancelamentoCTe, ACTeIssuedOutsideTheSystemIsCancelledInTheDatabaseOnly) {
+    Sql("INSERT INTO ORVEX_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL, DOCUMENTO_EMITIDO_FORA_SISTEMA)"
+        " VALUES (7849, 'Emitido no sistema da transportadora', 0, 1)");
+    Sql("UPDATE ORVEX_FIS.CTE SET ID_CATEGORIA_CTE = 7849 WHERE ID_CTE = 7803");
+    Cancela({7803}, "Frete cobrado em duplicidade");
+    EXPECT_TRUE(servidor.CancelamentosCTe().empty());
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_FIS.CTE WHERE ID_CTE = 7803").AsString(), "C");
+}
+
+TEST_F(CancelamentoCTe, OnlyAuthorisedCTeMayBeCancelled) {
+    pessoa.ExpectMessage(
+        "Não é permitido o cancelamento da(s) CTe(s) 21,22 pois somente é permitido o cancelamento de CTe Autorizadas! ");
+    EXPECT_THROW(transporte::cte_cancelamento::verificaSelecaoCancelamentoCTe(*janela, Seleciona({7801, 7802, 7803})),
+                 core::Abort);
+    pessoa.Verify();
+}
+
+TEST_F(CancelamentoCTe, ExportingOrMailingATypedCTeNamesIt) {
+    pessoa.ExpectMessage(
+        "A(s) CTe(s) 21 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas "
+        "ou Canceladas! ");
+    EXPECT_THROW(transporte::cte_cancelamento::verificaSelecaoExportaXMLCTe(Seleciona({7801, 7803})), core::Abort);
+    pessoa.ExpectMessage("Atenção! Selecione uma CTe para prosseguir! ");
+    EXPECT_THROW(transporte::cte_cancelamento::verificaSelecaoReenviarEmailCTe(Seleciona({})), core::Abort);
+    pessoa.Verify();
+}
+
+}  // namespace cancelamento_cte_test
