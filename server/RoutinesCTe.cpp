@@ -1,5 +1,7 @@
 // What the CT-e half of the e-document manager asks of the server beyond PKG_CTE.CANCELAR_CTE.
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/engine/Catalog.h"
@@ -23,6 +25,32 @@ void RegisterRoutinesCTe(db::engine::Catalog& catalog) {
         return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
     };
     catalog.Register(std::move(r));
+    // The words the CT-e lists show for a situation letter and an emission form; Null for any
+    // other value.
+    struct Descricao {
+        const char* nome;
+        std::vector<std::pair<std::string, const char*>> textos;
+    };
+    const Descricao descricoes[] = {
+        {"ORVEX_FIS.PKG_CTE.DESCRICAO_SITUACAO",
+         {{"D", "Digitação"}, {"P", "Processamento"}, {"A", "Autorizada"}, {"G", "Denegada"}, {"C", "Cancelada"}}},
+        {"ORVEX_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO",
+         {{"1", "Normal"}, {"3", "SCAN"}, {"5", "FS-DA"}, {"7", "SVC-RS"}, {"8", "SVC-SP"}}},
+    };
+    for (const Descricao& d : descricoes) {
+        db::engine::Routine f;
+        f.name = d.nome;
+        f.isFunction = true;
+        f.params = {db::engine::RoutineParam{"P_VALOR", false, false, {}}};
+        f.body = [textos = d.textos](CallContext& ctx) -> core::Variant {
+            if (ctx.args[0].IsNull()) return {};
+            const std::string valor = ctx.args[0].AsString();
+            for (const auto& [chave, texto] : textos)
+                if (chave == valor) return core::Variant(std::string(texto));
+            return {};
+        };
+        catalog.Register(std::move(f));
+    }
 }
 
 }  // namespace server

@@ -2,12 +2,17 @@
 #include "transport/TransporteEDoc.h"
 
 #include "fiscal/edoc/eDoc.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/core/Errors.h"
 #include "transport/CTeCancelamento.h"
 #include "transport/CTeEnvio.h"
 #include "transport/Inutilizacao_CTe.h"
+#include "transport/eDocCTeAbas.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace transporte {
 
@@ -39,9 +44,8 @@ CTeDaJanela& Dados(TF_eDoc& janela) {
 
 }  // namespace transporte_cte
 
-// The CT-e and trip tabs come with their lists; until then no facade is routed here.
-bool TransporteEDoc::AbaAtivaCTe(TF_eDoc&) { return false; }
-db::Query* TransporteEDoc::QueryAtivaCTe(TF_eDoc&) { return nullptr; }
+bool TransporteEDoc::AbaAtivaCTe(TF_eDoc& janela) { return emModoCTe(janela); }
+db::Query* TransporteEDoc::QueryAtivaCTe(TF_eDoc& janela) { return queryAtivaCTe(janela); }
 void TransporteEDoc::EnviarCTe(TF_eDoc& janela) { cte_envio::enviarCTe(janela, *SelecionarCTe(janela)); }
 void TransporteEDoc::ResolverCTe(TF_eDoc& janela) { cte_envio::resolverCTe(janela, *SelecionarCTe(janela)); }
 void TransporteEDoc::AtualizarStatusCTe(TF_eDoc& janela) {
@@ -64,6 +68,8 @@ void TransporteEDoc::ConsultarCTe(TF_eDoc& janela, const std::string& chave, TRe
 void TransporteEDoc::VerificarFaturamentoCTeRomaneio(TF_eDoc&, double) {}
 void TransporteEDoc::VerificarViagemRomaneio(TF_eDoc&, double) {}
 db::Query* TransporteEDoc::SelecionarCTe(TF_eDoc& janela) {
+    // on a CT-e tab the ticks make the selection; else it is what key 1 holds
+    if (queryAtivaCTe(janela)) inserirSelecaoCTe(janela);
     db::Query& selecao = transporte_cte::Dados(janela).Q_CTeSelecionado;
     selecao.Close();
     selecao.Open();
@@ -87,7 +93,27 @@ void TransporteEDoc::AbrirInutilizacaoCTe(TF_eDoc& janela) {
 void TransporteEDoc::GerenciaCancelamentoCTe(TF_eDoc& janela, db::DataSet* selecao) {
     if (selecao) cte_cancelamento::gerenciaCancelamentoCTe(janela, *selecao);
 }
-void TransporteEDoc::ReselecionarCTe(TF_eDoc&, db::DataSet*) {}
+void TransporteEDoc::ReselecionarCTe(TF_eDoc& janela, db::DataSet* conjunto) {
+    db::Query* lista = queryAtivaCTe(janela);
+    if (!lista) return;
+    try {
+        std::vector<double> ids;
+        if (conjunto && conjunto->Active())
+            for (conjunto->First(); !conjunto->Eof(); conjunto->Next()) ids.push_back(conjunto->FieldByName("ID_CTE").AsFloat());
+        lista->Close();
+        lista->Open();
+        for (lista->First(); !lista->Eof(); lista->Next()) {
+            if (std::find(ids.begin(), ids.end(), lista->FieldByName("ID_CTE").AsFloat()) == ids.end()) continue;
+            lista->Edit();
+            lista->FieldByName("SEL").SetAsInteger(1);
+            lista->Post();
+        }
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        janela.exibirLog(e.what(), TCorLogEDoc::Preto);
+    }
+}
 bool TransporteEDoc::DacteConferencia(TF_eDoc&, bool) { return false; }
 int TransporteEDoc::AbrirViagem(TF_eDoc&, double, std::string&) { return 0; }
 int TransporteEDoc::AbrirViagemRomaneio(TF_eDoc&, double) { return 0; }

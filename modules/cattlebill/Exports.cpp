@@ -56,6 +56,7 @@
 #include "transport/Fretes_CTRC.h"
 #include "transport/ManifestoCarga.h"
 #include "transport/TransporteEDoc.h"
+#include "transport/eDocCTeAbas.h"
 #include "slaughter/ServicosAbate.h"
 
 namespace {
@@ -264,6 +265,33 @@ const bool janelasRegistradas = [] {
     RegistraJanela(
         "TF_eDocSetaChaveNFSe", [](bool) { AbreSetaChaveNFSe("31"); },
         [](bool, const std::string& rps) { AbreSetaChaveNFSe(rps); });
+    // The CT-e tab on the CT-e ID[,ID] of IN-list key 15 (demo 7801,7802,7803: the trip's two
+    // in typing and the authorised one) and the trip tab on the trips of key 14 (demo 7800).
+    {
+        static const auto naChave = [](int chave, const std::string& ids, const char* oque) {
+            LimpaClausulaIn(chave);
+            std::string resto = ids;
+            while (!resto.empty()) {
+                const size_t virgula = resto.find(',');
+                InsereClausulaIn(chave, core::Variant(ChaveDe(resto.substr(0, virgula), oque)));
+                resto = virgula == std::string::npos ? std::string() : resto.substr(virgula + 1);
+            }
+        };
+        static const auto cte = [](const std::string& ids) {
+            ComEDoc([ids](TF_eDoc& j) {
+                naChave(15, ids, "CT-e");
+                transporte::gerenciarCTe(j);
+            });
+        };
+        static const auto viagem = [](const std::string& ids) {
+            ComEDoc([ids](TF_eDoc& j) {
+                naChave(14, ids, "viagem");
+                transporte::gerenciarViagem(j);
+            });
+        };
+        RegistraJanela("TF_eDocCTe", [](bool) { cte("7801,7802,7803"); }, [](bool, const std::string& ids) { cte(ids); });
+        RegistraJanela("TF_eDocViagem", [](bool) { viagem("7800"); }, [](bool, const std::string& ids) { viagem(ids); });
+    }
     // The real settlements of the first listed order without producer invoices, as the
     // billing shortcuts open them.
     RegistraJanela("TF_FaturamentoDetalheSituacao", [](bool) { AbreAcertosReais(); });
