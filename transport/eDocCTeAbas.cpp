@@ -5,6 +5,8 @@
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/eDoc.h"
+#include "fiscal/edoc/eDocObservacao.h"
+#include "platform/core/Errors.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Field.h"
@@ -32,6 +34,30 @@ void TF_eDocCTeAbas::Q_CteAfterOpen(db::DataSet& DataSet) {
 void TF_eDocCTeAbas::btnAverbarSeguroClick(ui::Component*) {
     if (edoc::DocumentosTransporte* transporte = edoc::Transporte())
         if (auto* janela = dynamic_cast<TF_eDoc*>(Owner())) transporte->AverbarSeguroCTe(*janela);
+}
+
+void TF_eDocCTeAbas::btnObservacoesViagemClick(ui::Component*) {
+    auto* janela = dynamic_cast<TF_eDoc*>(Owner());
+    edoc::DocumentosTransporte* transporte = edoc::Transporte();
+    if (!janela || !transporte) return;
+    db::Query& selecao = *transporte->SelecionarCTe(*janela);
+    auto recusa = [](const char* texto) {
+        ui::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK);
+        throw core::Abort();
+    };
+    if (selecao.IsEmpty()) recusa("Selecione um conhecimento para prosseguir!");
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+        if (selecao.FieldByName("SITUACAO").AsString() != "D")
+            recusa("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!");
+    selecao.First();
+    janela->Q_Observacoes->Close();
+    janela->Q_Observacoes->ParamByName("ID_NOTA_FISCAL").Clear();
+    janela->Q_Observacoes->ParamByName("ID_CTE").SetValue(selecao.FieldByName("ID_CTE").Value());
+    janela->Q_Observacoes->Open();
+    ui::Owned<TF_eDocObservacao> dialogo(ui::Create<TF_eDocObservacao>(janela));
+    dialogo->Observacoes = janela->Q_Observacoes;
+    dialogo->Notas = &selecao;
+    dialogo->ShowModal();
 }
 
 void TF_eDocCTeAbas::selecaoAlterada(ui::Component*, ui::cxGridDBColumn*) {

@@ -23,6 +23,8 @@ public:
 
     void Q_CteAfterOpen(db::DataSet& DataSet);
     void btnAverbarSeguroClick(ui::Component* Sender);
+    // The observations of the first selected CT-e, all of them in typing.
+    void btnObservacoesViagemClick(ui::Component* Sender);
     // A tick changed on either list.
     void selecaoAlterada(ui::Component* Sender, ui::cxGridDBColumn* Column);
 };
