@@ -146,7 +146,8 @@ void RegisterRoutinesGeracaoFrete(db::engine::Catalog& catalog);
 // Return orders: ORVEX_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO, ORVEX_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA,
 // ORVEX_MAT.COMPOSICAO_VIRTUAL.
 void RegisterRoutinesPedidoDevolucao(db::engine::Catalog& catalog);
-// CT-e: ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS.
+// CT-e: ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS, ORVEX_FIS.PKG_CTE.DESFATURAR_CTE and the
+// situation and emission-form descriptions of ORVEX_FIS.PKG_CTE.
 void RegisterRoutinesCTe(db::engine::Catalog& catalog);
 
 }  // namespace server

@@ -25,6 +25,20 @@ void RegisterRoutinesCTe(db::engine::Catalog& catalog) {
         return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
     };
     catalog.Register(std::move(r));
+    // The billing of a trip's CT-e in typing undone: the CT-e is opened again for typing (it leaves
+    // the lists of closed CT-e) and loses its receivable titles. Callers commit.
+    db::engine::Routine desfatura;
+    desfatura.name = "ORVEX_FIS.PKG_CTE.DESFATURAR_CTE";
+    desfatura.isFunction = false;
+    desfatura.params = {db::engine::RoutineParam{"P_ID_VIAGEM", false, false, {}},
+                        db::engine::RoutineParam{"P_ID_CTE", false, false, {}}};
+    desfatura.body = [](CallContext& ctx) -> core::Variant {
+        db::BindList cte{{"I", ctx.args[1]}};
+        ctx.session.Execute("DELETE FROM ORVEX_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = :I", cte);
+        ctx.session.Execute("UPDATE ORVEX_FIS.CTE SET FECHADO = 0 WHERE ID_CTE = :I AND SITUACAO = 'D'", cte);
+        return {};
+    };
+    catalog.Register(std::move(desfatura));
     // The words the CT-e lists show for a situation letter and an emission form; Null for any
     // other value.
     struct Descricao {

@@ -36,6 +36,41 @@ void TF_eDocCTeAbas::btnAverbarSeguroClick(ui::Component*) {
         if (auto* janela = dynamic_cast<TF_eDoc*>(Owner())) transporte->AverbarSeguroCTe(*janela);
 }
 
+void TF_eDocCTeAbas::btnDesfazerFaturamentoCTeClick(ui::Component*) {
+    auto* janela = dynamic_cast<TF_eDoc*>(Owner());
+    edoc::DocumentosTransporte* transporte = edoc::Transporte();
+    if (!janela || !transporte) return;
+    janela->verificaSelecaoFaturamento(transporte->SelecionarCTe(*janela));
+    if (ui::MessageDlg("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?", ui::MsgDlgType::mtConfirmation,
+                       ui::mbYes | ui::mbNo) != ui::mrYes)
+        throw core::Abort();
+    janela->habilitaBotoes(false, false);
+    db::Query& lista = *transporte::queryAtivaCTe(*janela);
+    try {
+        for (lista.First(); !lista.Eof(); lista.Next())
+            if (lista.FieldByName("SEL").AsInteger() == 1)
+                desfaturarCTe(lista.FieldByName("ID_CTE_VIAGEM").AsFloat(), lista.FieldByName("ID_CTE").AsFloat());
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception&) {
+        janela->habilitaBotoes(true, false);
+        transporte->ReselecionarCTe(*janela, transporte->SelecionarCTe(*janela));
+        throw;
+    }
+    ui::MessageDlg("Processamento Concluído!", ui::MsgDlgType::mtInformation, ui::mbOK);
+    transporte->ReselecionarCTe(*janela, transporte->SelecionarCTe(*janela));
+    janela->habilitaBotoes(true, false);
+}
+
+void TF_eDocCTeAbas::desfaturarCTe(double id_viagem, double id_cte) {
+    db::Query bloco;
+    bloco.SetDatabaseName("Data_Base");
+    bloco.SQL().SetText("BEGIN\n  ORVEX_FIS.PKG_CTE.DESFATURAR_CTE(:ID_VIAGEM, :ID_CTE);\n  COMMIT;\nEND;");
+    bloco.ParamByName("ID_VIAGEM").SetValue(core::Variant(id_viagem));
+    bloco.ParamByName("ID_CTE").SetValue(core::Variant(id_cte));
+    bloco.ExecSQL();
+}
+
 void TF_eDocCTeAbas::btnObservacoesViagemClick(ui::Component*) {
     auto* janela = dynamic_cast<TF_eDoc*>(Owner());
     edoc::DocumentosTransporte* transporte = edoc::Transporte();

@@ -23,6 +23,9 @@ public:
 
     void Q_CteAfterOpen(db::DataSet& DataSet);
     void btnAverbarSeguroClick(ui::Component* Sender);
+    // The billing of the ticked CT-e in typing undone, each through the package with its commit.
+    void btnDesfazerFaturamentoCTeClick(ui::Component* Sender);
+    void desfaturarCTe(double id_viagem, double id_cte);
     // The observations of the first selected CT-e, all of them in typing.
     void btnObservacoesViagemClick(ui::Component* Sender);
     // A tick changed on either list.

@@ -34,6 +34,7 @@ TEST_F(ViagemCTeMDFeHost, TheTripIsSentOneCTeCancelledAndARangeVoided) {
     const fs::path script = fs::path(ORVEX_SOURCE_DIR) / "transport" / "tests" / "scripts" / "ViagemCTeMDFe.script";
     auto r = Host({"run", dados_, "cattlebill", "--window", "TF_eDocViagem", "--script", script.string()}, raiz_);
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_TRUE(FaltasDoLint(r.out).empty()) << r.out;
     EXPECT_EQ(r.out.find(kSenha), std::string::npos) << "the password is never printed";
     EXPECT_EQ(r.err.find(kSenha), std::string::npos);
     EXPECT_EQ(servidor.LotesCTe().size(), 1u) << "one batch for both";

@@ -99,4 +99,26 @@ TEST_F(AbasCTe, ObservationsOfACTeInProcessingAreRefused) {
     });
 }
 
+TEST_F(AbasCTe, UndoingTheBillingOfTheTickedCTeReopensThemForTyping) {
+    Abre([&](TF_eDoc&, TF_eDocCTeAbas& a) {
+        Marca(a, 1, 0);
+        pessoa.ExpectMessage("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?", ui::mrYes);
+        pessoa.ExpectMessage("Processamento Concluído!");
+        ui::Dispatch::Click(*a.btnDesfazerFaturamentoCTe);
+        EXPECT_EQ(a.Q_Viagem->RecordCount(), 1) << "the reopened CT-e leaves the list of closed ones";
+    });
+    EXPECT_EQ(Valor("SELECT FECHADO FROM ORVEX_FIS.CTE WHERE ID_CTE = 7802").AsInteger(), 0);
+    EXPECT_EQ(Valor("SELECT FECHADO FROM ORVEX_FIS.CTE WHERE ID_CTE = 7801").AsInteger(), 1);
+}
+
+TEST_F(AbasCTe, UndoingTheBillingOfAnAuthorisedCTeIsRefused) {
+    Sql("UPDATE ORVEX_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 7801");
+    Abre([&](TF_eDoc&, TF_eDocCTeAbas& a) {
+        Marca(a, 1, 1);
+        pessoa.ExpectMessage("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!");
+        ui::Dispatch::Click(*a.btnDesfazerFaturamentoCTe);
+    });
+    EXPECT_EQ(Valor("SELECT FECHADO FROM ORVEX_FIS.CTE WHERE ID_CTE = 7801").AsInteger(), 1);
+}
+
 }  // namespace abas_cte_test
