@@ -136,6 +136,16 @@ TEST_F(EnvioCTe, ABatchNoCTeEnteredIsNotPosted) {
     EXPECT_EQ(Linha(7804), "D 1 -");
 }
 
+// A run that fails before its batch is posted leaves no CT-e in processing.
+TEST_F(EnvioCTe, ABatchThatFailsBeforeItsPostPutsItsCTeBackInTyping) {
+    Sql("UPDATE ORVEX_FIS.CTE SET CHAVE_ACESSO = NULL WHERE ID_CTE = 7802");
+    transporte::cte_envio::enviarCTe(*janela, Seleciona({7801, 7802}));
+    EXPECT_EQ(Pedidos("envia"), 0);
+    EXPECT_EQ(Linha(7801), "D 1 -");
+    EXPECT_EQ(Linha(7802), "D 1 -");
+    EXPECT_NE(Log().find("Atenção! A Chave de acesso não foi gerada corretamente!"), std::string::npos);
+}
+
 // A CT-e in processing the server refused goes back to typing, discarded at the server.
 TEST_F(EnvioCTe, ResolvingARefusedCTeDiscardsItAndPutsItBackInTyping) {
     servidor.SetDesfechoCTe(kChave21, {"REJEITADA", "539", "Rejeicao: CNPJ do tomador invalido"});
