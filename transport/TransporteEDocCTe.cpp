@@ -5,7 +5,9 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Variant.h"
 #include "transport/CTeCancelamento.h"
 #include "transport/CTeEnvio.h"
 #include "transport/Inutilizacao_CTe.h"
@@ -49,6 +51,8 @@ db::Query* TransporteEDoc::QueryAtivaCTe(TF_eDoc& janela) { return queryAtivaCTe
 void TransporteEDoc::EnviarCTe(TF_eDoc& janela) { cte_envio::enviarCTe(janela, *SelecionarCTe(janela)); }
 void TransporteEDoc::ResolverCTe(TF_eDoc& janela) { cte_envio::resolverCTe(janela, *SelecionarCTe(janela)); }
 void TransporteEDoc::AtualizarStatusCTe(TF_eDoc& janela) {
+    // the installation of that country asks no status
+    if (RetornaConfig("CODIGO_PAIS_EMPRESA").AsString() == "5860") return;
     try {
         cte_envio::consultarStatusServicoCTe(janela);
     } catch (const core::Abort&) {
