@@ -218,6 +218,7 @@ ScriptedReply EDocFake::Answer(const RecordedRequest& request) {
     if (auto acao = Acoes(request)) return *acao;
     if (auto cancelamento = AnswerCancelamento(request)) return *cancelamento;
     if (auto mdfe = AnswerMDFe(request)) return *mdfe;
+    if (auto cte = AnswerCTe(request)) return *cte;
     if (request.path.rfind("/ManagerAPIWeb/nfse/", 0) == 0) return AnswerNFSe(request);
     if (ScriptedReply modos; AnswerModos(request, modos)) return modos;
     if (request.path.rfind(edoc_fake::kRaiz, 0) != 0 || request.path == edoc_fake::kRaiz + "conscad")

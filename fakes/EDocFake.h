@@ -140,6 +140,44 @@ public:
     // The decoded fields of every NFS-e export request, and the XML file names served.
     std::vector<std::map<std::string, std::string>> ExportacoesNFSe() const;
     std::vector<std::string> XmlsServidos() const;
+    // ---- CT-e (EDocFakeCTe.cpp): "cte/inutiliza" answers as SetRespostaInutilizacao says;
+    // each request keeps its fields in the order posted, decoded once.
+    struct InutilizacaoCTe {
+        std::vector<std::pair<std::string, std::string>> campos;
+        std::string cookie;
+    };
+    std::vector<InutilizacaoCTe> InutilizacoesCTe() const;
+    // The CT-e of the posted batches by key ("incluirCTe" groups, key from ID_3): envia,
+    // consulta (by batch or key, the fields asked in their order), resolve, descarta, xml and
+    // cancela. A CT-e's script says what the authority makes of it: the situation word, cstat and
+    // motive its consultations answer after a send (and after a resolve when its second script
+    // is given). The resolve reply may be scripted too (a paralysed service).
+    struct DesfechoCTe {
+        std::string situacao = "AUTORIZADA";
+        std::string cstat = "100";
+        std::string motivo = "Autorizado o uso do CT-e";
+    };
+    struct CTe {
+        std::string chave, numero, serie, lote, tx2;
+        DesfechoCTe desfecho;
+        std::string protocolo, dataAutorizacao;
+        std::string protocoloCancelamento, dataCancelamento, justificativa;
+        bool descartado = false;
+        int envios = 0;
+    };
+    void SetDesfechoCTe(const std::string& chave, DesfechoCTe desfecho);
+    void SetDesfechoResolucaoCTe(const std::string& chave, DesfechoCTe desfecho);
+    void SetRespostaResolveCTe(std::string corpo);
+    // The cancel of that key answers "protocol|cstat|text" with this cstat and text.
+    void SetRespostaCancelamentoCTe(const std::string& chave, std::string cstat, std::string texto);
+    // A CT-e the server holds already authorised.
+    void AdicionaCTeAutorizado(const std::string& chave, const std::string& numero);
+    std::vector<CTe> CTes() const;
+    std::vector<std::string> LotesCTe() const;
+    // status and modo answer with the CT-e's own mode (Modo= sets it).
+    std::string ModoCTe() const;
+    // The decoded form fields of every CT-e cancel request.
+    std::vector<std::vector<std::pair<std::string, std::string>>> CancelamentosCTe() const;
 
     // ---- MDF-e: the paths under "/ManagerAPIWeb/mdfe/" but status, modo and imprime
     // (EDocFakeMDFe.cpp). A posted batch registers each manifest by its key, authorised unless
@@ -246,6 +284,24 @@ private:
     std::map<std::string, std::vector<std::string>> desfechosMDFe_;
     std::map<std::string, std::string> respostasEventoMDFe_;
     int protocolosMDFe_ = 0;
+    // ---- CT-e
+    std::optional<ScriptedReply> AnswerCTe(const RecordedRequest& request);
+    std::optional<ScriptedReply> AnswerCTeDocumentos(const RecordedRequest& request);
+    std::vector<InutilizacaoCTe> inutilizacoesCTe_;
+    ScriptedReply EnviaCTe(const RecordedRequest& request);
+    ScriptedReply ConsultaCTe(const RecordedRequest& request);
+    ScriptedReply CancelaCTe(const RecordedRequest& request);
+    CTe* AchaCTe(const std::string& chave);
+    std::string ValorCTe(const CTe& c, const std::string& campo) const;
+    std::vector<CTe> ctes_;
+    std::vector<std::string> lotesCTe_;
+    std::map<std::string, DesfechoCTe> desfechosCTe_, resolucoesCTe_;
+    std::map<std::string, std::pair<std::string, std::string>> cancelamentosCTeScript_;
+    std::vector<std::vector<std::pair<std::string, std::string>>> cancelamentosCTe_;
+    std::optional<std::string> respostaResolveCTe_;
+    std::string loteSemNumero_;
+    std::string modoCTe_ = "Normal";
+    int protocolosCTe_ = 0;
 };
 
 }  // namespace fakes

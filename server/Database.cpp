@@ -114,6 +114,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesMDFe(server.GetCatalog());
     // CT-e freight letters: their incoming invoice.
     RegisterRoutinesCartaFrete(server.GetCatalog());
+    // The CT-e half of the e-document manager.
+    RegisterRoutinesCTe(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -150,5 +150,8 @@ void RegisterRoutinesPedidoDevolucao(db::engine::Catalog& catalog);
 void RegisterRoutinesMDFe(db::engine::Catalog& catalog);
 // ORVEX_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE: the incoming invoice of a CT-e's freight letters.
 void RegisterRoutinesCartaFrete(db::engine::Catalog& catalog);
+// CT-e: ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS, ORVEX_FIS.PKG_CTE.DESFATURAR_CTE and the
+// situation and emission-form descriptions of ORVEX_FIS.PKG_CTE.
+void RegisterRoutinesCTe(db::engine::Catalog& catalog);
 
 }  // namespace server

@@ -56,6 +56,7 @@
 #include "transport/Fretes_CTRC.h"
 #include "transport/ManifestoCarga.h"
 #include "transport/TransporteEDoc.h"
+#include "transport/eDocCTeAbas.h"
 #include "slaughter/ServicosAbate.h"
 
 namespace {
@@ -144,14 +145,20 @@ void AbreEDocRomaneio(double lista) {
 }
 
 // The NFS-e tab on the notes of a comma-separated list of ids.
-void EntradaNFSe(TF_eDoc& janela, const std::string& ids) {
-    LimpaClausulaIn(10);
+// The ids "ID[,ID]" of a window argument placed under IN-list key chave, as the lists that open
+// the manager hand them over.
+void ChavesNaClausulaIn(int chave, const std::string& ids, const char* oque) {
+    LimpaClausulaIn(chave);
     std::string resto = ids;
     while (!resto.empty()) {
         const size_t virgula = resto.find(',');
-        InsereClausulaIn(10, core::Variant(ChaveDe(resto.substr(0, virgula), "nota fiscal")));
+        InsereClausulaIn(chave, core::Variant(ChaveDe(resto.substr(0, virgula), oque)));
         resto = virgula == std::string::npos ? std::string() : resto.substr(virgula + 1);
     }
+}
+
+void EntradaNFSe(TF_eDoc& janela, const std::string& ids) {
+    ChavesNaClausulaIn(10, ids, "nota fiscal");
     janela.gerenciarNFSe(10);
 }
 
@@ -166,13 +173,7 @@ void AbreSetaChaveNFSe(const std::string& rps) {
 // The MDF-e tab on the manifests ID[,ID] placed under IN-list key 16.
 void AbreEDocMDFe(const std::string& ids) {
     ComEDoc([ids](TF_eDoc& j) {
-        LimpaClausulaIn(16);
-        std::string resto = ids;
-        while (!resto.empty()) {
-            const size_t virgula = resto.find(',');
-            InsereClausulaIn(16, core::Variant(ChaveDe(resto.substr(0, virgula), "MDF-e")));
-            resto = virgula == std::string::npos ? std::string() : resto.substr(virgula + 1);
-        }
+        ChavesNaClausulaIn(16, ids, "MDF-e");
         transporte::TransporteEDocDoModulo().GerenciarMDFe(j);
     });
 }
@@ -282,6 +283,24 @@ const bool janelasRegistradas = [] {
     RegistraJanela(
         "TF_eDocMDFe", [](bool) { AbreEDocMDFe("7855"); },
         [](bool, const std::string& ids) { AbreEDocMDFe(ids); });
+    // The CT-e tab on the CT-e ID[,ID] of IN-list key 15 (demo 7801,7802,7803: the trip's two
+    // in typing and the authorised one) and the trip tab on the trips of key 14 (demo 7800).
+    {
+        static const auto cte = [](const std::string& ids) {
+            ComEDoc([ids](TF_eDoc& j) {
+                ChavesNaClausulaIn(15, ids, "CT-e");
+                transporte::gerenciarCTe(j);
+            });
+        };
+        static const auto viagem = [](const std::string& ids) {
+            ComEDoc([ids](TF_eDoc& j) {
+                ChavesNaClausulaIn(14, ids, "viagem");
+                transporte::gerenciarViagem(j);
+            });
+        };
+        RegistraJanela("TF_eDocCTe", [](bool) { cte("7801,7802,7803"); }, [](bool, const std::string& ids) { cte(ids); });
+        RegistraJanela("TF_eDocViagem", [](bool) { viagem("7800"); }, [](bool, const std::string& ids) { viagem(ids); });
+    }
     // The real settlements of the first listed order without producer invoices, as the
     // billing shortcuts open them.
     RegistraJanela("TF_FaturamentoDetalheSituacao", [](bool) { AbreAcertosReais(); });

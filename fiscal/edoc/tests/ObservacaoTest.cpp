@@ -115,7 +115,7 @@ TEST_F(Observacao, ConhecimentosEManifestos) {
     db::Query obs, ctes;
     ComoOGerenciador(obs);
     ctes.SetDatabaseName("Data_Base");
-    ctes.SQL().SetText("SELECT ID_CTE FROM ORVEX_FIS.CTE ORDER BY ID_CTE");
+    ctes.SQL().SetText("SELECT ID_CTE FROM ORVEX_FIS.CTE WHERE ID_CTE IN (9301, 9302) ORDER BY ID_CTE");
     ctes.Open();
     auto abre = [&](const std::string& sql, std::function<void(TF_eDocObservacao&)> antes) {
         obs.Close();

@@ -1,0 +1,57 @@
+// orvex-host run of the trip walk: company 1 points at an e-document server of this process; the
+// clerk sends trip 7800's two CT-e in one batch, cancels one and voids a range of numbers; sql
+// reads back what the CT-e rows and the voided ranges keep.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "fakes/EDocFake.h"
+#include "modules/tests/DadosHost.h"
+#include "modules/tests/LoginEDocDemo.h"
+
+namespace viagem_cte_mdfe_host_test {
+
+namespace fs = std::filesystem;
+using namespace edoc_demo;
+
+class ViagemCTeMDFeHost : public DadosHost<ViagemCTeMDFeHost> {
+public:
+    static constexpr const char* kRascunho = "orvex_viagem_cte_";
+
+protected:
+    host::testing::HostRun Sql(const std::string& comando) { return Host({"sql", dados_, comando}, raiz_); }
+};
+
+TEST_F(ViagemCTeMDFeHost, TheTripIsSentOneCTeCancelledAndARangeVoided) {
+    fakes::EDocFake servidor(kUsuario, kSenha, kCnpj, kGrupo);
+    servidor.Start();
+    // the insurer's fake joins here, pointed at by the insurance settings, once it exists
+    auto aponta = Sql("UPDATE ORVEX_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = '" +
+                      std::to_string(servidor.Port()) + "' WHERE CODIGO_EMPRESA = 1");
+    ASSERT_EQ(aponta.exitCode, 0) << aponta.err;
+
+    const fs::path script = fs::path(ORVEX_SOURCE_DIR) / "transport" / "tests" / "scripts" / "ViagemCTeMDFe.script";
+    auto r = Host({"run", dados_, "cattlebill", "--window", "TF_eDocViagem", "--script", script.string()}, raiz_);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_TRUE(FaltasDoLint(r.out).empty()) << r.out;
+    EXPECT_EQ(r.out.find(kSenha), std::string::npos) << "the password is never printed";
+    EXPECT_EQ(r.err.find(kSenha), std::string::npos);
+    EXPECT_EQ(servidor.LotesCTe().size(), 1u) << "one batch for both";
+
+    auto ctes = Sql(
+        "SELECT ID_CTE, SITUACAO, NVL2(NUMERO_PROTOCOLO, 'protocolo', '-'), NVL2(ARQUIVO_CTE, 'xml', '-'),"
+        " NVL2(NUMERO_PROTOCOLO_CANCELAMENTO, 'cancelamento', '-') FROM ORVEX_FIS.CTE WHERE ID_CTE IN (7801, 7802)"
+        " ORDER BY ID_CTE");
+    ASSERT_EQ(ctes.exitCode, 0) << ctes.err;
+    EXPECT_NE(ctes.out.find("\n7801\tA\tprotocolo\txml\t-\n7802\tC\tprotocolo\txml\tcancelamento\n"), std::string::npos)
+        << ctes.out << r.out;
+
+    auto faixas = Sql(
+        "SELECT SERIE, NUMERO_INICIAL, NUMERO_FINAL, NVL2(NUMERO_PROTOCOLO, 'protocolo', '-'), ID_ENTIDADE_EMIT"
+        " FROM ORVEX_FIS.CTE_INUTILIZACAO WHERE NUMERO_INICIAL = 10");
+    ASSERT_EQ(faixas.exitCode, 0) << faixas.err;
+    EXPECT_NE(faixas.out.find("\n1\t10\t12\tprotocolo\t7800\n"), std::string::npos) << faixas.out << r.out;
+}
+
+}  // namespace viagem_cte_mdfe_host_test

@@ -1,0 +1,2 @@
+-- 1: the carrier issues its own CT-e (it may void their numbers).
+ALTER TABLE ORVEX_VEN.TRANSPORTADORA ADD GERAR_CONHECIMENTO_TRANSPORTE NUMBER(1) DEFAULT 0;
