@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "fiscal/edoc/BlocoEstado.h"
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/TX2.h"
@@ -32,37 +33,20 @@ bool Contem(const std::string& texto, const std::string& parte) { return texto.f
 
 void Aviso(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK); }
 
-// Every state write is one block with its own commit; its failure carries the step's text.
-void Bloco(const std::string& bloco, const std::string& prefixo,
-           const std::vector<std::pair<std::string, core::Variant>>& parametros) {
-    try {
-        db::Query q;
-        q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(bloco);
-        for (const auto& [nome, valor] : parametros) q.ParamByName(nome).SetValue(valor);
-        q.ExecSQL();
-    } catch (const core::Abort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw core::Exception(prefixo + e.what());
-    }
-}
-
-// A write the replication must not carry: the switch is turned off again also when it fails.
 void EmModoReplicacao(const std::string& bloco, const std::string& prefixo,
                       const std::vector<std::pair<std::string, core::Variant>>& parametros) {
-    Bloco("BEGIN ORVEX.PKG_RPL.ENABLE_REPLICATION_MODE; END;", prefixo, {});
+    edoc_envio::ExecutarBloco("BEGIN ORVEX.PKG_RPL.ENABLE_REPLICATION_MODE; END;", prefixo, {});
     try {
-        Bloco(bloco, prefixo, parametros);
+        edoc_envio::ExecutarBloco(bloco, prefixo, parametros);
     } catch (...) {
-        Bloco("BEGIN ORVEX.PKG_RPL.DISABLE_REPLICATION_MODE; END;", prefixo, {});
+        edoc_envio::ExecutarBloco("BEGIN ORVEX.PKG_RPL.DISABLE_REPLICATION_MODE; END;", prefixo, {});
         throw;
     }
-    Bloco("BEGIN ORVEX.PKG_RPL.DISABLE_REPLICATION_MODE; END;", prefixo, {});
+    edoc_envio::ExecutarBloco("BEGIN ORVEX.PKG_RPL.DISABLE_REPLICATION_MODE; END;", prefixo, {});
 }
 
 void CancelarNoBanco(double id, const char* situacao, const std::string& prefixo) {
-    Bloco(std::string("BEGIN\n  ORVEX_FIS.PKG_CTE.CANCELAR_CTE(:ID_CTE, SYSDATE, '") + situacao +
+    edoc_envio::ExecutarBloco(std::string("BEGIN\n  ORVEX_FIS.PKG_CTE.CANCELAR_CTE(:ID_CTE, SYSDATE, '") + situacao +
               "');\n  COMMIT;\nEND;",
           prefixo, {{"ID_CTE", core::Variant(id)}});
 }
@@ -247,7 +231,7 @@ void transmitirLoteCTe(TF_eDoc& janela, db::DataSet& selecao, TRetornoManager& r
 void setarFormaEmissaoCTe(TF_eDoc& janela, TCTe& doc) {
     const TFormaEmissao forma = obterFormaEmissaoCTe(janela);
     doc.descricaoFormaEmissao = forma.descricao;
-    Bloco("BEGIN\n"
+    edoc_envio::ExecutarBloco("BEGIN\n"
           "  UPDATE ORVEX_FIS.CTE SET FORMA_EMISSAO = :FORMA,\n"
           "         CONTINGENCIA_DATA = DECODE(:FORMA, 5, SYSDATE, NULL),\n"
           "         CONTINGENCIA_JUSTIFICATIVA = DECODE(:FORMA, 5, :MOTIVO, NULL)\n"
@@ -261,19 +245,19 @@ void setarFormaEmissaoCTe(TF_eDoc& janela, TCTe& doc) {
 }
 
 void setarSituacaoCTeProcessamento(double id_cte) {
-    Bloco("BEGIN\n  UPDATE ORVEX_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_CTE = :ID_CTE;\n"
+    edoc_envio::ExecutarBloco("BEGIN\n  UPDATE ORVEX_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_CTE = :ID_CTE;\n"
           "  COMMIT;\nEND;",
           "Problemas ao setar a CTe em processamento\r", {{"ID_CTE", Id(id_cte)}});
 }
 
 void setarSituacaoCTeDigitacao(double id_cte) {
-    Bloco("BEGIN\n  UPDATE ORVEX_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :ID_CTE;\n  COMMIT;\nEND;",
+    edoc_envio::ExecutarBloco("BEGIN\n  UPDATE ORVEX_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :ID_CTE;\n  COMMIT;\nEND;",
           "Problemas ao setar a CTe em digitação\r", {{"ID_CTE", Id(id_cte)}});
 }
 
 void setarSituacaoCTeAutorizado(const TRetornoManager& retorno) {
     if (retorno.situacao != "A") return;
-    Bloco("BEGIN\n"
+    edoc_envio::ExecutarBloco("BEGIN\n"
           "  UPDATE ORVEX_FIS.CTE SET SITUACAO = 'A',\n"
           "         DATA_AUTORIZACAO = TO_DATE(:DATA, 'dd/MM/YYYY HH24:MI:ss'), NUMERO_PROTOCOLO = :PROTOCOLO\n"
           "   WHERE ID_CTE = :ID_CTE;\n"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fiscal/edoc/ClienteManager.h"
+#include "fiscal/edoc/Inutilizacao_eDoc.h"
 #include "framework/Consultas.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -53,21 +54,7 @@ constexpr const char* kEmitenteDaEmpresa =
 
 void Erro(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK); }
 
-std::string Campo(const db::DataSet& q, const char* nome) {
-    const db::Field* f = q.FindField(nome);
-    return f ? core::text::Trim(f->AsString()) : std::string();
-}
-
-// The reply without everything up to and including its second comma.
-std::string SemDuasVirgulas(const std::string& retorno) {
-    std::string resto = retorno;
-    for (int i = 0; i < 2; ++i) {
-        const size_t p = resto.find(',');
-        if (p == std::string::npos) break;
-        resto = resto.substr(p + 1);
-    }
-    return resto;
-}
+using edoc_inutilizacao::Campo;
 
 // The text without its first word and the blank after it.
 std::string SemPrimeiraPalavra(const std::string& texto, std::string* palavra = nullptr) {
@@ -320,13 +307,7 @@ void TF_Inutilizacao_CTe::inutilizarFaixa(const std::string& numero_inicial, con
     }
 }
 
-void TF_Inutilizacao_CTe::validaException(const std::string& retorno) {
-    const bool homologada = retorno.find("|102|") != std::string::npos;
-    const bool excecao = retorno.find("EXCEPTION") != std::string::npos ||
-                         core::text::UpperCase(retorno).find("REJEICAO") != std::string::npos;
-    if (homologada && !excecao) return;
-    throw core::Exception(inutilizacao_cte::SemDuasVirgulas(retorno));
-}
+void TF_Inutilizacao_CTe::validaException(const std::string& retorno) { edoc_inutilizacao::ValidaResposta(retorno); }
 
 void TF_Inutilizacao_CTe::validaRetornoInutilizacao(const std::string& retorno) {
     using namespace inutilizacao_cte;

@@ -199,13 +199,15 @@ void TF_Inutilizacao_eDoc::solicitarInutilizacao(const std::string& numero_inici
     }
 }
 
-void TF_Inutilizacao_eDoc::validaException(const std::string& retorno) {
+void edoc_inutilizacao::ValidaResposta(const std::string& retorno) {
     const bool homologada = retorno.find("|102|") != std::string::npos;
     const bool excecao = retorno.find("EXCEPTION") != std::string::npos ||
                          core::text::UpperCase(retorno).find("REJEICAO") != std::string::npos;
     if (homologada && !excecao) return;
-    throw core::Exception(edoc_inutilizacao::SemDuasVirgulas(retorno));
+    throw core::Exception(SemDuasVirgulas(retorno));
 }
+
+void TF_Inutilizacao_eDoc::validaException(const std::string& retorno) { edoc_inutilizacao::ValidaResposta(retorno); }
 
 void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const std::string& retorno) {
     std::string texto = core::text::Trim(retorno);

@@ -13,6 +13,15 @@ namespace db {
 class DataSet;
 }  // namespace db
 
+// What the NF-e and CT-e voiding windows share.
+namespace edoc_inutilizacao {
+// The field's text, trimmed; empty when the query has no such field.
+std::string Campo(const db::DataSet& q, const char* nome);
+// A reply that is no "|102|" acceptance, or that carries "EXCEPTION" or a rejection, raises
+// its text after the second comma.
+void ValidaResposta(const std::string& retorno);
+}  // namespace edoc_inutilizacao
+
 class TF_Inutilizacao_eDoc : public TF_DetailGrid5, public forms::Inutilizacao_eDocMembers {
 public:
     explicit TF_Inutilizacao_eDoc(ui::Component* owner);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fiscal/edoc/BlocoEstado.h"
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/NFeTx2.h"
@@ -26,7 +27,6 @@ bool Contem(const std::string& texto, const std::string& parte) { return texto.f
 
 std::string Maiusculas(const std::string& texto) { return core::text::UpperCase(texto); }
 
-// Every state write is one block on a throw-away query; its failure carries the step's prefix.
 void ExecutarBloco(const std::string& bloco, const std::string& prefixo,
                    const std::vector<std::pair<std::string, core::Variant>>& parametros) {
     try {
