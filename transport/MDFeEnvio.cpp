@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "fiscal/edoc/BlocoEstado.h"
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/TX2.h"
 #include "fiscal/edoc/eDoc.h"
@@ -31,17 +32,7 @@ core::Variant Id(double id) { return core::Variant(static_cast<long long>(id)); 
 // followed by a line break and the database's, or the database's alone.
 void Bloco(const std::string& corpo, const std::vector<std::pair<std::string, core::Variant>>& valores,
            const std::string& falha) {
-    try {
-        db::Query q;
-        q.SetDatabaseName("Data_Base");
-        q.SetSQLText("BEGIN " + corpo + " COMMIT; END;");
-        for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
-        q.ExecSQL();
-    } catch (const core::Abort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw core::Exception(falha.empty() ? std::string(e.what()) : falha + "\r" + e.what());
-    }
+    edoc_envio::ExecutarBloco("BEGIN " + corpo + " COMMIT; END;", falha.empty() ? falha : falha + "\r", valores);
 }
 
 // The same in replication mode, switched off again on any failure.
