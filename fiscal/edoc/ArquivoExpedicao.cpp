@@ -1,19 +1,23 @@
 #include "fiscal/edoc/ArquivoExpedicao.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <utility>
 #include <nlohmann/json.hpp>
 
-#include "finance/receivables/Notify.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/core/Variant.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
@@ -278,53 +282,107 @@ void gerarArquivoExpedicao(const Ambiente& amb, db::DataSet& campos, const std::
 
 namespace arquivo_expedicao {
 
-// Subject, message and sender of the company's auto-text named by the given parameter column.
-std::unique_ptr<db::Query> AutoTexto(const char* parametro, int empresa) {
-    auto q = Consulta(std::string("SELECT A.ASSUNTO, A.MENSAGEM, A.ID_PROCESSO_NOTIFICACAO, PN.REMETENTE_DEFAULT,"
-                                  " E.RAZAO_SOCIAL FROM ORVEX_VEN.PARAMETROS P, ORVEX.AUTO_TEXTO A,"
-                                  " ORVEX.PROCESSO_NOTIFICACAO PN, ORVEX_FIS.EMPRESA E"
-                                  " WHERE P.CODIGO_EMPRESA = :EMPRESA AND A.ID_AUTO_TEXTO = P.") +
-                      parametro +
-                      " AND PN.ID_PROCESSO_NOTIFICACAO (+) = A.ID_PROCESSO_NOTIFICACAO"
-                      " AND E.CODIGO_EMPRESA (+) = P.CODIGO_EMPRESA");
+// The notification process of the expedition e-mails, which gives their sender.
+constexpr int kProcessoExpedicao = 7;
+
+// Every "<NUMERO_PEDIDO>" of the text, in any case, replaced by the order's number.
+std::string ComNumeroPedido(const std::string& texto, const std::string& numeroPedido) {
+    static const std::string marca = "<NUMERO_PEDIDO>";
+    auto igual = [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    };
+    std::string saida;
+    size_t i = 0;
+    while (i < texto.size()) {
+        if (texto.size() - i >= marca.size() && std::equal(marca.begin(), marca.end(), texto.begin() + i, igual)) {
+            saida += numeroPedido;
+            i += marca.size();
+        } else {
+            saida += texto[i++];
+        }
+    }
+    return saida;
+}
+
+// The company's expedition auto-text: its id (null when the parameters name none), texts and the
+// expedition process's sender.
+std::unique_ptr<db::Query> AutoTextoExpedicao(int empresa) {
+    auto q = Consulta("SELECT A.ID_AUTO_TEXTO, A.MENSAGEM, A.ASSUNTO, PN.REMETENTE_DEFAULT"
+                      " FROM ORVEX_VEN.PARAMETROS P, ORVEX.AUTO_TEXTO A, ORVEX.PROCESSO_NOTIFICACAO PN"
+                      " WHERE P.CODIGO_EMPRESA = :EMPRESA AND A.ID_AUTO_TEXTO (+) = P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL"
+                      " AND PN.ID_PROCESSO_NOTIFICACAO (+) = " +
+                      std::to_string(kProcessoExpedicao));
     q->ParamByName("EMPRESA").SetAsInteger(empresa);
     q->Open();
     return q;
 }
 
-void PreencheNotificacao(TNotificacoes& n, db::Query& texto, const std::string& email, int empresa, double idNota,
-                         const std::string& numeroNota) {
-    n.chave = core::Variant(idNota);
-    n.tabela = core::Variant(std::string("ORVEX_NFE.NOTA_FISCAL"));
-    n.remetente = core::Variant(texto.FieldByName("REMETENTE_DEFAULT").AsString());
-    n.destinatario = core::Variant(email);
-    n.assunto = texto.FieldByName("ASSUNTO").AsVariant();
-    n.mensagem = texto.FieldByName("MENSAGEM").AsVariant();
-    n.codigoEmpresa = core::Variant(static_cast<double>(empresa));
-    n.idProcesso = texto.FieldByName("ID_PROCESSO_NOTIFICACAO").AsVariant();
-    n.Entidade.adicionarTag(core::Variant(std::string("<NUMERO_NOTA>")), core::Variant(numeroNota));
-    n.Entidade.adicionarTag(core::Variant(std::string("<EMPRESA_RAZAO_SOCIAL>")), texto.FieldByName("RAZAO_SOCIAL").AsVariant());
+bool TemAutoTextoExpedicao(int empresa) {
+    auto q = AutoTextoExpedicao(empresa);
+    return !q->IsEmpty() && !q->FieldByName("ID_AUTO_TEXTO").IsNull();
+}
+
+core::Blob Conteudo(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    if (!in) throw core::Exception("Não foi possível ler o arquivo " + arquivo);
+    return core::Blob((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace arquivo_expedicao
 
-bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo, const std::string& email, int empresa,
-                                 const std::string& numeroNota, double idNota) {
-    auto texto = AutoTexto("ID_AUTO_TEXTO_EXPED_FAT_EMAIL", empresa);
-    if (texto->IsEmpty()) {
-        Vermelho(amb, "Não existe Auto Texto parametrizado para o envio do arquivo da Expedição por e-mail!");
+bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo, const std::string& destinatario,
+                                 int empresa, const std::string& /*numeroNota*/, double idNota) {
+    using namespace arquivo_expedicao;
+    auto texto = AutoTextoExpedicao(empresa);
+    // a parameters row that names no auto-text has no message to send either
+    if (texto->IsEmpty() || texto->FieldByName("ID_AUTO_TEXTO").IsNull()) {
+        Vermelho(amb, "Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi "
+                      "configurado! Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!");
         return false;
     }
-    TNotificacoes n;
-    PreencheNotificacao(n, *texto, email, empresa, idNota, numeroNota);
-    auto anexo = std::make_unique<TAnexo>();
-    const std::string nome = std::filesystem::path(arquivo).filename().string();
-    anexo->nomeArquivo = core::Variant(nome);
-    anexo->caminhoArquivo = core::Variant(arquivo);
-    anexo->tamanhoArquivo = core::Variant(getTamanhoArquivoFormatado(arquivo));
-    n.ListaAnexos.push_back(std::move(anexo));
-    n.Entidade.adicionarTag(core::Variant(std::string("<LISTA_ANEXO>")), core::Variant(nome));
-    return notificar({&n});
+    const std::string pedido = amb.NumeroPedido ? amb.NumeroPedido() : std::string();
+    const std::string mensagem = ComNumeroPedido(texto->FieldByName("MENSAGEM").AsString(), pedido);
+    const std::string assunto = ComNumeroPedido(texto->FieldByName("ASSUNTO").AsString(), pedido);
+    const std::string remetente = texto->FieldByName("REMETENTE_DEFAULT").AsString();
+    db::Database& base = texto->GetDatabase();
+    const bool propria = !base.InTransaction();
+    try {
+        // the notification and its attachment are kept together or not at all
+        if (propria) base.StartTransaction();
+        auto id = Consulta("SELECT ORVEX.SQ_NOTIFICACAO.NEXTVAL FROM DUAL");
+        id->Open();
+        const double notificacao = id->Fields(0).AsFloat();
+        auto n = Consulta(
+            "INSERT INTO ORVEX.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"
+            " REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES (:ID, " +
+            std::to_string(kProcessoExpedicao) +
+            ", SYSDATE, TRIM(USER), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, 'ORVEX_NFE.NOTA_FISCAL',"
+            " :CHAVE, :EMPRESA)");
+        n->ParamByName("ID").SetAsFloat(notificacao);
+        n->ParamByName("REMETENTE").SetAsString(remetente);
+        n->ParamByName("DESTINATARIO").SetAsString(destinatario);
+        n->ParamByName("ASSUNTO").SetAsString(assunto);
+        n->ParamByName("MENSAGEM").SetAsString(mensagem);
+        n->ParamByName("CHAVE").SetAsString(core::text::FloatToStr(idNota));
+        n->ParamByName("EMPRESA").SetAsInteger(empresa);
+        n->ExecSQL();
+        auto anexo = Consulta("INSERT INTO ORVEX.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
+                              " VALUES (ORVEX.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID, :ANEXO, :NOME)");
+        anexo->ParamByName("ID").SetAsFloat(notificacao);
+        anexo->ParamByName("ANEXO").SetAsBlob(Conteudo(arquivo));
+        anexo->ParamByName("NOME").SetAsString(std::filesystem::path(arquivo).filename().string());
+        anexo->ExecSQL();
+        if (propria) base.Commit();
+        return true;
+    } catch (const core::Abort&) {
+        if (propria && base.InTransaction()) base.Rollback();
+        throw;
+    } catch (const std::exception& e) {
+        if (propria && base.InTransaction()) base.Rollback();
+        Vermelho(amb, std::string("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ") +
+                          e.what());
+        return false;
+    }
 }
 
 namespace arquivo_expedicao {
@@ -397,8 +455,7 @@ void enviarArquivoExpedicaoEmail(const Ambiente& amb, db::DataSet& notas) {
                               nota.FieldByName("NOME").AsString(), layout, nota.FieldByName("ID_NOTA_FISCAL").AsFloat(),
                               nota.FieldByName("ID_ENTIDADE").AsFloat());
     });
-    if (amb.controlaExibicaoMSG && *amb.controlaExibicaoMSG == 1 && amb.LogVerde &&
-        !AutoTexto("ID_AUTO_TEXTO_EXPED_FAT_EMAIL", empresa)->IsEmpty())
+    if (amb.controlaExibicaoMSG && *amb.controlaExibicaoMSG == 1 && amb.LogVerde && TemAutoTextoExpedicao(empresa))
         amb.LogVerde("Envio de email com o Layout da Expedição finalizado.");
 }
 

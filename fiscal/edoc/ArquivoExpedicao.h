@@ -59,6 +59,8 @@ struct Ambiente {
     std::string DiretorioTemp;  // ends with a separator
     int* controlaExibicaoMSG = nullptr;
     db::DataSet* camposLayout = nullptr;  // the window's field list, else one of the run's own
+    // The order number of the manager's current romaneio row, which the e-mail's texts name.
+    std::function<std::string()> NumeroPedido;
 };
 
 std::string obterFormatoLayoutExpedicao(double idLayout);
@@ -74,9 +76,12 @@ void gerarArquivoExpedicao(const Ambiente& amb, db::DataSet& campos, const std::
 const char* SqlLayoutArquivoCampos();
 // Opens that list for the layout (a query without text gets it).
 void AbreCamposLayout(db::DataSet& campos, double idLayout);
-// True when the message with the file was queued.
-bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo, const std::string& email, int empresa,
-                                 const std::string& numeroNota, double idNota);
+// Queues the file for e-mail to the address: the company's expedition auto-text, its
+// "<NUMERO_PEDIDO>" replaced, the sender of the expedition process, keyed by the note's id; the
+// notification and its attachment in one transaction. The note's number is not used. True when
+// queued; otherwise a red line says why.
+bool enviarEmailArquivoExpedicao(const Ambiente& amb, const std::string& arquivo, const std::string& destinatario,
+                                 int empresa, const std::string& numeroNota, double idNota);
 // The selection (ID_NOTA_FISCAL): every note whose customer wants its file gets it; a customer
 // whose layout is inactive or not an expedition one is told in red and its note skipped; a
 // green line ends a run whose last note produced a file, when the e-mail auto-text exists.

@@ -16,6 +16,10 @@ expedicao::Ambiente AmbienteDa(TF_eDoc& janela) {
     a.DiretorioTemp = janela.GetNomeDiretorioTemp();
     a.controlaExibicaoMSG = &janela.FcontrolaExibicaoMSGExpedicao;
     a.camposLayout = janela.Q_LayoutArquivoCampos;
+    a.NumeroPedido = [&janela] {
+        const db::Field* f = janela.Q_Romaneio->Active() ? janela.Q_Romaneio->FindField("NUMERO_PEDIDO") : nullptr;
+        return f ? f->AsString() : std::string();
+    };
     return a;
 }
 

@@ -3,9 +3,12 @@
 INSERT INTO ORVEX.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT)
   SELECT 12, 'Expedição de faturamento', 'expedicao@frigorificoorvex.com.br' FROM DUAL
    WHERE NOT EXISTS (SELECT 1 FROM ORVEX.PROCESSO_NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 12);
+-- The expedition e-mails' process (7) gives their sender; their texts name the romaneio's order.
+INSERT INTO ORVEX.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT)
+  VALUES (7, 'Arquivo da expedição por e-mail', 'expedicao@frigorificoorvex.com.br');
 INSERT INTO ORVEX.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, NOME, ASSUNTO, MENSAGEM)
-  VALUES (7121, 12, 'Arquivo da expedição', 'Expedição da NF-e <NUMERO_NOTA> - <EMPRESA_RAZAO_SOCIAL>',
-  'Prezado cliente, segue o arquivo da expedição da nota fiscal <NUMERO_NOTA>: <LISTA_ANEXO>.');
+  VALUES (7121, 7, 'Arquivo da expedição', 'Expedição do pedido <NUMERO_PEDIDO>',
+  'Prezado cliente, segue em anexo o arquivo da expedição do seu pedido <numero_pedido>.');
 INSERT INTO ORVEX.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, NOME, ASSUNTO, MENSAGEM)
   VALUES (7122, 12, 'Aviso à transportadora', 'NF-e <NUMERO_NOTA> autorizada - <EMPRESA_RAZAO_SOCIAL>',
   'Prezada transportadora, a nota fiscal <NUMERO_NOTA> da carga está autorizada, chave <CHAVE_ACESSO>.');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "fiscal/edoc/ArquivoExpedicao.h"
@@ -24,6 +25,7 @@ protected:
         amb.LogVermelho = [this](const std::string& t) { vermelhos.push_back(t); };
         amb.LogVerde = [this](const std::string& t) { verdes.push_back(t); };
         amb.controlaExibicaoMSG = &controla;
+        amb.NumeroPedido = [] { return std::string("57652"); };
         // A customer with two 'FA' addresses; note 9101 has two products read, 9102 none.
         Sql("INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9101, 'ACOUGUE BOI GORDO')");
         Sql("INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (9101, 9101, 'FA', 'nf@boigordo.com.br')");
@@ -96,10 +98,39 @@ TEST_F(ArquivoExpedicao, JsonNumaLinhaParaCadaEnderecoFA) {
     EXPECT_TRUE(vermelhos.empty());
     EXPECT_EQ(controla, 1);
     EXPECT_FALSE(fs::exists(pasta / "EXPEDICAO_NF91010.json"));
-    auto n = Sql("SELECT ASSUNTO, TABELA FROM ORVEX.NOTIFICACAO WHERE CHAVE = '9101'");
+    auto n = Sql("SELECT ASSUNTO, TABELA, MENSAGEM, REMETENTE, ID_PROCESSO_NOTIFICACAO, TIPO, ENVIADO, CODIGO_EMPRESA"
+                 " FROM ORVEX.NOTIFICACAO WHERE CHAVE = '9101'");
     ASSERT_FALSE(n.rows.empty());
     EXPECT_EQ(n.rows[0][1].AsString(), "ORVEX_NFE.NOTA_FISCAL");
-    EXPECT_NE(n.rows[0][0].AsString().find("91010"), std::string::npos);
+    // the demo's auto-text names the romaneio's order, once in capitals and once in small letters
+    EXPECT_EQ(n.rows[0][0].AsString(), "Expedição do pedido 57652");
+    EXPECT_EQ(n.rows[0][2].AsString(), "Prezado cliente, segue em anexo o arquivo da expedição do seu pedido 57652.");
+    EXPECT_EQ(n.rows[0][3].AsString(), "expedicao@frigorificoorvex.com.br");
+    EXPECT_EQ(n.rows[0][4].AsInteger(), 7);
+    EXPECT_EQ(n.rows[0][5].AsString(), "E");
+    EXPECT_EQ(n.rows[0][6].AsInteger(), 0);
+    EXPECT_EQ(n.rows[0][7].AsInteger(), 1);
+}
+
+TEST_F(ArquivoExpedicao, WithoutTheAutoTextNothingIsQueuedAndTheRedLineNamesTheSetting) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = NULL WHERE CODIGO_EMPRESA = 1");
+    const fs::path arquivo = pasta / "EXPEDICAO_NF91010.json";
+    { std::ofstream(arquivo) << "[]"; }
+    EXPECT_FALSE(expedicao::enviarEmailArquivoExpedicao(amb, arquivo.string(), "nf@boigordo.com.br", 1, "91010", 9101));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE CHAVE = '9101'").rows[0][0].AsInteger(), 0);
+    ASSERT_EQ(vermelhos.size(), 1u);
+    EXPECT_EQ(vermelhos[0], "Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi "
+                            "configurado! Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!");
+}
+
+TEST_F(ArquivoExpedicao, AnAttachmentThatFailsLeavesNoNotificationBehind) {
+    const fs::path ausente = pasta / "nao-existe.json";
+    EXPECT_FALSE(expedicao::enviarEmailArquivoExpedicao(amb, ausente.string(), "nf@boigordo.com.br", 1, "91010", 9101));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE CHAVE = '9101'").rows[0][0].AsInteger(), 0);
+    ASSERT_EQ(vermelhos.size(), 1u);
+    EXPECT_EQ(vermelhos[0].rfind("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ", 0),
+              0u)
+        << vermelhos[0];
 }
 
 TEST_F(ArquivoExpedicao, CsvComCabecalhoESemSeparadorFinal) {
