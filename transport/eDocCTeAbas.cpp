@@ -15,6 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridView.h"
 #include "transport/CTeEnvio.h"
+#include "transport/TransporteEDoc.h"
 #include "transport/eDocCTeAbas.form.h"
 
 const ui::HandlerTable& TF_eDocCTeAbas::Handlers() { return forms::eDocCTeAbasHandlers<TF_eDocCTeAbas>(nullptr); }
@@ -32,8 +33,7 @@ void TF_eDocCTeAbas::Q_CteAfterOpen(db::DataSet& DataSet) {
 }
 
 void TF_eDocCTeAbas::btnAverbarSeguroClick(ui::Component*) {
-    if (edoc::DocumentosTransporte* transporte = edoc::Transporte())
-        if (auto* janela = dynamic_cast<TF_eDoc*>(Owner())) transporte->AverbarSeguroCTe(*janela);
+    if (auto* janela = dynamic_cast<TF_eDoc*>(Owner())) transporte::TransporteEDocDoModulo().BtnAverbarSeguroClick(*janela);
 }
 
 void TF_eDocCTeAbas::btnDesfazerFaturamentoCTeClick(ui::Component*) {

@@ -1,12 +1,14 @@
-// orvex-host run of the trip walk: company 1 points at an e-document server of this process; the
-// clerk sends trip 7800's two CT-e in one batch, cancels one and voids a range of numbers; sql
-// reads back what the CT-e rows and the voided ranges keep.
+// orvex-host run of the trip walk: company 1 points at an e-document server and an insurer of this
+// process; the clerk sends trip 7800's two CT-e in one batch (their cargo insurance registered),
+// cancels one and voids a range of numbers; sql reads back what the CT-e rows, their insurance and
+// the voided ranges keep.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "fakes/EDocFake.h"
+#include "fakes/SeguradoraFake.h"
 #include "modules/tests/DadosHost.h"
 #include "modules/tests/LoginEDocDemo.h"
 
@@ -26,13 +28,19 @@ protected:
 TEST_F(ViagemCTeMDFeHost, TheTripIsSentOneCTeCancelledAndARangeVoided) {
     fakes::EDocFake servidor(kUsuario, kSenha, kCnpj, kGrupo);
     servidor.Start();
-    // the insurer's fake joins here, pointed at by the insurance settings, once it exists
+    // the demo insurer 7900's account
+    fakes::SeguradoraFake seguradora("transportes.demo", "demo-seguro", "7900ATM");
+    seguradora.Start();
     auto aponta = Sql("UPDATE ORVEX_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = '" +
                       std::to_string(servidor.Port()) + "' WHERE CODIGO_EMPRESA = 1");
     ASSERT_EQ(aponta.exitCode, 0) << aponta.err;
 
     const fs::path script = fs::path(ORVEX_SOURCE_DIR) / "transport" / "tests" / "scripts" / "ViagemCTeMDFe.script";
-    auto r = Host({"run", dados_, "cattlebill", "--window", "TF_eDocViagem", "--script", script.string()}, raiz_);
+    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                    {"run", dados_, "cattlebill", "--window", "TF_eDocViagem", "--script", script.string()},
+                                    raiz_,
+                                    {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR},
+                                     {"ORVEX_SEGURADORA_URL", seguradora.BaseUrl() + "/ATMWebSvr"}});
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_TRUE(FaltasDoLint(r.out).empty()) << r.out;
     EXPECT_EQ(r.out.find(kSenha), std::string::npos) << "the password is never printed";
@@ -46,6 +54,15 @@ TEST_F(ViagemCTeMDFeHost, TheTripIsSentOneCTeCancelledAndARangeVoided) {
     ASSERT_EQ(ctes.exitCode, 0) << ctes.err;
     EXPECT_NE(ctes.out.find("\n7801\tA\tprotocolo\txml\t-\n7802\tC\tprotocolo\txml\tcancelamento\n"), std::string::npos)
         << ctes.out << r.out;
+
+    // each CT-e registered once when sent; the cancelled one's registration cancelled with it
+    auto seguros = Sql("SELECT ID_CTE, SITUACAO_AVERBACAO, NVL2(NUMERO_AVERBACAO, 'averbacao', '-') FROM ORVEX_FIS.CTE_SEGURO"
+                       " WHERE ID_CTE IN (7801, 7802) ORDER BY ID_CTE");
+    ASSERT_EQ(seguros.exitCode, 0) << seguros.err;
+    EXPECT_EQ(seguros.out, "ID_CTE\tSITUACAO_AVERBACAO\tNVL2(NUMERO_AVERBACAO,'AVERBACAO','-')\n7801\tA\taverbacao\n7802\tC\taverbacao\n")
+        << seguros.out << r.out;
+    EXPECT_FALSE(seguradora.Chamadas().empty());
+    for (const auto& chamada : seguradora.Chamadas()) EXPECT_EQ(chamada.senha, "****");
 
     auto faixas = Sql(
         "SELECT SERIE, NUMERO_INICIAL, NUMERO_FINAL, NVL2(NUMERO_PROTOCOLO, 'protocolo', '-'), ID_ENTIDADE_EMIT"
