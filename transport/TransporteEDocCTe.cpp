@@ -70,7 +70,10 @@ void TransporteEDoc::ConsultarCTe(TF_eDoc& janela, const std::string& chave, TRe
 }
 
 void TransporteEDoc::VerificarFaturamentoCTeRomaneio(TF_eDoc&, double) {}
-void TransporteEDoc::VerificarViagemRomaneio(TF_eDoc&, double) {}
+// The romaneio's manifests on the MDF-e tab.
+void TransporteEDoc::VerificarViagemRomaneio(TF_eDoc& janela, double sequencialRomaneio) {
+    VerificarViagemRomaneioMDFe(janela, sequencialRomaneio, 0);
+}
 db::Query* TransporteEDoc::SelecionarCTe(TF_eDoc& janela) {
     // on a CT-e tab the ticks make the selection; else it is what key 1 holds
     if (queryAtivaCTe(janela)) inserirSelecaoCTe(janela);

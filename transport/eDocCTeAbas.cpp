@@ -32,6 +32,15 @@ void TF_eDocCTeAbas::Q_CteAfterOpen(db::DataSet& DataSet) {
         if (db::Field* f = DataSet.FindField(campo)) f->SetDisplayFormat("#,0.00");
 }
 
+void TF_eDocCTeAbas::Q_ViagemAfterScroll(db::DataSet& DataSet) {
+    auto* janela = dynamic_cast<TF_eDoc*>(Owner());
+    if (!janela || janela->TabSheetRomaneio->TabVisible() || DataSet.IsEmpty()) return;
+    const double viagem = DataSet.FieldByName("ID_CTE_VIAGEM").AsFloat();
+    if (viagem == viagemSelecionada_) return;
+    viagemSelecionada_ = viagem;
+    transporte::TransporteEDocDoModulo().VerificarViagemRomaneioMDFe(*janela, 0, viagem);
+}
+
 void TF_eDocCTeAbas::btnAverbarSeguroClick(ui::Component*) {
     if (auto* janela = dynamic_cast<TF_eDoc*>(Owner())) transporte::TransporteEDocDoModulo().BtnAverbarSeguroClick(*janela);
 }
@@ -207,7 +216,9 @@ void gerenciarViagem(TF_eDoc& janela) {
         ui::MessageDlg("Nenhum documento eletrônico a ser gerenciado", ui::MsgDlgType::mtWarning, ui::mbOK);
         return;
     }
-    if (edoc::DocumentosTransporte* transporte = edoc::Transporte()) transporte->VerificarViagemRomaneio(janela, 0);
+    // before the window shows: the manifests of the first row's trip
+    abas.Q_Viagem->First();
+    abas.Q_ViagemAfterScroll(*abas.Q_Viagem);
     cte_abas::Abre(janela, *abas.Q_Viagem);
 }
 

@@ -30,6 +30,11 @@ public:
     void btnObservacoesViagemClick(ui::Component* Sender);
     // A tick changed on either list.
     void selecaoAlterada(ui::Component* Sender, ui::cxGridDBColumn* Column);
+    // The manifests of the trip the row comes to, on the MDF-e tab (not while a romaneio is shown).
+    void Q_ViagemAfterScroll(db::DataSet& DataSet);
+
+private:
+    double viagemSelecionada_ = -1;
 };
 
 namespace transporte {

@@ -1,7 +1,7 @@
 // orvex-host run of the trip walk: company 1 points at an e-document server and an insurer of this
 // process; the clerk sends trip 7800's two CT-e in one batch (their cargo insurance registered),
-// cancels one and voids a range of numbers; sql reads back what the CT-e rows, their insurance and
-// the voided ranges keep.
+// cancels one, voids a range of numbers and sends and closes the trip's manifest; sql reads back
+// what the CT-e rows, their insurance, the voided ranges and the manifest keep.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +25,7 @@ protected:
     host::testing::HostRun Sql(const std::string& comando) { return Host({"sql", dados_, comando}, raiz_); }
 };
 
-TEST_F(ViagemCTeMDFeHost, TheTripIsSentOneCTeCancelledAndARangeVoided) {
+TEST_F(ViagemCTeMDFeHost, TheTripIsSentOneCTeCancelledARangeVoidedAndItsManifestClosed) {
     fakes::EDocFake servidor(kUsuario, kSenha, kCnpj, kGrupo);
     servidor.Start();
     // the demo insurer 7900's account
@@ -63,6 +63,11 @@ TEST_F(ViagemCTeMDFeHost, TheTripIsSentOneCTeCancelledAndARangeVoided) {
         << seguros.out << r.out;
     EXPECT_FALSE(seguradora.Chamadas().empty());
     for (const auto& chamada : seguradora.Chamadas()) EXPECT_EQ(chamada.senha, "****");
+
+    auto manifesto = Sql("SELECT SITUACAO_MDFE, NVL2(NUMERO_PROTOCOLO, 'protocolo', '-'),"
+                         " NVL2(NUMERO_PROTOCOLO_ENCERRAMENTO, 'encerramento', '-') FROM ORVEX_FIS.MDFE WHERE ID_MDFE = 7870");
+    ASSERT_EQ(manifesto.exitCode, 0) << manifesto.err;
+    EXPECT_NE(manifesto.out.find("\nE\tprotocolo\tencerramento\n"), std::string::npos) << manifesto.out << r.out;
 
     auto faixas = Sql(
         "SELECT SERIE, NUMERO_INICIAL, NUMERO_FINAL, NVL2(NUMERO_PROTOCOLO, 'protocolo', '-'), ID_ENTIDADE_EMIT"
