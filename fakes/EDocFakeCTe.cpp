@@ -297,7 +297,11 @@ std::optional<ScriptedReply> EDocFake::AnswerCTeDocumentos(const RecordedRequest
     if (acao == "envia" && request.method == "POST") return EnviaCTe(request);
     if (acao == "consulta" && request.method == "GET") return ConsultaCTe(request);
     if (acao == "cancela" && request.method == "POST") return CancelaCTe(request);
-    const std::string chave = acao == "xml" ? FormFields(request.query)["ChaveNota"] : FormFields(request.body)["chaveNota"];
+    // the export asks by "chavenota" with the group and CNPJ, the send's own read by "ChaveNota"
+    auto consulta = FormFields(request.query);
+    const std::string chave = acao != "xml"           ? FormFields(request.body)["chaveNota"]
+                              : consulta.count("chavenota") ? consulta["chavenota"]
+                                                            : consulta["ChaveNota"];
     CTe* c = AchaCTe(chave);
     if (!c || c->descartado)
         return edoc_textos::Texto(Erro("EspdManCTeHandleNotFoundException", "CT-e " + chave + " não foi encontrado"));

@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Application.h"
 #include "transport/MDFeTx2.h"
+#include "transport/TransporteEDoc.h"
 
 namespace transporte::mdfe {
 
@@ -596,21 +597,7 @@ void enviarEmail(TF_eDoc& j, const std::string& chave, double id, const std::str
 }
 
 void exportarXML(TF_eDoc& j, const std::string& chave, const std::string& pasta) {
-    try {
-        j.exibirLog("Recuperando XML", TCorLogEDoc::Preto);
-        const std::string xml = j.Manager().Get(kRaiz + "xml", "ChaveNota=" + chave);
-        j.validaException(xml);
-        std::ofstream arquivo(pasta + "/" + chave + ".xml", std::ios::binary);
-        arquivo << xml;
-        if (!arquivo) throw core::Exception("Não foi possível gravar " + pasta + "/" + chave + ".xml");
-    } catch (const core::Abort&) {
-        throw;
-    } catch (const std::exception& e) {
-        const std::string texto = "Problemas ao exportar XML!\r" + std::string(e.what());
-        ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK);
-        j.habilitaBotoes(true, false);
-        throw core::Exception(texto);
-    }
+    ExportaXmlDoManager(j, kRaiz + "xml", "ChaveNota=" + chave, chave, pasta);
 }
 
 bool possuiMDFeAtivo(double idCte, double idNotaFiscal) {

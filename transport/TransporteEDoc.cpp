@@ -1,6 +1,11 @@
 #include "transport/TransporteEDoc.h"
 
+#include <fstream>
+
+#include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/eDoc.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/Application.h"
 
 namespace transporte {
 
@@ -37,6 +42,25 @@ void TransporteEDoc::Consultar(TF_eDoc& janela, const std::string& chave, TRetor
                                double idDocumento) {
     if (janela.emModoMDFe()) ConsultarMDFe(janela, chave, retorno, idDocumento);
     else ConsultarCTe(janela, chave, retorno, idDocumento);
+}
+
+void ExportaXmlDoManager(TF_eDoc& janela, const std::string& caminho, const std::string& consulta,
+                         const std::string& chave, const std::string& pasta) {
+    try {
+        janela.exibirLog("Recuperando XML", TCorLogEDoc::Preto);
+        const std::string xml = janela.Manager().Get(caminho, consulta);
+        janela.validaException(xml);
+        std::ofstream arquivo(pasta + "/" + chave + ".xml", std::ios::binary);
+        arquivo << xml;
+        if (!arquivo) throw core::Exception("Não foi possível gravar " + pasta + "/" + chave + ".xml");
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const std::string texto = "Problemas ao exportar XML!\r" + std::string(e.what());
+        ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK);
+        janela.habilitaBotoes(true, false);
+        throw core::Exception(texto);
+    }
 }
 
 TransporteEDoc& TransporteEDocDoModulo() {

@@ -22,6 +22,7 @@ public:
                    double idDocumento) override;
 
     // ---- CT-e and trips (TransporteEDocCTe.cpp)
+    void ExportarXmlCTe(TF_eDoc& janela, const std::string& chave, const std::string& pasta) override;
     void VerificarFaturamentoCTeRomaneio(TF_eDoc& janela, double sequencialRomaneio) override;
     void VerificarViagemRomaneio(TF_eDoc& janela, double sequencialRomaneio) override;
     db::Query* SelecionarCTe(TF_eDoc& janela) override;
@@ -36,6 +37,7 @@ public:
     void ConsultarStatusServicoCTe(TF_eDoc& janela) override;
 
     // ---- MDF-e (TransporteEDocMDFe.cpp)
+    void ExportarXmlMDFe(TF_eDoc& janela, const std::string& chave, const std::string& pasta) override;
     db::Query* SelecionarMDFe(TF_eDoc& janela) override;
     void VerificaSelecaoMDFe(TF_eDoc& janela, Verificacao verificacao, db::DataSet* selecao) override;
     void GerenciaReenvioEmailsMDFe(TF_eDoc& janela, db::DataSet* selecao) override;
@@ -100,6 +102,11 @@ private:
                        double idDocumento);
     bool VerificaSelecaoEnvioMDFe(TF_eDoc& janela, db::DataSet& selecao, char operacao);
 };
+
+// The XML the e-document server answers at that path saved as chave + ".xml" into the folder; a
+// failure shows "Problemas ao exportar XML!" with its text, enables the buttons and raises it.
+void ExportaXmlDoManager(TF_eDoc& janela, const std::string& caminho, const std::string& consulta,
+                         const std::string& chave, const std::string& pasta);
 
 // The instance the module registers with the frame (edoc::RegistraTransporte).
 TransporteEDoc& TransporteEDocDoModulo();

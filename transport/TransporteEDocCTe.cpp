@@ -70,6 +70,16 @@ void TransporteEDoc::ConsultarCTe(TF_eDoc& janela, const std::string& chave, TRe
 }
 
 void TransporteEDoc::VerificarFaturamentoCTeRomaneio(TF_eDoc&, double) {}
+void TransporteEDoc::ExportarXmlCTe(TF_eDoc& janela, const std::string& chave, const std::string& pasta) {
+    db::Query& parametros = *janela.Q_Parametros;
+    if (!parametros.Active()) parametros.Open();
+    ExportaXmlDoManager(janela, "/ManagerAPIWeb/cte/xml",
+                        "Grupo=" + janela.EncodeURLText(parametros.FieldByName("EDOC_GRUPO").AsString()) +
+                            "&CNPJ=" + janela.EncodeURLText(parametros.FieldByName("CNPJ").AsString()) +
+                            "&chavenota=" + janela.EncodeURLText(chave),
+                        chave, pasta);
+}
+
 // The romaneio's manifests on the MDF-e tab.
 void TransporteEDoc::VerificarViagemRomaneio(TF_eDoc& janela, double sequencialRomaneio) {
     VerificarViagemRomaneioMDFe(janela, sequencialRomaneio, 0);

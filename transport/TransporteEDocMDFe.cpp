@@ -190,6 +190,10 @@ db::Query* TransporteEDoc::SelecionarMDFe(TF_eDoc& janela) {
     return &selecao;
 }
 
+void TransporteEDoc::ExportarXmlMDFe(TF_eDoc& janela, const std::string& chave, const std::string& pasta) {
+    mdfe::exportarXML(janela, chave, pasta);
+}
+
 void TransporteEDoc::VerificaSelecaoMDFe(TF_eDoc&, Verificacao verificacao, db::DataSet* selecao) {
     using edoc_mdfe::Aviso;
     if (!selecao) throw core::Abort();

@@ -67,6 +67,9 @@ public:
     virtual int AbrirMDFe(TF_eDoc&, std::string& /*cnpj*/) { return 0; }
     virtual void CarregarModosCTe(TF_eDoc&) {}
     virtual void ConsultarStatusServicoCTe(TF_eDoc&) {}
+    // The signed XML of the CT-e or MDF-e of that key saved as key + ".xml" into the folder.
+    virtual void ExportarXmlCTe(TF_eDoc&, const std::string& /*chave*/, const std::string& /*pasta*/) {}
+    virtual void ExportarXmlMDFe(TF_eDoc&, const std::string& /*chave*/, const std::string& /*pasta*/) {}
     virtual void CarregarModosMDFe(TF_eDoc&) {}
     virtual void ConsultarStatusServicoMDFe(TF_eDoc&) {}
 };

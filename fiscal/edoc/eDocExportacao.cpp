@@ -89,9 +89,15 @@ void TF_eDoc::verificaSelecaoReenviarEmail(db::DataSet* Q) {
 
 void TF_eDoc::gerenciaExportacao(db::DataSet* Q, const std::string& Pasta) {
     if (!Q || !Q->Active()) return;
-    // the MDF-e and CT-e exports come with the transport half, which serves its own tabs
-    for (Q->First(); !Q->Eof(); Q->Next())
-        exportarXmlNFe(Q->FieldByName("CHAVE_ACESSO").AsString(), Pasta, Q->FieldByName("ID_NOTA_FISCAL").AsFloat());
+    // the MDF-e and CT-e exports are the transport half's, which serves its own tabs
+    edoc::DocumentosTransporte* transporte = edoc::Transporte();
+    const bool mdfe = transporte && emModoMDFe(), cte = transporte && !mdfe && emModoCTe();
+    for (Q->First(); !Q->Eof(); Q->Next()) {
+        const std::string chave = Q->FieldByName("CHAVE_ACESSO").AsString();
+        if (mdfe) transporte->ExportarXmlMDFe(*this, chave, Pasta);
+        else if (cte) transporte->ExportarXmlCTe(*this, chave, Pasta);
+        else exportarXmlNFe(chave, Pasta, Q->FieldByName("ID_NOTA_FISCAL").AsFloat());
+    }
 }
 
 void TF_eDoc::exportarXmlNFe(const std::string& chave, const std::string& pasta, double id_nota) {

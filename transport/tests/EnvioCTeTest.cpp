@@ -4,6 +4,9 @@
 // cancellation of an authorised CT-e (101/135, refused, issued outside the system).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -303,6 +306,31 @@ TEST_F(CancelamentoCTe, ExportingOrMailingATypedCTeNamesIt) {
     EXPECT_THROW(transporte::cte_cancelamento::verificaSelecaoExportaXMLCTe(Seleciona({7801, 7803})), core::Abort);
     pessoa.ExpectMessage("Atenção! Selecione uma CTe para prosseguir! ");
     EXPECT_THROW(transporte::cte_cancelamento::verificaSelecaoReenviarEmailCTe(Seleciona({})), core::Abort);
+    pessoa.Verify();
+}
+
+TEST_F(CancelamentoCTe, TheExportSavesTheServersXmlUnderTheKey) {
+    namespace fs = std::filesystem;
+    using envio_cte_test::kChave21;
+    servidor.AdicionaCTeAutorizado(kChave21, "21");
+    const fs::path pasta = fs::temp_directory_path() / ("cte-xml-" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    transporte::TransporteEDocDoModulo().ExportarXmlCTe(*janela, kChave21, pasta.string());
+    std::ifstream xml(pasta / (std::string(kChave21) + ".xml"));
+    const std::string conteudo((std::istreambuf_iterator<char>(xml)), std::istreambuf_iterator<char>());
+    fs::remove_all(pasta);
+    EXPECT_EQ(conteudo.rfind("<cteProc", 0), 0u) << conteudo;
+    bool pedido = false;
+    for (const auto& p : servidor.Requests())
+        if (p.path == "/ManagerAPIWeb/cte/xml")
+            pedido = p.query.rfind("Grupo=SERRADOURADA&CNPJ=", 0) == 0 &&
+                     p.query.size() > 24 + 12 && p.query.substr(p.query.size() - 55) == "&chavenota=" + std::string(kChave21);
+    EXPECT_TRUE(pedido);
+    // an unknown key: the clerk is told and the export stops
+    pessoa.ExpectMessageContaining("Problemas ao exportar XML!");
+    EXPECT_THROW(transporte::TransporteEDocDoModulo().ExportarXmlCTe(*janela, "00000000000000000000000000000000000000000000",
+                                                                     pasta.string()),
+                 core::Exception);
     pessoa.Verify();
 }
 
