@@ -465,6 +465,14 @@ void LeRetorno(const TRemotable& retorno, int& Protocolo, std::string& Mensagem)
     Mensagem = std::to_string(Protocolo) + " - " + retorno.Get("Mensagem").text;
 }
 
+// Whether the company monitors trips with every parameter the calls need; a missing one is
+// the message.
+bool ParametrosProntos(const Parametros& p, std::string& Mensagem) {
+    if (!p.ativo) return false;
+    Mensagem = FaltaParametro(p);
+    return Mensagem.empty();
+}
+
 }  // namespace
 
 bool PreencheViagemRomaneio(TRemotable& Viagem, double SequencialRomaneio) {
@@ -518,11 +526,7 @@ void EnviaViagemMonitoramento(std::string& XMLEnvio, std::string& XMLRetorno, in
     Mensagem.clear();
     Protocolo = -1;
     const Parametros p = LeParametros(CodigoEmpresa);
-    if (!p.ativo) return;
-    if (std::string falta = FaltaParametro(p); !falta.empty()) {
-        Mensagem = falta;
-        return;
-    }
+    if (!ParametrosProntos(p, Mensagem)) return;
     SeparadorPonto ponto;
     try {
         auto servico = CriaSiviraFullWebServiceSoap(false, p.url);
@@ -548,11 +552,7 @@ void CancelaViagemMonitoramento(int IdViagem, const std::string& Identificador, 
     XMLRetorno.clear();
     Protocolo = -1;
     const Parametros p = LeParametros(CodigoEmpresa);
-    if (!p.ativo) return;
-    if (std::string falta = FaltaParametro(p); !falta.empty()) {
-        Mensagem = falta;
-        return;
-    }
+    if (!ParametrosProntos(p, Mensagem)) return;
     try {
         auto servico = CriaSiviraFullWebServiceSoap(false, p.url);
         auto retorno =

@@ -288,17 +288,21 @@ protected:
         Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO, SEQUENCIAL_ROMANEIO,"
             " SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL) VALUES (7511, 1, 7511, 'F', 7001, 7511, 7511)");
     }
+    // Both notes ticked alone on the romaneio tab and made the selection.
+    static void MarcaAsDuasNotas(TF_eDoc& j) {
+        ui::Dispatch::Click(*j.b_DesmarcarTodos);
+        ui::cxGridDBColumn& sel = *j.DBTVRomaneio->GetColumnByFieldName("SEL");
+        ui::cxGridDBColumn& id = *j.DBTVRomaneio->GetColumnByFieldName("ID_NOTA_FISCAL");
+        for (int linha = 1; linha <= j.Q_Romaneio->RecordCount(); ++linha) {
+            const int nota = j.DBTVRomaneio->Value(linha, id).AsInteger();
+            if (nota == 7500 || nota == 7511) j.DBTVRomaneio->ToggleCheck(linha, sel);
+        }
+        j.selecionarNFe();
+    }
     // The window over both notes as the manager opens it; the actions must close it.
     void DialogoVarios(const std::function<void(TF_eDocCancelamento&)>& acoes) {
         AbreRomaneio([&](TF_eDoc& j) {
-            ui::Dispatch::Click(*j.b_DesmarcarTodos);
-            ui::cxGridDBColumn& sel = *j.DBTVRomaneio->GetColumnByFieldName("SEL");
-            ui::cxGridDBColumn& id = *j.DBTVRomaneio->GetColumnByFieldName("ID_NOTA_FISCAL");
-            for (int linha = 1; linha <= j.Q_Romaneio->RecordCount(); ++linha) {
-                const int nota = j.DBTVRomaneio->Value(linha, id).AsInteger();
-                if (nota == 7500 || nota == 7511) j.DBTVRomaneio->ToggleCheck(linha, sel);
-            }
-            j.selecionarNFe();
+            MarcaAsDuasNotas(j);
             ui::Owned<TF_eDocCancelamento> dialogo(ui::Create<TF_eDocCancelamento>(&j));
             dialogo->Prepara(j.Q_NFeSelecionada, true, 1);
             pessoa.OnModal("TF_eDocCancelamento", [&](ui::Form& f) { acoes(dynamic_cast<TF_eDocCancelamento&>(f)); });
@@ -427,14 +431,7 @@ TEST_F(VariosDialogoCancelamento, AnOpenReceptionTypedIntoARowIsRefusedNamingIts
 
 TEST_F(VariosDialogoCancelamento, EachNoteNeedsItsReceptionBeforeTheConfirmation) {
     AbreRomaneio([&](TF_eDoc& j) {
-        ui::Dispatch::Click(*j.b_DesmarcarTodos);
-        ui::cxGridDBColumn& sel = *j.DBTVRomaneio->GetColumnByFieldName("SEL");
-        ui::cxGridDBColumn& id = *j.DBTVRomaneio->GetColumnByFieldName("ID_NOTA_FISCAL");
-        for (int linha = 1; linha <= j.Q_Romaneio->RecordCount(); ++linha) {
-            const int nota = j.DBTVRomaneio->Value(linha, id).AsInteger();
-            if (nota == 7500 || nota == 7511) j.DBTVRomaneio->ToggleCheck(linha, sel);
-        }
-        j.selecionarNFe();
+        MarcaAsDuasNotas(j);
         ui::Owned<TF_eDocCancelamento> dialogo(ui::Create<TF_eDocCancelamento>(&j));
         dialogo->Prepara(j.Q_NFeSelecionada, true, 1);
         pessoa.OnModal("TF_eDocCancelamento", [&](ui::Form& f) {
