@@ -10,6 +10,7 @@
 #include "fiscal/edoc/ArquivoExpedicao.h"
 #include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/DocumentoModelo.h"
+#include "fiscal/edoc/ImpressaoDocumentosCTe.h"
 #include "fiscal/edoc/eDoc.h"
 #include "framework/ORVEX.h"
 #include "integrations/SafeTrace.h"
@@ -289,3 +290,14 @@ void TF_eDoc::marcarNFCeNaoTransmitida(double id_cupom) {
         throw core::Exception(std::string("Problemas ao setar a situação da NFCe para Não Transmitido\r") + e.what());
     }
 }
+
+namespace edoc {
+
+namespace costuras_documentos_cte {
+DialogoDocumentosCTe* registrado = nullptr;
+}  // namespace costuras_documentos_cte
+
+DialogoDocumentosCTe* DocumentosCTe() { return costuras_documentos_cte::registrado; }
+void RegistraDocumentosCTe(DialogoDocumentosCTe* dialogo) { costuras_documentos_cte::registrado = dialogo; }
+
+}  // namespace edoc
