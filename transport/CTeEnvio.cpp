@@ -1,4 +1,5 @@
 #include "transport/CTeEnvio.h"
+#include "transport/CTeRomaneio.h"
 
 #include <string>
 #include <utility>
@@ -137,6 +138,13 @@ bool verificaSelecaoCTe(TF_eDoc& janela, db::DataSet& selecao, const std::string
                               : "Atenção! Somente é permitido resolver CTe em Processamento!\r"
                                 "Utilize o botão enviar caso tenha CTe em Digitação.");
         ok = false;
+    }
+    if (cte_romaneio::romaneioFaturadoComCTe(janela)) {
+        const std::string notas = cte_romaneio::notasNaoAutorizadas(janela, selecao);
+        if (operacao == "E" && !notas.empty()) {
+            Aviso("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r" + notas);
+            ok = false;
+        }
     }
     if (operacao == "E" && obterFormaEmissaoCTe(janela).codigo == 5 &&
         core::text::Trim(janela.obterMotivoContingencia()).empty()) {

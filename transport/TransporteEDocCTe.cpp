@@ -10,6 +10,7 @@
 #include "platform/core/Variant.h"
 #include "transport/CTeCancelamento.h"
 #include "transport/CTeEnvio.h"
+#include "transport/CTeRomaneio.h"
 #include "transport/Inutilizacao_CTe.h"
 #include "transport/eDocCTeAbas.h"
 
@@ -69,7 +70,9 @@ void TransporteEDoc::ConsultarCTe(TF_eDoc& janela, const std::string& chave, TRe
     cte_envio::consultarCTePorChave(janela, chave, retorno, idDocumento);
 }
 
-void TransporteEDoc::VerificarFaturamentoCTeRomaneio(TF_eDoc&, double) {}
+void TransporteEDoc::VerificarFaturamentoCTeRomaneio(TF_eDoc& janela, double sequencialRomaneio) {
+    cte_romaneio::verificarFaturamentoCTeRomaneio(janela, sequencialRomaneio);
+}
 void TransporteEDoc::ExportarXmlCTe(TF_eDoc& janela, const std::string& chave, const std::string& pasta) {
     db::Query& parametros = *janela.Q_Parametros;
     if (!parametros.Active()) parametros.Open();
@@ -132,8 +135,17 @@ void TransporteEDoc::ReselecionarCTe(TF_eDoc& janela, db::DataSet* conjunto) {
     }
 }
 bool TransporteEDoc::DacteConferencia(TF_eDoc&, bool) { return false; }
-int TransporteEDoc::AbrirViagem(TF_eDoc&, double, std::string&) { return 0; }
-int TransporteEDoc::AbrirViagemRomaneio(TF_eDoc&, double) { return 0; }
+int TransporteEDoc::AbrirViagem(TF_eDoc& janela, double sequencialRomaneio, std::string& cnpj) {
+    db::Query& lista = *AbasCTe(janela).Q_Viagem;
+    if (sequencialRomaneio != 0) cte_romaneio::abrirViagemRomaneio(janela, sequencialRomaneio);
+    if (!lista.Active() || lista.IsEmpty()) return 0;
+    lista.First();
+    cnpj = lista.FieldByName("EMITENTE_CNPJ").AsString();
+    return lista.RecordCount();
+}
+int TransporteEDoc::AbrirViagemRomaneio(TF_eDoc& janela, double sequencialRomaneio) {
+    return cte_romaneio::abrirViagemRomaneio(janela, sequencialRomaneio);
+}
 void TransporteEDoc::CarregarModosCTe(TF_eDoc& janela) { cte_envio::carregarModosCTe(janela); }
 void TransporteEDoc::ConsultarStatusServicoCTe(TF_eDoc& janela) { cte_envio::consultarStatusServicoCTe(janela); }
 

@@ -1,4 +1,5 @@
 #include "transport/eDocCTeAbas.h"
+#include "transport/CTeRomaneio.h"
 
 #include <string>
 
@@ -74,8 +75,12 @@ void TF_eDocCTeAbas::btnDesfazerFaturamentoCTeClick(ui::Component*) {
 void TF_eDocCTeAbas::desfaturarCTe(double id_viagem, double id_cte) {
     db::Query bloco;
     bloco.SetDatabaseName("Data_Base");
-    bloco.SQL().SetText("BEGIN\n  ORVEX_FIS.PKG_CTE.DESFATURAR_CTE(:ID_VIAGEM, :ID_CTE);\n  COMMIT;\nEND;");
-    bloco.ParamByName("ID_VIAGEM").SetValue(core::Variant(id_viagem));
+    // a CT-e billed with a romaneio's invoices is undone by the romaneio's routine
+    auto* janela = dynamic_cast<TF_eDoc*>(Owner());
+    const bool romaneio = janela && transporte::cte_romaneio::romaneioFaturadoComCTe(*janela);
+    bloco.SQL().SetText(romaneio ? "BEGIN\n  ORVEX_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO(:ID_VIAGEM, :ID_CTE);\n  COMMIT;\nEND;"
+                                 : "BEGIN\n  ORVEX_FIS.PKG_CTE.DESFATURAR_CTE(:ID_VIAGEM, :ID_CTE);\n  COMMIT;\nEND;");
+    bloco.ParamByName("ID_VIAGEM").SetValue(core::Variant(romaneio ? 0.0 : id_viagem));
     bloco.ParamByName("ID_CTE").SetValue(core::Variant(id_cte));
     bloco.ExecSQL();
 }

@@ -290,10 +290,7 @@ void TF_eDoc::gerenciarRomaneio() {
         return;
     }
     alternarUtilizaNFe(empresa, 600);
-    if (edoc::DocumentosTransporte* transporte = edoc::Transporte()) {
-        transporte->VerificarFaturamentoCTeRomaneio(*this, sequencial_romaneio);
-        transporte->VerificarViagemRomaneio(*this, sequencial_romaneio);
-    }
+    verificarTransporteRomaneio(sequencial_romaneio);
     mostrarModal();
     if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()) Q_Romaneio->Edit();
     carregarModosNFe();
@@ -314,6 +311,22 @@ void TF_eDoc::Q_RomaneioAfterOpen(db::DataSet& DataSet) {
     if (db::Field* f = DataSet.FindField("PESO_BRUTO")) f->SetDisplayFormat("#,0.000");
     db::Field* lista = DataSet.FindField("SEQUENCIAL_ROMANEIO");
     sequencial_romaneio = lista && !DataSet.IsEmpty() ? lista->AsFloat() : 0;
+}
+
+// Moving to another romaneio's notes brings its trip and manifests; the first romaneio is looked
+// up by the opening itself, once the parameters are read.
+void TF_eDoc::Q_RomaneioAfterScroll(db::DataSet& DataSet) {
+    if (v_sequencial_romaneio_selecionado == 0 || DataSet.IsEmpty()) return;
+    db::Field* lista = DataSet.FindField("SEQUENCIAL_ROMANEIO");
+    if (lista && lista->AsFloat() != v_sequencial_romaneio_selecionado) verificarTransporteRomaneio(lista->AsFloat());
+}
+
+void TF_eDoc::verificarTransporteRomaneio(double romaneio) {
+    v_sequencial_romaneio_selecionado = romaneio;
+    if (edoc::DocumentosTransporte* transporte = edoc::Transporte()) {
+        transporte->VerificarFaturamentoCTeRomaneio(*this, romaneio);
+        transporte->VerificarViagemRomaneio(*this, romaneio);
+    }
 }
 
 // Selection ---------------------------------------------------------------------------------

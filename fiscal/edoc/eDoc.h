@@ -174,6 +174,7 @@ public:
     void Q_NFeAfterOpen(db::DataSet& DataSet);
     void Q_OrdemCompraAfterOpen(db::DataSet& DataSet);
     void Q_RomaneioAfterOpen(db::DataSet& DataSet);
+    void Q_RomaneioAfterScroll(db::DataSet& DataSet);
     void b_SelecionarTodosClick(ui::Component* Sender);
     void b_DesmarcarTodosClick(ui::Component* Sender);
     void b_InverterSelecaoClick(ui::Component* Sender);
@@ -243,6 +244,12 @@ public:
     void configurarAbaAtiva();
     void habilitaEdoc_Nfe_Cte(int SequencialRomaneio);
     double v_sequencial_romaneio_viagem = 0;
+    // The romaneio's CT-e trip (set by the transport half's billing check), and the romaneio the
+    // trip and manifests were last looked up for.
+    double v_id_viagem_romaneio = 0;
+    double v_sequencial_romaneio_selecionado = 0;
+    // The romaneio's CT-e trip and manifests on their tabs.
+    void verificarTransporteRomaneio(double romaneio);
     // Service invoices (NFS-e): the tab, the RPS text of either layout, batch, resolve, discard,
     // consultations and e-mail (eDocNFSe.cpp).
     void enviarNFSe(db::DataSet* Q);

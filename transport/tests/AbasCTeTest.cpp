@@ -9,6 +9,8 @@
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
 #include "platform/ui/GridView.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
+#include "transport/CTeEnvio.h"
+#include "transport/CTeRomaneio.h"
 #include "transport/TransporteEDoc.h"
 #include "transport/eDocCTeAbas.h"
 
@@ -119,6 +121,73 @@ TEST_F(AbasCTe, UndoingTheBillingOfAnAuthorisedCTeIsRefused) {
         ui::Dispatch::Click(*a.btnDesfazerFaturamentoCTe);
     });
     EXPECT_EQ(Valor("SELECT FECHADO FROM ORVEX_FIS.CTE WHERE ID_CTE = 7801").AsInteger(), 1);
+}
+
+// Loading list 7360 left on the carrier's trip 7800: its romaneio tab brings the trip's CT-e.
+class RomaneioCTe : public AbasCTe {
+protected:
+    void AbreRomaneio(const std::function<void(TF_eDoc&, TF_eDocCTeAbas&)>& acoes) {
+        Sql("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 14");
+        Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 7360)");
+        janela = ui::Create<TF_eDoc>(&ModuleApplication());
+        pessoa.OnModal("TF_eDoc", [&](ui::Form& f) {
+            auto& j = dynamic_cast<TF_eDoc&>(f);
+            acoes(j, transporte::AbasCTe(j));
+            ui::Dispatch::CloseWindow(f);
+        });
+        janela->gerenciarRomaneio();
+        pessoa.Verify();
+    }
+};
+
+TEST_F(RomaneioCTe, TheRomaneiosTripShowsItsCTeAndStaysTheSendCheck) {
+    AbreRomaneio([&](TF_eDoc& j, TF_eDocCTeAbas& a) {
+        EXPECT_TRUE(j.TabSheetViagem->TabVisible());
+        EXPECT_EQ(j.v_id_viagem_romaneio, 7800);
+        EXPECT_EQ(j.v_sequencial_romaneio_viagem, 7360);
+        ASSERT_EQ(a.Q_Viagem->RecordCount(), 2);
+        EXPECT_TRUE(transporte::cte_romaneio::romaneioFaturadoComCTe(j));
+    });
+}
+
+TEST_F(RomaneioCTe, ARomaneioWithoutATripShowsNoTripTab) {
+    Sql("UPDATE ORVEX_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_PEDIDO = NULL");
+    AbreRomaneio([&](TF_eDoc& j, TF_eDocCTeAbas&) {
+        EXPECT_FALSE(j.TabSheetViagem->TabVisible());
+        EXPECT_FALSE(transporte::cte_romaneio::romaneioFaturadoComCTe(j));
+    });
+}
+
+TEST_F(RomaneioCTe, CTeWhoseInvoicesAreNotAuthorisedAreNotSentAndEachIsNamed) {
+    // one invoice of each trip order still in typing: both CT-e are named, not only the first
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL IN (7361, 7362)");
+    AbreRomaneio([&](TF_eDoc& j, TF_eDocCTeAbas&) {
+        Sql("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1");
+        Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, ID_CTE FROM ORVEX_FIS.CTE WHERE ID_CTE IN (7801, 7802)");
+        db::Query& selecao = *transporte::TransporteEDocDoModulo().SelecionarCTe(j);
+        pessoa.ExpectMessage("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r"
+                             "CTe 21 - NFe 7361\rCTe 22 - NFe 7362");
+        EXPECT_FALSE(transporte::cte_envio::verificaSelecaoCTe(j, selecao, "E"));
+        Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN (7361, 7362)");
+        EXPECT_TRUE(transporte::cte_envio::verificaSelecaoCTe(j, selecao, "E"));
+    });
+}
+
+TEST_F(RomaneioCTe, UndoingTheBillingOfTheRomaneiosCTeReopensIt) {
+    AbreRomaneio([&](TF_eDoc&, TF_eDocCTeAbas& a) {
+        a.desfaturarCTe(7800, 7802);
+    });
+    EXPECT_EQ(Valor("SELECT FECHADO FROM ORVEX_FIS.CTE WHERE ID_CTE = 7802").AsInteger(), 0);
+}
+
+TEST(TextoViagemRomaneio, TheTripKeyGivesWayToTheRomaneiosOrders) {
+    const std::string texto = transporte::cte_romaneio::textoViagemRomaneio(
+        "SELECT C.ID_CTE FROM ORVEX_FIS.CTE C WHERE NVL(C.FECHADO, 0) = 1"
+        "   AND C.ID_CTE_VIAGEM IN (SELECT I.NUMERO FROM ORVEX.CLAUSULA_IN I WHERE I.CHAVE = 14) ORDER BY 1");
+    EXPECT_EQ(texto.find("CHAVE = 14"), std::string::npos);
+    EXPECT_NE(texto.find("S.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"), std::string::npos);
+    EXPECT_NE(texto.find(") ORDER BY 1"), std::string::npos);
+    EXPECT_THROW(transporte::cte_romaneio::textoViagemRomaneio("SELECT 1 FROM DUAL"), std::exception);
 }
 
 }  // namespace abas_cte_test

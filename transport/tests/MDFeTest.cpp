@@ -142,6 +142,21 @@ TEST_F(TransporteServidorTextoMDFe, ManifestoDoRomaneioEmGruposAninhados) {
               Texto(esperado));
 }
 
+// A note issued in FS-DA carries its data key as the second barcode: state and CNPJ, form 5,
+// the total in cents, own ICMS yes, substituted no, the day and its check digit.
+TEST_F(TransporteServidorTextoMDFe, NotaEmFsdaLevaOSegundoCodigoDeBarras) {
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET CHAVE_ACESSO = '50261247231085000182550010000071011000071019',"
+        " FORMA_EMISSAO = 5, VALOR_TOTAL = 1234.56, VALOR_ICMS = 10, VALOR_ICMS_ST = 0,"
+        " DATA_EMISSAO = DATE '2026-12-27' WHERE ID_NOTA_FISCAL = 7101");
+    Sql("UPDATE ORVEX_FIS.MDFE_DOCUMENTO SET ID_NOTA_FISCAL = 7101 WHERE ID_MDFE_DOCUMENTO = 7861");
+    const std::string texto = Texto(Gera(7855));
+    EXPECT_NE(texto.find("CHNFE_58=50261247231085000182550010000071011000071019\nSEGCODBARRA_59=505472310850001820000000012345612271\n"),
+              std::string::npos)
+        << texto;
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 1 WHERE ID_NOTA_FISCAL = 7101");
+    EXPECT_EQ(Texto(Gera(7855)).find("SEGCODBARRA_59"), std::string::npos) << "a normal note has none";
+}
+
 TEST_F(TransporteServidorTextoMDFe, NotasTecnicasEmVigorTrazemSeusCampos) {
     Completa();
     Sql("INSERT INTO ORVEX_FIS.MDFE_VALE_PEDAGIO (ID_MDFE_VALE_PEDAGIO, ID_MDFE, VALE_PEDAGIO_FORNECEDOR_CNPJ, VALOR,"
