@@ -94,7 +94,7 @@ TEST_F(TransporteServidorTextoMDFe, ManifestoDoRomaneioEmGruposAninhados) {
     const std::vector<std::string> esperado = {
         "incluirenviMDFe", "idLote=31", "versao=3.00", "VERSAO_2=3.00",
         "ID_3=MDFe50261247231085000182580010000001201000078557", "CUF_5=50", "TPAMB_6=2", "TPEMIT_7=2", "MOD_8=58",
-        "SERIE_9=1", "NMDF_10=120", "CMDF_11=00007855", "CDV_12=7", "MODAL_13=1", "DHEMI_14=2026-12-29T06:30:00-04:00",
+        "SERIE_9=1", "NMDF_10=120", "CMDF_11=00007855", "CDV_12=7", "MODAL_13=1", "DHEMI_14=2026-12-29T06:30:00-03:00",
         "TPEMIS_15=1", "PROCEMI_16=0", "VERPROC_17=3.00", "UFINI_18=MS", "UFFIM_19=MS", "CNPJ_26=47231085000182",
         "IE_27=283917440", "XNOME_28=Frigorífico Serra Dourada Ltda", "XFANT_29=Serra Dourada Carnes",
         "XLGR_31=Rodovia BR-163, Km 412", "NRO_32=S/N", "XBAIRRO_34=Distrito Industrial", "CMUN_35=5002704",

@@ -618,6 +618,7 @@ Em SqliteEmitter::Name(Expr& e, Scope& sc) {
             return Em{"ora_sysdate()", TDate()};
         }
         if (n == "USER") return Em{"ora_user()", TText(30)};
+        if (n == "SESSIONTIMEZONE") return Em{"ora_sessiontimezone()", TText(64)};
         if (n == "UID") return Em{"ora_uid()", TNumber()};
         if (n == "ROWNUM") {
             if (!sc.allowRownum) OraFail(900, "invalid SQL statement: ROWNUM is not supported here");

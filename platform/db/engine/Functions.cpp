@@ -192,6 +192,10 @@ FN(fUser) {
     UNUSED_ARGS;
     ResultText(c, S(c)->state.user);
 }
+FN(fSessionTimeZone) {
+    UNUSED_ARGS;
+    ResultText(c, S(c)->state.sessionTimeZone);
+}
 FN(fUid) {
     UNUSED_ARGS;
     sqlite3_result_int64(c, S(c)->state.uid);
@@ -878,6 +882,7 @@ struct Def {
 const Def kFunctions[] = {
     {"ora_sysdate", 0, false, fSysdate},
     {"ora_user", 0, false, fUser},
+    {"ora_sessiontimezone", 0, false, fSessionTimeZone},
     {"ora_uid", 0, false, fUid},
     {"ora_nextval", 2, false, fNextval},
     {"ora_currval", 2, false, fCurrval},

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <unistd.h>
@@ -762,6 +763,7 @@ SessionState& Session::Impl::CurrentState() {
     there.nlsDateFormat = state.nlsDateFormat;
     there.nlsNumericChars = state.nlsNumericChars;
     there.nlsDateLanguage = state.nlsDateLanguage;
+    there.sessionTimeZone = state.sessionTimeZone;
     return linkStates.emplace(link, std::move(there)).first->second;
 }
 
@@ -1305,6 +1307,14 @@ void AlterSession(Session::Impl& I, const Translation& tr) {
             if (value.size() != 2 || value[0] == value[1]) Ora(12705, "Cannot access NLS data files or invalid environment specified");
             I.state.nlsNumericChars = value;
         } else if (name == "NLS_DATE_LANGUAGE" || name == "NLS_LANGUAGE") I.state.nlsDateLanguage = value;
+        else if (name == "TIME_ZONE") {
+            I.state.sessionTimeZone = value;
+            if (!I.db) {
+                auto st = I.storage->Prepare("SELECT set_config('orvex.session_time_zone', $1, false)");
+                st->Bind(1, core::Variant(value));
+                st->Step();
+            }
+        }
     }
 }
 
@@ -2070,6 +2080,7 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     impl->srv = impl_.get();
     impl->state.user = UpperAscii(user);
     impl->state.uid = uid;
+    if (const char* zona = std::getenv("ORVEX_SESSION_TIMEZONE"); zona && *zona) impl->state.sessionTimeZone = zona;
     for (const auto& [name, value] : impl_->catalog.Variables()) impl->state.variables[name] = value;
     // one connection per session: its transaction is the session's
     {
@@ -2089,6 +2100,7 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
         values.uid = uid;
         // SYSDATE reads this computer's wall clock, as on SQLite
         values.timeZone = HostTimeZone();
+        values.sessionTimeZone = impl->state.sessionTimeZone;
         SetPostgresSessionValues(*impl->storage, values);
         return std::make_unique<Session>(std::move(impl));
     }

@@ -23,6 +23,9 @@ struct SessionState {
     std::string nlsDateFormat = "DD/MM/YYYY";
     std::string nlsNumericChars = ",.";             // decimal, group
     std::string nlsDateLanguage = "BRAZILIAN PORTUGUESE";
+    // SESSIONTIMEZONE: the installation's zone (ORVEX_SESSION_TIMEZONE), else Brasília's offset;
+    // ALTER SESSION SET TIME_ZONE changes it.
+    std::string sessionTimeZone = "-03:00";
 };
 
 // One session of the embedded server: a SQLite connection with one attached database per schema.

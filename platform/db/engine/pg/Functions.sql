@@ -712,6 +712,9 @@ $$;
 CREATE OR REPLACE FUNCTION ora.ora_user() RETURNS text LANGUAGE sql STABLE AS $$
   SELECT nullif(current_setting('orvex.user', true), '')
 $$;
+CREATE OR REPLACE FUNCTION ora.ora_sessiontimezone() RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT ora.ora__setting('session_time_zone', '-03:00')
+$$;
 CREATE OR REPLACE FUNCTION ora.ora_uid() RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT coalesce(nullif(current_setting('orvex.uid', true), ''), '0')::numeric
 $$;

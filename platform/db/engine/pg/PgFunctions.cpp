@@ -128,6 +128,7 @@ void SetPostgresSessionValues(StorageConnection& c, const PostgresSessionValues&
         {"sysdate", v.sysdate ? fmt::format("{}", *v.sysdate) : std::string()},
         {"os_user", v.osUser},
         {"server_host", v.serverHost},
+        {"session_time_zone", v.sessionTimeZone},
     };
     std::string sql = "SELECT 1";
     for (size_t i = 0; i < settings.size(); ++i)

@@ -34,6 +34,7 @@ struct PostgresSessionValues {
     // empty: the database's setting.
     std::string timeZone;
     std::string osUser, serverHost;  // USERENV('OS_USER'), USERENV('SERVER_HOST')
+    std::string sessionTimeZone = "-03:00";  // SESSIONTIMEZONE
     // Package variables read by ora_var(name) as text: numbers with '.', dates as day numbers,
     // so a cast gives the value back.
     std::map<std::string, core::Variant> variables;

@@ -119,6 +119,7 @@ void Check(const Case& c, const Outcome& got) {
 const Case kSession[] = {
     {"sysdate_is_the_sessions_clock", "ora_sysdate", {}, Day(2024, 3, 5, 14, 7, 9)},
     {"user", "ora_user", {}, Txt("CLERK")},
+    {"sessiontimezone", "ora_sessiontimezone", {}, Txt("-03:00")},
     {"uid", "ora_uid", {}, Num(7)},
     {"userenv_session_user", "ora_userenv", {T("SESSION_USER")}, Txt("CLERK")},
     {"userenv_language", "ora_userenv", {T("LANGUAGE")}, Txt("BRAZILIAN PORTUGUESE_BRAZIL.WE8ISO8859P1")},
