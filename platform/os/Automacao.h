@@ -5,11 +5,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Variant.h"
 
 namespace os {
+
+class AutomationObject;
+
+// What a late-bound call passes besides plain values: named arguments (FindText:=, Copies:=)
+// and objects (a descriptor, an array of property values), the objects after the values.
+struct AutomationArgs {
+    std::vector<core::Variant> positional;
+    std::vector<std::pair<std::string, core::Variant>> named;
+    std::vector<std::shared_ptr<AutomationObject>> objects;
+};
 
 class AutomationObject {
 public:
@@ -22,6 +33,12 @@ public:
     // A method that returns an object (a collection's Add).
     virtual std::shared_ptr<AutomationObject> CallObject(const std::string& method,
                                                          const std::vector<core::Variant>& args = {}) = 0;
+
+    // Calls with named or object arguments. A server that knows no names takes the named
+    // values after the positional ones, in order; one that takes no objects refuses them
+    // with "Type mismatch".
+    virtual core::Variant Invoke(const std::string& method, const AutomationArgs& args);
+    virtual std::shared_ptr<AutomationObject> InvokeObject(const std::string& method, const AutomationArgs& args);
 };
 
 using AutomationFactory = std::function<std::shared_ptr<AutomationObject>()>;
