@@ -645,6 +645,12 @@ void InstallDocumentWriter(DocumentWriters writers) {
     else os::UnregisterProgID(kOpenOffice);
 }
 
+extern "C" bool OrvexInstallDocumentWriter(const char* setting) {
+    const auto writers = ParseDocumentWriters(setting ? setting : "");
+    InstallDocumentWriter(writers.value_or(DocumentWriters{}));
+    return writers.has_value();
+}
+
 std::vector<std::string> DocumentWriterCalls() {
     std::lock_guard<std::mutex> l(TravaRegistro());
     return Chamadas();

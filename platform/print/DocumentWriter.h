@@ -40,6 +40,10 @@ std::optional<DocumentWriters> ParseDocumentWriters(const std::string& setting);
 // absent one fails as on a workstation without it ("Invalid class string").
 void InstallDocumentWriter(DocumentWriters writers);
 
+// The same for a host that loads the print layer only with its modules (found by name in the
+// loaded library): false, and no writer installed, for a setting ParseDocumentWriters refuses.
+extern "C" bool OrvexInstallDocumentWriter(const char* setting);
+
 // The calls the writer's objects received since the last clear, one line each in order
 // ("Application.Visible = false", "Documents.Open(\"/tmp/m.fodt\")",
 // "Find.Execute(FindText:=\"<<NOME>>\", ReplaceWith:=\"Ana\") = true").
