@@ -34,9 +34,14 @@ std::vector<std::string>& Chamadas() {
     return c;
 }
 
+// A long session keeps only the latest calls.
+constexpr size_t kChamadasGuardadas = 20000;
+
 void Registra(const std::string& linha) {
     std::lock_guard<std::mutex> l(TravaRegistro());
-    Chamadas().push_back(linha);
+    auto& c = Chamadas();
+    if (c.size() >= kChamadasGuardadas) c.erase(c.begin(), c.begin() + kChamadasGuardadas / 2);
+    c.push_back(linha);
 }
 
 std::string Minus(const std::string& s) { return core::text::LowerCase(s); }

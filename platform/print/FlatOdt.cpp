@@ -138,6 +138,7 @@ struct Estilo {
     std::optional<bool> negrito, italico, sublinhado;
     std::optional<double> tamanho;
     std::optional<Alignment> alinhamento;
+    std::optional<bool> quebraPagina;
 };
 
 std::optional<double> Pontos(const char* medida) {
@@ -170,6 +171,7 @@ Estilo LeEstilo(const pugi::xml_node& s) {
             std::string v = a.value();
             e.alinhamento = v == "center" ? Alignment::Center : (v == "end" || v == "right") ? Alignment::Right : Alignment::Left;
         }
+        if (auto a = pp.attribute("fo:break-before")) e.quebraPagina = std::string(a.value()) == "page";
     }
     return e;
 }
@@ -218,6 +220,7 @@ struct FlatOdt::Impl {
             if (!r.sublinhado) r.sublinhado = e.sublinhado;
             if (!r.tamanho) r.tamanho = e.tamanho;
             if (!r.alinhamento) r.alinhamento = e.alinhamento;
+            if (!r.quebraPagina) r.quebraPagina = e.quebraPagina;
             nome = e.pai;
         }
         return r;
@@ -279,6 +282,7 @@ struct FlatOdt::Impl {
         const Estilo e = Resolve("paragraph", p.attribute("text:style-name").value());
         Aplica(e, f);
         if (e.alinhamento) par.alignment = *e.alinhamento;
+        par.pageBreak = e.quebraPagina.value_or(false);
         par.font = f;
         Leitura l{par};
         Conteudo(p, f, l);

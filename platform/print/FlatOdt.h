@@ -25,6 +25,7 @@ struct OdtParagraph {
     int heading = 0;    // outline level of a heading, 0 for a body paragraph
     int listLevel = 0;  // depth inside lists; its first paragraph carries the bullet
     bool bullet = false;
+    bool pageBreak = false;  // starts a new page
     std::string Text() const;
 };
 

@@ -207,6 +207,7 @@ public:
 
     void Paragrafo(const OdtParagraph& p) {
         const double recuo = kRecuoLista * p.listLevel;
+        if (p.pageBreak && y_ > kMargem) Nova();
         if (p.heading > 0 && y_ > kMargem) y_ += 3;
         bool primeira = true;
         for (Linha& l : par_.Linhas(p, kMargem + recuo, Largura() - recuo)) {

@@ -358,9 +358,36 @@ TEST(FlatOdt, LaysOutHeadingsTabsRunsAndTablesOnA4) {
     EXPECT_GT(titulo->x, 60) << "centred";
     EXPECT_TRUE(negrito->font.bold);
     EXPECT_FALSE(acha("entrega os animais")->font.bold);
+    EXPECT_TRUE(acha("ROMANEIO>>")->font.italic);
     const double tab = aposTab->x - 20;
     EXPECT_NEAR(tab / 12.5, std::round(tab / 12.5), 1e-6) << "at a tab stop";
     EXPECT_NEAR(celula->x, 20 + 85 + 1.5, 1e-6) << "the second of two columns";
+}
+
+TEST(FlatOdt, LongTextGoesOnInsideTheMarginsAndAPageBreakStartsAPage) {
+    std::string corpo;
+    for (int i = 1; i <= 60; ++i)
+        corpo += "<text:p>Cláusula " + std::to_string(i) + ": o produtor entrega os animais na data combinada.</text:p>";
+    corpo += "<text:p text:style-name=\"Anexo\">Anexo</text:p>";
+    const FlatOdt odt = FlatOdt::Parse(
+        "<office:document xmlns:office=\"o\" xmlns:text=\"t\" xmlns:style=\"s\" xmlns:fo=\"f\"><office:styles>"
+        "<style:style style:name=\"Anexo\" style:family=\"paragraph\"><style:paragraph-properties "
+        "fo:break-before=\"page\"/></style:style></office:styles><office:body><office:text>" +
+        corpo + "</office:text></office:body></office:document>");
+    const print::Document doc = print::LayoutOdt(odt);
+    ASSERT_EQ(doc.PageCount(), 3);
+    int clausulas = 0;
+    for (const auto& p : doc.Pages)
+        for (const auto& item : p.items) {
+            const auto& t = std::get<print::TextItem>(item);
+            clausulas += t.text.starts_with("Cláusula ");
+            EXPECT_GE(t.y, 20 - 1e-6) << t.text;
+            EXPECT_LE(t.y + t.height, 297 - 20 + 1e-6) << t.text;
+        }
+    EXPECT_EQ(clausulas, 60);
+    ASSERT_EQ(doc.Pages[2].items.size(), 1u);
+    EXPECT_EQ(std::get<print::TextItem>(doc.Pages[2].items[0]).text, "Anexo");
+    EXPECT_NEAR(std::get<print::TextItem>(doc.Pages[2].items[0]).y, 20, 1e-6);
 }
 
 }  // namespace documentwriter_test
