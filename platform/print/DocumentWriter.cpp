@@ -230,8 +230,8 @@ class DocumentoWord;
 struct EstadoWord {
     bool visivel = false;
     std::string impressora;
+    // A document the caller still holds outlives the application it came from.
     std::vector<std::shared_ptr<DocumentoWord>> documentos;
-    ~EstadoWord();
 };
 
 class FindWord : public Objeto {
@@ -309,10 +309,6 @@ public:
 private:
     std::weak_ptr<EstadoWord> app_;
 };
-
-EstadoWord::~EstadoWord() {
-    for (auto& d : documentos) d->doc.Fecha();
-}
 
 class RangeWord : public Objeto {
 public:

@@ -226,6 +226,19 @@ TEST_F(Writer, WordReplacesOneOccurrencePerCallEvenOfAValueHoldingItsPlaceholder
     EXPECT_EQ(oo->Invoke("replaceAll", {{}, {}, {desc}}).AsInteger(), 1);
 }
 
+TEST_F(Writer, WordFindTakesItsTextAndReplacementAndReplacesAllWhenAsked) {
+    Obj doc = os::CreateOleObject("Word.Application")->CallObject("Documents")->CallObject("Open", {modelo_});
+    Obj find = doc->Object("Content")->Object("Find");
+    find->Set("Text", "<<nome_PRODUTOR>>");
+    find->Object("Replacement")->Set("Text", "Ana");
+    EXPECT_TRUE(find->Invoke("Execute", {{}, {{"Replace", 2}}, {}}).AsBoolean());
+    EXPECT_FALSE(find->Invoke("Execute", {{}, {{"Replace", 2}}, {}}).AsBoolean());
+    const std::string texto = doc->Object("Content")->Get("Text").AsString();
+    EXPECT_NE(texto.find("O produtor Ana entrega"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Assinatura: Ana\n"), std::string::npos) << texto;
+    EXPECT_THROW(find->Call("ExecuteAll"), core::Exception);
+}
+
 TEST_F(Writer, TheInstalledWritersAreTheOnlyOnesCreated) {
     print::InstallDocumentWriter({false, true});
     EXPECT_THROW(os::CreateOleObject("Word.Application"), core::Exception);
