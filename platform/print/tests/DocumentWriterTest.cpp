@@ -377,6 +377,28 @@ TEST(FlatOdt, LaysOutHeadingsTabsRunsAndTablesOnA4) {
     EXPECT_NEAR(celula->x, 20 + 85 + 1.5, 1e-6) << "the second of two columns";
 }
 
+TEST(FlatOdt, TableColumnsTakeTheShareTheirStylesGive) {
+    const FlatOdt odt = FlatOdt::Parse(
+        "<office:document xmlns:office=\"o\" xmlns:text=\"t\" xmlns:style=\"s\" xmlns:table=\"b\">"
+        "<office:automatic-styles>"
+        "<style:style style:name=\"T.A\" style:family=\"table-column\"><style:table-column-properties "
+        "style:column-width=\"2cm\" style:rel-column-width=\"1000*\"/></style:style>"
+        "<style:style style:name=\"T.B\" style:family=\"table-column\"><style:table-column-properties "
+        "style:rel-column-width=\"3000*\"/></style:style></office:automatic-styles>"
+        "<office:body><office:text><table:table><table:table-column table:style-name=\"T.A\"/>"
+        "<table:table-column table:style-name=\"T.B\"/><table:table-row><table:table-cell><text:p>Lote</text:p>"
+        "</table:table-cell><table:table-cell><text:p>Cabeças</text:p></table:table-cell></table:table-row>"
+        "</table:table></office:text></office:body></office:document>");
+    const print::Document doc = print::LayoutOdt(odt);
+    std::vector<print::RectItem> caixas;
+    for (const auto& item : doc.Pages.at(0).items)
+        if (const auto* r = std::get_if<print::RectItem>(&item)) caixas.push_back(*r);
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_NEAR(caixas[0].width, 170.0 / 4, 1e-6);
+    EXPECT_NEAR(caixas[1].x, 20 + 170.0 / 4, 1e-6);
+    EXPECT_NEAR(caixas[1].width, 170.0 * 3 / 4, 1e-6);
+}
+
 TEST(FlatOdt, LongTextGoesOnInsideTheMarginsAndAPageBreakStartsAPage) {
     std::string corpo;
     for (int i = 1; i <= 60; ++i)
