@@ -36,33 +36,16 @@ public:
         return std::make_shared<Objeto>(e_, caminho_ + "." + p);
     }
     core::Variant Call(const std::string& m, const std::vector<core::Variant>& args) override {
-        return Invoke(m, os::AutomationArgs{args, {}, {}});
-    }
-    std::shared_ptr<os::AutomationObject> CallObject(const std::string& m, const std::vector<core::Variant>& args) override {
-        return InvokeObject(m, os::AutomationArgs{args, {}, {}});
-    }
-
-    // Named arguments as Name:=value, objects by their path.
-    core::Variant Invoke(const std::string& m, const os::AutomationArgs& args) override {
         e_->registro.push_back(caminho_ + "." + m + "(" + Argumentos(args) + ")");
         return core::Variant();
     }
-    std::shared_ptr<os::AutomationObject> InvokeObject(const std::string& m, const os::AutomationArgs& args) override {
+    std::shared_ptr<os::AutomationObject> CallObject(const std::string& m, const std::vector<core::Variant>& args) override {
         const int n = ++e_->contagem[caminho_ + "." + m];
         e_->registro.push_back(caminho_ + "." + m + "(" + Argumentos(args) + ")");
         return std::make_shared<Objeto>(e_, caminho_ + "." + m + "[" + std::to_string(n) + "]");
     }
 
 private:
-    static std::string Argumentos(const os::AutomationArgs& args) {
-        std::string r = Argumentos(args.positional);
-        for (const auto& [nome, valor] : args.named) r += (r.empty() ? "" : ", ") + nome + ":=" + Texto(valor);
-        for (const auto& o : args.objects) {
-            auto* nosso = dynamic_cast<Objeto*>(o.get());
-            r += (r.empty() ? "" : ", ") + (nosso ? nosso->caminho_ : std::string("?"));
-        }
-        return r;
-    }
     static std::string Argumentos(const std::vector<core::Variant>& args) {
         std::string r;
         for (const auto& a : args) r += (r.empty() ? "" : ", ") + Texto(a);
