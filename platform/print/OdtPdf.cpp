@@ -133,7 +133,7 @@ public:
             x = 0;
             aposTab = true;
         };
-        for (const Peca& peca : Pecas(p)) {
+        for (const Peca& peca : Cabendo(Pecas(p), largura)) {
             if (peca.tipo == Peca::Quebra) {
                 fecha();
                 continue;
@@ -159,6 +159,31 @@ public:
     }
 
 private:
+    // A word wider than the whole line is cut where the line ends.
+    std::vector<Peca> Cabendo(std::vector<Peca> pecas, double largura) {
+        std::vector<Peca> out;
+        for (Peca& peca : pecas) {
+            if (peca.tipo != Peca::Palavra || m_.Largura(SemBrancoFinal(peca.texto), *peca.fonte) <= largura) {
+                out.push_back(std::move(peca));
+                continue;
+            }
+            std::string parte;
+            for (size_t i = 0; i < peca.texto.size();) {
+                size_t n = 1;
+                while (i + n < peca.texto.size() && (static_cast<unsigned char>(peca.texto[i + n]) & 0xC0) == 0x80) ++n;
+                const std::string letra = peca.texto.substr(i, n);
+                if (!parte.empty() && m_.Largura(parte + letra, *peca.fonte) > largura) {
+                    out.push_back({Peca::Palavra, parte, peca.fonte});
+                    parte.clear();
+                }
+                parte += letra;
+                i += n;
+            }
+            if (!parte.empty()) out.push_back({Peca::Palavra, parte, peca.fonte});
+        }
+        return out;
+    }
+
     Linha Monta(const OdtParagraph& p, const std::vector<Posta>& postas, double x0, double largura) {
         Linha l;
         l.altura = AlturaLinha(p.font);

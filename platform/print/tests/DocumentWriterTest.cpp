@@ -420,6 +420,19 @@ TEST(FlatOdt, LongTextGoesOnInsideTheMarginsAndAPageBreakStartsAPage) {
             EXPECT_LE(t.y + t.height, 297 - 20 + 1e-6) << t.text;
         }
     EXPECT_EQ(clausulas, 60);
+    // a word longer than a line goes on over as many lines as it needs
+    const std::string chave = "35241012345678000190550010000070011" + std::string(150, '9');
+    const print::Document longa = print::LayoutOdt(Paragrafo("Chave " + chave));
+    std::string junta;
+    double y = -1;
+    for (const auto& item : longa.Pages.at(0).items) {
+        const auto& t = std::get<print::TextItem>(item);
+        EXPECT_GT(t.y, y) << "each piece on a line of its own";
+        y = t.y;
+        junta += t.text;
+    }
+    EXPECT_GE(longa.Pages.at(0).items.size(), 3u);
+    EXPECT_EQ(junta, "Chave" + chave);
     ASSERT_EQ(doc.Pages[2].items.size(), 1u);
     EXPECT_EQ(std::get<print::TextItem>(doc.Pages[2].items[0]).text, "Anexo");
     EXPECT_NEAR(std::get<print::TextItem>(doc.Pages[2].items[0]).y, 20, 1e-6);
