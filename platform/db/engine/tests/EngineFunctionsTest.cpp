@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"INITCAP('joão DA silva')", "João Da Silva"},
         TextCase{"LPAD('7',3,'0')", "007"}, TextCase{"RPAD('AB',4,'*')", "AB**"}, TextCase{"LPAD('ABCDE',3)", "ABC"},
         TextCase{"LPAD(12,5)", "   12"},
+        // widths count characters, a pad of several repeats from its start
+        TextCase{"RPAD('AB',7,'xyz')", "ABxyzxy"}, TextCase{"LPAD('AB',7,'xyz')", "xyzxyAB"},
+        TextCase{"LPAD('ção',5,'*')", "**ção"}, TextCase{"RPAD('AB',4,'ç')", "ABçç"}, TextCase{"RPAD('Ação',2)", "Aç"},
+        TextCase{"SUBSTR('ABCDEF',-4,2)", "CD"}, TextCase{"SUBSTR(12345,2,3)", "234"}, TextCase{"SUBSTR('ABC',2,0)", nullptr},
         TextCase{"TRIM('  x  ')", "x"}, TextCase{"LTRIM('xxA','x')", "A"}, TextCase{"RTRIM('A  ')", "A"},
         TextCase{"TRIM(LEADING '0' FROM '0070')", "70"}, TextCase{"TRIM(TRAILING '0' FROM '0070')", "007"},
         TextCase{"TRIM('   ')", nullptr},
