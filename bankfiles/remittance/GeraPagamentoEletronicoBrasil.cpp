@@ -255,10 +255,9 @@ void ChecaReceitaBruta(TContextoRemessa&, db::DataSet& item) {
 }
 
 // The lot's items: by payment form, then by service type (none when the form is empty).
-bool FiltraLoteBrasil(const cnab240::TItemLido& item, db::DataSet& lote) {
-    const std::string modalidade = remessa::Texto(lote, "MODALIDADE_PAGAMENTO");
-    if (!item.Igual("MODALIDADE_PAGAMENTO", modalidade)) return false;
-    return modalidade.empty() ? item.Nulo("FINALIDADE_DOC") : item.Igual("FINALIDADE_DOC", remessa::Texto(lote, "FINALIDADE_DOC"));
+bool FiltraLoteBrasil(const cnab240::TItemLido& item, const cnab240::TChaveLote& lote) {
+    if (!item.Igual("MODALIDADE_PAGAMENTO", lote.Modalidade)) return false;
+    return lote.Modalidade.empty() ? item.Nulo("FINALIDADE_DOC") : item.Igual("FINALIDADE_DOC", lote.Finalidade);
 }
 
 void EscreveRegistrosBrasil(TContextoRemessa& ctx) {

@@ -35,15 +35,16 @@ bool TItemLido::Igual(std::string_view coluna, const std::string& texto) const {
 
 bool TItemLido::Nulo(std::string_view coluna) const { return Valor(coluna).IsNull(); }
 
-bool FiltroFinalidadeModalidade(const TItemLido& item, db::DataSet& lote) {
-    return item.Igual("FINALIDADE_DOC", lote.FieldByName("FINALIDADE_DOC").AsString()) &&
-           item.Igual("MODALIDADE_PAGAMENTO", lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+TChaveLote::TChaveLote(db::DataSet& lote)
+    : Finalidade(lote.FieldByName("FINALIDADE_DOC").AsString()), Modalidade(lote.FieldByName("MODALIDADE_PAGAMENTO").AsString()) {}
+
+bool FiltroFinalidadeModalidade(const TItemLido& item, const TChaveLote& lote) {
+    return item.Igual("FINALIDADE_DOC", lote.Finalidade) && item.Igual("MODALIDADE_PAGAMENTO", lote.Modalidade);
 }
 
-bool FiltroModalidadeFinalidade(const TItemLido& item, db::DataSet& lote) {
-    if (!item.Igual("MODALIDADE_PAGAMENTO", lote.FieldByName("MODALIDADE_PAGAMENTO").AsString())) return false;
-    const std::string finalidade = lote.FieldByName("FINALIDADE_DOC").AsString();
-    return finalidade.empty() ? item.Nulo("FINALIDADE_DOC") : item.Igual("FINALIDADE_DOC", finalidade);
+bool FiltroModalidadeFinalidade(const TItemLido& item, const TChaveLote& lote) {
+    if (!item.Igual("MODALIDADE_PAGAMENTO", lote.Modalidade)) return false;
+    return lote.Finalidade.empty() ? item.Nulo("FINALIDADE_DOC") : item.Igual("FINALIDADE_DOC", lote.Finalidade);
 }
 
 namespace {
@@ -156,7 +157,8 @@ void TLotesCnab240::EscreveLote() {
     if (registros_.MomentoHeaderLote == TMomentoHeaderLote::AoAbrirLote) escreveHeaderLote();
 
     auto& itens = pag_.Q_Arquivo;
-    itens.OpenOn(ItensDoLote(*run_.Itens, [&](const TItemLido& item) { return registros_.FiltraItens(item, lote); }));
+    const TChaveLote chave(lote);
+    itens.OpenOn(ItensDoLote(*run_.Itens, [&](const TItemLido& item) { return registros_.FiltraItens(item, chave); }));
     for (itens.First(); !itens.Eof(); itens.Next()) {
         if (registros_.AceitaItem && !registros_.AceitaItem()) continue;
         if (!headerLote) escreveHeaderLote();

@@ -86,6 +86,13 @@ private:
     const std::vector<core::Variant>& valores_;
 };
 
+// A lot's keys as text, read from its row once rather than for each item of the run.
+struct TChaveLote {
+    explicit TChaveLote(db::DataSet& lote);
+    std::string Finalidade;  // FINALIDADE_DOC
+    std::string Modalidade;  // MODALIDADE_PAGAMENTO
+};
+
 struct TRegistrosCnab240 {
     // Each builds one record from the writer's context as it stands.
     std::function<std::string()> HeaderArquivo;
@@ -94,9 +101,9 @@ struct TRegistrosCnab240 {
     std::function<std::string()> TrailerArquivo;
     TMomentoHeaderLote MomentoHeaderLote = TMomentoHeaderLote::AoAbrirLote;
 
-    // True for an item of the run that belongs to the current lot (row of `lote`). Empty:
-    // FiltroFinalidadeModalidade.
-    std::function<bool(const TItemLido& item, db::DataSet& lote)> FiltraItens;
+    // True for an item of the run that belongs to the current lot (the keys of Q_Lote's row).
+    // Empty: FiltroFinalidadeModalidade.
+    std::function<bool(const TItemLido& item, const TChaveLote& lote)> FiltraItens;
     // Before the lot's header: the writer resets the figures of its own it keeps per lot.
     std::function<void()> AoIniciarLote;
     // False for an item that writes nothing and counts for nothing (refused by the checks).
@@ -108,10 +115,10 @@ struct TRegistrosCnab240 {
 };
 
 // The items whose FINALIDADE_DOC and MODALIDADE_PAGAMENTO are the lot's.
-bool FiltroFinalidadeModalidade(const TItemLido& item, db::DataSet& lote);
+bool FiltroFinalidadeModalidade(const TItemLido& item, const TChaveLote& lote);
 // The items whose MODALIDADE_PAGAMENTO is the lot's and whose FINALIDADE_DOC is the lot's, or
 // null for a lot without purpose code.
-bool FiltroModalidadeFinalidade(const TItemLido& item, db::DataSet& lote);
+bool FiltroModalidadeFinalidade(const TItemLido& item, const TChaveLote& lote);
 
 // The items of one lot out of the run's, in the run's order, with the counts and totals of the
 // whole statement (QTD_PAGAMENTOS, VALOR_TOTAL) taken over the lot's items, as the lot's own

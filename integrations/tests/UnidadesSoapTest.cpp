@@ -161,3 +161,30 @@ TEST_F(UnidadesSoapTest, NFeStructWritesAllFourteenMembers) {
 }
 
 }  // namespace
+
+namespace {
+
+int registros = 0;
+// Reaches the registries again while it registers, as a unit's initialization does.
+void RegistraContando() {
+    ++registros;
+    net::soap::ModuleRegistries();
+}
+
+TEST(UnidadesNoPrimeiroUso, RegisterOnceWhenTheRegistriesAreFirstReachedAndNotAfterACancel) {
+    registros = 0;
+    net::soap::RegisterUnitsOnFirstUse(RegistraContando);
+    EXPECT_EQ(registros, 0);
+    net::soap::ModuleRegistries();
+    EXPECT_EQ(registros, 1);
+    net::soap::ModuleRegistries();
+    EXPECT_EQ(registros, 1);
+    EXPECT_FALSE(net::soap::CancelUnitsNotYetUsed());  // they ran: the units are finalized
+
+    net::soap::RegisterUnitsOnFirstUse(RegistraContando);
+    EXPECT_TRUE(net::soap::CancelUnitsNotYetUsed());
+    net::soap::ModuleRegistries();
+    EXPECT_EQ(registros, 1);
+}
+
+}  // namespace

@@ -19,18 +19,24 @@ const bool janelasRegistradas = [] {
     return true;
 }();
 
-// Built and registered at load though nothing here reads or calls them, as in cattlebill;
-// released and finalized at unload.
+void IniciaUnidadesDoModulo() {
+    IniciaUnidadesTms();
+    IniciaUnidadePamCard();
+}
+
+// Built at load though nothing here reads or calls them, as in cattlebill; the web-service
+// units register when the module first reaches its registries. Released and finalized at unload.
 struct UnidadesCarregadas {
     UnidadesCarregadas() {
         IniciaMapasBoleto();
-        IniciaUnidadesTms();
-        IniciaUnidadePamCard();
+        net::soap::RegisterUnitsOnFirstUse(IniciaUnidadesDoModulo);
         RegistraListador(net::soap::AppendModuleListing);
     }
     ~UnidadesCarregadas() {
-        FinalizaUnidadePamCard();
-        FinalizaUnidadesTms();
+        if (!net::soap::CancelUnitsNotYetUsed()) {
+            FinalizaUnidadePamCard();
+            FinalizaUnidadesTms();
+        }
         FinalizaMapasBoleto();
     }
 } unidadesCarregadas;

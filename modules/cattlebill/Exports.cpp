@@ -346,11 +346,12 @@ struct UnidadesCarregadas {
     UnidadesCarregadas() {
         IniciaMapasBoleto();
         IniciaMapasRastreabilidade();
-        IniciaUnidadesSoap();
+        // the web-service units register when the module first reaches its registries
+        net::soap::RegisterUnitsOnFirstUse(IniciaUnidadesSoap);
         RegistraListador(net::soap::AppendModuleListing);
     }
     ~UnidadesCarregadas() {
-        FinalizaUnidadesSoap();
+        if (!net::soap::CancelUnitsNotYetUsed()) FinalizaUnidadesSoap();
         FinalizaMapasRastreabilidade();
         FinalizaMapasBoleto();
     }

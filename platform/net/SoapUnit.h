@@ -36,6 +36,12 @@ private:
 // The registries of the module, living as long as it: defined in orvex_net_module, static code
 // that each module links a hidden copy of, so two modules in one process never share them.
 Registries& ModuleRegistries();
+// Defers the module's unit registrations (a function that initializes its units) to its first
+// use of ModuleRegistries, so that a module that calls no service pays nothing for them at load.
+void RegisterUnitsOnFirstUse(void (*registerUnits)());
+// True, and the deferred registrations dropped, when they never ran: the units then need no
+// finalization.
+bool CancelUnitsNotYetUsed();
 // Appends one line per unit of the module's registries, in initialization order (a lister of
 // the module's listing).
 void AppendModuleListing(std::vector<std::string>& lines);

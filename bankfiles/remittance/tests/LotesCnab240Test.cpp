@@ -176,7 +176,8 @@ TEST_F(ItensDoLote, ALotsItemsFromTheRunsReadAreWhatItsOwnStatementReads) {
             const auto esperado = Le({"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC", "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO"},
                                      {{"FINALIDADE_DOC", finalidade}, {"MODALIDADE_PAGAMENTO", modalidade}});
             for (const auto filtro : {cnab240::FiltroFinalidadeModalidade, cnab240::FiltroModalidadeFinalidade}) {
-                const auto lido = cnab240::ItensDoLote(todos, [&](const cnab240::TItemLido& item) { return filtro(item, lote); });
+                const cnab240::TChaveLote chave(lote);
+                const auto lido = cnab240::ItensDoLote(todos, [&](const cnab240::TItemLido& item) { return filtro(item, chave); });
                 ASSERT_EQ(lido.rows.size(), esperado.rows.size());
                 for (size_t i = 0; i < lido.rows.size(); ++i)
                     for (size_t c = 0; c < lido.columns.size(); ++c)

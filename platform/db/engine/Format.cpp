@@ -516,9 +516,45 @@ double ParseNumberFormat(std::string_view s, std::string_view format, char decim
 
 // ---------------------------------------------------------------- dates
 
+namespace {
+
+// The all-digit formats of the bank files, each element a zero-padded field: written without
+// scanning the format. Each field is p's year (Y), month (M), day (D), hour (H) or minute (I).
+constexpr std::pair<std::string_view, std::string_view> kDigitFormats[] = {
+    {"YYYYMMDD", "YYYYMMDD"}, {"DDMMYYYY", "DDMMYYYY"}, {"HH24MI", "HHII"}, {"DD/MM/YYYY", "DD/MM/YYYY"}};
+
+bool FormatDigits(const Parts& p, std::string_view format, std::string& out) {
+    if (p.y < 0 || p.y > 9999) return false;
+    for (const auto& [name, fields] : kDigitFormats) {
+        if (name != format) continue;
+        out.resize(fields.size());
+        // the digits of each field from its last: a run of one letter is one field
+        for (size_t i = fields.size(); i-- > 0;) {
+            const char f = fields[i];
+            if (f == '/') {
+                out[i] = '/';
+                continue;
+            }
+            size_t first = i;
+            while (first > 0 && fields[first - 1] == f) --first;
+            int v = f == 'Y' ? p.y : f == 'M' ? p.m : f == 'D' ? p.d : f == 'H' ? p.hh : p.mi;
+            for (size_t k = i + 1; k-- > first;) {
+                out[k] = static_cast<char>('0' + v % 10);
+                v /= 10;
+            }
+            i = first;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string FormatDate(core::DateTime dt, std::string_view format, std::string_view language) {
-    const Names& names = NamesFor(language);
     Parts p = Decode(dt);
+    if (std::string out; FormatDigits(p, format, out)) return out;
+    const Names& names = NamesFor(language);
     std::string out;
     bool fm = false;
     size_t i = 0;

@@ -442,14 +442,26 @@ FN(fRoundAny) {
     fRoundNum(c, argc, argv);
 }
 
+// True when every byte is ASCII: its characters are then its bytes.
+bool Ascii(std::string_view t) {
+    for (const char ch : t)
+        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    return true;
+}
+
 // ---- text
 FN(fSubstr) {
     for (int i = 0; i < argc; ++i)
         if (Null(argv[i])) return sqlite3_result_null(c);
     Guard(c, [&] {
         Session::Impl* s = S(c);
-        auto cps = Decode(Text(s, argv[0]));
-        long len = static_cast<long>(cps.size());
+        std::string keep;
+        const std::string_view t = TextOf(s, argv[0], keep);
+        // characters are bytes in a plain-ASCII text: no decoding
+        const bool ascii = Ascii(t);
+        std::vector<uint32_t> cps;
+        if (!ascii) cps = Decode(t);
+        long len = static_cast<long>(ascii ? t.size() : cps.size());
         long p = static_cast<long>(std::trunc(Num(s, argv[1])));
         if (p == 0) p = 1;
         if (p < 0) p = len + p + 1;
@@ -460,6 +472,7 @@ FN(fSubstr) {
             if (want < 1) return sqlite3_result_null(c);
             n = std::min(n, static_cast<long>(want));
         }
+        if (ascii) return ResultText(c, t.substr(static_cast<size_t>(p - 1), static_cast<size_t>(n)));
         ResultText(c, Encode(cps, static_cast<size_t>(p - 1), static_cast<size_t>(n)));
     });
 }
@@ -549,15 +562,31 @@ FN(fTrim) {
     }
     TrimImpl(c, argv[1], argv[2], mode != "TRAILING", mode != "LEADING");
 }
+
+// LPAD/RPAD of plain-ASCII texts: cut to n, or filled with the pad repeated from its start.
+std::string PadAscii(std::string_view t, size_t n, std::string_view pad, bool left) {
+    if (t.size() >= n) return std::string(t.substr(0, n));
+    std::string out;
+    out.reserve(n);
+    if (!left) out.append(t);
+    for (size_t i = 0; i < n - t.size(); ++i) out.push_back(pad[i % pad.size()]);
+    if (left) out.append(t);
+    return out;
+}
+
 void PadImpl(sqlite3_context* c, int argc, sqlite3_value** argv, bool left) {
     for (int i = 0; i < argc; ++i)
         if (Null(argv[i])) return sqlite3_result_null(c);
     Guard(c, [&] {
         Session::Impl* s = S(c);
-        auto cps = Decode(Text(s, argv[0]));
+        std::string keep[2];
+        const std::string_view t = TextOf(s, argv[0], keep[0]);
         long n = static_cast<long>(std::trunc(Num(s, argv[1])));
         if (n <= 0) return sqlite3_result_null(c);
-        auto pad = argc > 2 ? Decode(Text(s, argv[2])) : std::vector<uint32_t>{' '};
+        const std::string_view padText = argc > 2 ? TextOf(s, argv[2], keep[1]) : std::string_view(" ");
+        if (Ascii(t) && Ascii(padText) && !padText.empty()) return ResultText(c, PadAscii(t, static_cast<size_t>(n), padText, left));
+        auto cps = Decode(t);
+        auto pad = Decode(padText);
         if (static_cast<long>(cps.size()) >= n) return ResultText(c, Encode(cps, 0, static_cast<size_t>(n)));
         std::vector<uint32_t> fill;
         while (static_cast<long>(fill.size() + cps.size()) < n) fill.push_back(pad[fill.size() % pad.size()]);

@@ -52,7 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TO_CHAR(TO_DATE('31-12-1999','DD-MM-YYYY'))", "31/12/1999"},
         TextCase{"TO_CHAR(TO_DATE('01/02/49','DD/MM/RR'),'YYYY')", "2049"},
         TextCase{"TO_CHAR(TO_DATE('01/02/50','DD/MM/RR'),'YYYY')", "1950"},
-        TextCase{"TO_CHAR(TO_DATE('31/01/2024','DD/MM/YYYY') + 1.5,'DD/MM/YYYY HH24:MI')", "01/02/2024 12:00"}));
+        TextCase{"TO_CHAR(TO_DATE('31/01/2024','DD/MM/YYYY') + 1.5,'DD/MM/YYYY HH24:MI')", "01/02/2024 12:00"},
+        // the bank files' digit formats, and one spelt in lower case
+        TextCase{"TO_CHAR(TO_DATE('05/03/2024 07:09','DD/MM/YYYY HH24:MI'),'YYYYMMDD')", "20240305"},
+        TextCase{"TO_CHAR(TO_DATE('05/03/2024 07:09','DD/MM/YYYY HH24:MI'),'DDMMYYYY')", "05032024"},
+        TextCase{"TO_CHAR(TO_DATE('05/03/2024 17:39','DD/MM/YYYY HH24:MI'),'HH24MI')", "1739"},
+        TextCase{"TO_CHAR(TO_DATE('05/03/2024 07:09','DD/MM/YYYY HH24:MI'),'HH24MI')", "0709"},
+        TextCase{"TO_CHAR(TO_DATE('05/03/2024','DD/MM/YYYY'),'DD/MM/YYYY')", "05/03/2024"},
+        TextCase{"TO_CHAR(TO_DATE('09/11/0099','DD/MM/YYYY'),'YYYYMMDD')", "00991109"},
+        TextCase{"TO_CHAR(TO_DATE('05/03/2024','DD/MM/YYYY'),'yyyymmdd')", "20240305"}));
 
 INSTANTIATE_TEST_SUITE_P(
     TextFunctions, TextExpressions,
@@ -66,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"INITCAP('joão DA silva')", "João Da Silva"},
         TextCase{"LPAD('7',3,'0')", "007"}, TextCase{"RPAD('AB',4,'*')", "AB**"}, TextCase{"LPAD('ABCDE',3)", "ABC"},
         TextCase{"LPAD(12,5)", "   12"},
+        // widths count characters, a pad of several repeats from its start
+        TextCase{"RPAD('AB',7,'xyz')", "ABxyzxy"}, TextCase{"LPAD('AB',7,'xyz')", "xyzxyAB"},
+        TextCase{"LPAD('ção',5,'*')", "**ção"}, TextCase{"RPAD('AB',4,'ç')", "ABçç"}, TextCase{"RPAD('Ação',2)", "Aç"},
+        TextCase{"SUBSTR('ABCDEF',-4,2)", "CD"}, TextCase{"SUBSTR(12345,2,3)", "234"}, TextCase{"SUBSTR('ABC',2,0)", nullptr},
         TextCase{"TRIM('  x  ')", "x"}, TextCase{"LTRIM('xxA','x')", "A"}, TextCase{"RTRIM('A  ')", "A"},
         TextCase{"TRIM(LEADING '0' FROM '0070')", "70"}, TextCase{"TRIM(TRAILING '0' FROM '0070')", "007"},
         TextCase{"TRIM('   ')", nullptr},
