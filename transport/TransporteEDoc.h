@@ -74,7 +74,7 @@ public:
     // dialog's freight-letter box).
     void ImprimeCartaFrete(TF_eDoc& janela, bool imprimir);
     // After the documents dialog closes: the incoming invoice of the letters it printed.
-    void GeraNotaEntradaCartaFrete(TF_eDoc& janela);
+    void GeraNotaEntradaCartaFrete(TF_eDoc& janela) override;
 
     // ---- trip monitoring (TransporteEDocMonitoramento.cpp)
     void EnviarViagemMonitoramento(TF_eDoc& janela) override;
