@@ -131,7 +131,6 @@ void TransporteEDoc::ReselecionarCTe(TF_eDoc& janela, db::DataSet* conjunto) {
         janela.exibirLog(e.what(), TCorLogEDoc::Preto);
     }
 }
-bool TransporteEDoc::DacteConferencia(TF_eDoc&, bool) { return false; }
 int TransporteEDoc::AbrirViagem(TF_eDoc&, double, std::string&) { return 0; }
 int TransporteEDoc::AbrirViagemRomaneio(TF_eDoc&, double) { return 0; }
 void TransporteEDoc::CarregarModosCTe(TF_eDoc& janela) { cte_envio::carregarModosCTe(janela); }
