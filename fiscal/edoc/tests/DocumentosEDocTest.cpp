@@ -1,5 +1,6 @@
 // "Documentos" and "Certificados" on loading list 7360, whose three authorised notes are charged
 // by slips of account 7360; note 7362 is made a wallet charge ("CA") where a duplicata is wanted.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,34 @@ INSTANTIATE_TEST_SUITE_P(Flags, ControlesImpressao,
                                            CasoControles{false, false, true, false, false, false, false},
                                            CasoControles{false, true, true, false, false, true, true},
                                            CasoControles{false, true, false, false, false, true, true}));
+
+// The conference DANFE: each note of key 5 with its instalments of a value and its items.
+TEST_F(DocumentosEDoc, TheConferenceDanfeListsEachNotesInstalmentsAndItems) {
+    Sql("INSERT INTO ORVEX_NFE.NOTA_FISCAL_DUPLICATA (ID_NOTA_FISCAL, SEQUENCIA, DATA_VENCIMENTO, VALOR, VALOR_DESCONTO)"
+        " VALUES (7101, 3, TO_DATE('2027-03-18', 'YYYY-MM-DD'), 0, 0)");
+    LimpaClausulaIn(5);
+    InsereClausulaIn(5, core::Variant(7101.0));
+    InsereClausulaIn(5, core::Variant(7102.0));
+    AbreRomaneio([&](TF_eDoc& j) {
+        VePrevias();
+        EXPECT_TRUE(j.imprimirDanfeConferencia("Documento", "para", "Conferência", true));
+    });
+    ASSERT_EQ(previas.size(), 1u);
+    const auto& t = previas[0];
+    // 7101: two instalments of 6,000.00 (the one of nothing is left out) and two items
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string("6.000,00")), 2);
+    EXPECT_TRUE(Tem(t, "17/01/2027"));
+    EXPECT_TRUE(Tem(t, "16/02/2027"));
+    EXPECT_FALSE(Tem(t, "18/03/2027"));
+    EXPECT_TRUE(Tem(t, "CARNE BOVINA DIANTEIRO RESFRIADO"));
+    EXPECT_TRUE(Tem(t, "CHARQUE BOVINO 5KG"));
+    EXPECT_TRUE(Tem(t, "22.200,00"));
+    // 7102's own item follows its line, not 7101's
+    const auto item7102 = std::find(t.begin(), t.end(), std::string("CARNE BOVINA CONGELADA DESOSSADA"));
+    const auto charque = std::find(t.begin(), t.end(), std::string("CHARQUE BOVINO 5KG"));
+    ASSERT_NE(item7102, t.end());
+    EXPECT_LT(charque, item7102);
+}
 
 // ---- certificates
 
