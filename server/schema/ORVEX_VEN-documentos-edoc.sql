@@ -12,8 +12,6 @@ CREATE TABLE ORVEX_VEN.VOUCHER_DEVOLUCAO (
   CONSTRAINT PK_VOUCHER_DEVOLUCAO PRIMARY KEY (ID_VOUCHER_DEVOLUCAO)
 );
 CREATE INDEX ORVEX_VEN.IX_VOUCHER_DEVOLUCAO_NOTA ON ORVEX_VEN.VOUCHER_DEVOLUCAO (ID_NOTA_FISCAL);
--- The delivery receipt (canhoto) of an outgoing invoice comes back signed on DATA_RETORNO_CANHOTO.
-ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD DATA_RETORNO_CANHOTO DATE;
 -- A company that prints the reminder (IMPRIME_CANHOTO_PENDENTE_FAT 1) lists, with the documents
 -- of a customer's notes, that customer's receipts still missing CANHOTO_PENDENTE_DIAS days after
 -- the goods left.
