@@ -115,8 +115,11 @@ void RegistraConcatena(db::engine::Catalog& catalog, const std::string& nome, co
 void RegisterRoutinesReciboPagar(db::engine::Catalog& catalog) {
     catalog.Register(FuncaoServidor("ORVEX.FORMATA_CPF", {ParametroEntrada("P_CPF")},
                             [](CallContext& ctx) { return Mascara(ctx.args[0], "999.999.999-99"); }));
-    // The state registration as typed, without spaces; "ISENTO" and letters stay.
-    catalog.Register(FuncaoServidor("ORVEX.FORMATA_RG_INSCRICAO", {ParametroEntrada("P_INSCRICAO")}, [](CallContext& ctx) {
+    // The state registration as typed, without spaces; "ISENTO" and letters stay. The reports of
+    // a party also pass its person type and state, which keep the registration as typed.
+    catalog.Register(FuncaoServidor("ORVEX.FORMATA_RG_INSCRICAO",
+                                    {ParametroEntrada("P_INSCRICAO"), ParametroOpcional("P_TIPO"), ParametroOpcional("P_UF")},
+                                    [](CallContext& ctx) {
         if (ctx.args[0].IsNull()) return core::Variant();
         std::string s = ctx.args[0].AsString();
         s.erase(std::remove(s.begin(), s.end(), ' '), s.end());

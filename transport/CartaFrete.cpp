@@ -23,10 +23,62 @@ constexpr int kChaveSelecionados = 1;
 constexpr int kChaveImpressas = 5;
 constexpr int kChaveNaoImpressas = 6;
 
-// The letters of the selected CT-e under one more key; the company's own fleet never gets one.
+// The taker's columns come from the party of its role on the CT-e (0 sender, 1 expeditor,
+// 2 receiver, 3 addressee, 4 another taker): the letter's alias and each role's column.
+struct ColunaTomador {
+    const char* alias;
+    const char* porPapel[5];
+};
+constexpr ColunaTomador kTomador[] = {
+    {"TOMADOR_NOME", {"REMETENTE_RAZAO_SOCIAL", "EXPEDIDOR_RAZAO_SOCIAL", "RECEBEDOR_RAZAO_SOCIAL",
+                      "DESTINATARIO_RAZAO_SOCIAL", "TOMADOR_RAZAO_SOCIAL"}},
+    {"TOMADOR_FANTASIA", {"REMETENTE_NOME_FANTASIA", "NULL", "NULL", "NULL", "TOMADOR_NOME_FANTASIA"}},
+    {"TOMADOR_CNPJ", {"REMETENTE_CNPJ", "EXPEDIDOR_CNPJ", "RECEBEDOR_CNPJ", "DESTINATARIO_CNPJ", "TOMADOR_CNPJ"}},
+    {"TOMADOR_IE", {"REMETENTE_INSCRICAO_ESTADUAL", "EXPEDIDOR_INSCRICAO_ESTADUAL", "RECEBEDOR_INSCRICAO_ESTADUAL",
+                    "DESTINATARIO_INSCRI_ESTADUAL", "TOMADOR_INSCRICAO_ESTADUAL"}},
+    {"TOMADOR_LOGRADOURO", {"REMETENTE_LOGRADOURO", "EXPEDIDOR_ENDERECO", "RECEBEDOR_ENDERECO",
+                            "DESTINATARIO_LOGRADOURO", "TOMADOR_LOGRADOURO"}},
+    {"TOMADOR_NUMERO", {"REMETENTE_NUMERO", "EXPEDIDOR_NUMERO", "RECEBEDOR_NUMERO", "DESTINATARIO_NUMERO", "TOMADOR_NUMERO"}},
+    {"TOMADOR_CEP", {"REMETENTE_CEP", "EXPEDIDOR_CEP", "RECEBEDOR_CEP", "DESTINATARIO_CEP", "TOMADOR_CEP"}},
+    {"TOMADOR_CIDADE", {"REMETENTE_CIDADE", "EXPEDIDOR_CIDADE", "RECEBEDOR_CIDADE", "DESTINATARIO_CIDADE", "TOMADOR_CIDADE"}},
+    {"TOMADOR_UF", {"REMETENTE_UF", "EXPEDIDOR_UF", "RECEBEDOR_UF", "DESTINATARIO_UF", "TOMADOR_UF"}},
+};
+
+std::string ColunasTomador() {
+    std::string sql;
+    auto porPapel = [](const ColunaTomador& c) {
+        std::string d = "DECODE(C.TOMADOR_PAPEL";
+        for (int papel = 0; papel < 5; ++papel)
+            d += ", " + std::to_string(papel) + ", " + (std::string(c.porPapel[papel]) == "NULL" ? "NULL" : "C." + std::string(c.porPapel[papel]));
+        return d + ")";
+    };
+    for (const ColunaTomador& c : kTomador) sql += " " + porPapel(c) + " " + c.alias + ",";
+    const ColunaTomador& logradouro = kTomador[4];
+    const ColunaTomador& numero = kTomador[5];
+    sql += " " + porPapel(logradouro) + " || ' - ' || " + porPapel(numero) + " TOMADOR_LOGRADOURO_COMPLETO,";
+    return sql;
+}
+
+// What the CT-e carries, its first driver and the parties at either end of the trip.
+const char* const kColunasCarga =
+    "       C.TOMADOR_PAPEL,"
+    "       (SELECT M.NOME FROM ORVEX_FIS.CTE_MOTORISTA M WHERE M.ID_CTE = C.ID_CTE AND M.ID_CTE_MOTORISTA ="
+    "               (SELECT MIN(M2.ID_CTE_MOTORISTA) FROM ORVEX_FIS.CTE_MOTORISTA M2 WHERE M2.ID_CTE = C.ID_CTE)) MOTORISTA_NOME,"
+    "       (SELECT M.CPF FROM ORVEX_FIS.CTE_MOTORISTA M WHERE M.ID_CTE = C.ID_CTE AND M.ID_CTE_MOTORISTA ="
+    "               (SELECT MIN(M2.ID_CTE_MOTORISTA) FROM ORVEX_FIS.CTE_MOTORISTA M2 WHERE M2.ID_CTE = C.ID_CTE)) MOTORISTA_CPF,"
+    "       C.EXPEDIDOR_RAZAO_SOCIAL || ' - ' || C.EXPEDIDOR_ENDERECO EXPEDIDOR,"
+    "       C.RECEBEDOR_RAZAO_SOCIAL || ' - ' || C.RECEBEDOR_ENDERECO RECEBEDOR,"
+    "       C.PRODUTO_PREDOMINANTE, C.VALOR_TOTAL_CARGA, C.VALOR_PRESTACAO_SERVICO_TOTAL,"
+    "       (SELECT LISTAGG(CA.QUANTIDADE || ' ' || CA.TIPO_MEDIDA, ', ') WITHIN GROUP (ORDER BY CA.ID_CTE_CARGA)"
+    "          FROM ORVEX_FIS.CTE_CARGA CA WHERE CA.ID_CTE = C.ID_CTE) QUANTIDADE,"
+    "       (SELECT LISTAGG(NVL(D.NUMERO, SUBSTR(D.NFE_CHAVE_ACESSO, 26, 9)), ',') WITHIN GROUP (ORDER BY D.ID_CTE_DOCUMENTO)"
+    "          FROM ORVEX_FIS.CTE_DOCUMENTO D WHERE D.ID_CTE = C.ID_CTE) NOTA_FISCAL,";
+
+// The letters of the selected CT-e under one more key.
 std::string SqlCartas(int chave) {
     const std::string k = std::to_string(chave);
     return "SELECT CF.SEQUENCIAL_CARTA_FRETE, C.ID_CTE, C.EMITENTE_ID_ENTIDADE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE_ACESSO, C.DATA_EMISSAO,"
+           + ColunasTomador() + kColunasCarga +
            "       TO_NUMBER(LPAD(TO_CHAR(C.SERIE) || TO_CHAR(C.NUMERO_DOCUMENTO), 13, '0')) NUMERO_CARTA_FRETE,"
            "       VP.ID_CTE_VIAGEM, VP.REGISTRO_CIOT, CF.TOTAL_SUBCONTRATACAO,"
            "       NVL(VP.CARTA_FRETE_SEGURO_VALOR, 0) VALOR_SEGURO, NVL(VP.CARTA_FRETE_PEDAGIO_VALOR, 0) VALOR_PEDAGIO,"
@@ -91,6 +143,9 @@ constexpr CampoVia kValores[] = {
     {"ppDBSaldo", "Saldo a Receber", "SALDO_RECEBER", 120, 56, 30},
     {"ppDBCiot", "Registro CIOT", "REGISTRO_CIOT", 0, 64, 60},
     {"ppDBFuncionario", "Emitido por", "FUNCINARIO", 65, 64, 90},
+    {"ppDBTomador", "Tomador", "TOMADOR_NOME", 0, 70, 60},
+    {"ppDBMotorista", "Motorista", "MOTORISTA_NOME", 65, 70, 50},
+    {"ppDBNotas", "Notas Fiscais", "NOTA_FISCAL", 120, 70, 34},
 };
 
 std::string Via(const char* nome, int via) { return std::string(nome) + std::to_string(via); }
@@ -117,7 +172,7 @@ void MontaVia(print::ReportBand& banda, int via) {
     for (const auto& c : kCabecalho) Campo(banda, c, via, topo);
     for (const auto& c : kValores) Campo(banda, c, via, topo);
     auto& aviso = banda.Add<print::ReportLabel>(Via("ppMemo", via));
-    aviso.SetBounds(0, topo + 70, 190, 14);
+    aviso.SetBounds(0, topo + 76, 190, 14);
     aviso.SetWordWrap(true);
     aviso.Font().bold = true;
     auto& marca = banda.Add<print::ReportLabel>(Via("ppLblSemValor", via));

@@ -30,6 +30,7 @@ public:
     void AbrirInutilizacaoCTe(TF_eDoc& janela) override;
     void GerenciaCancelamentoCTe(TF_eDoc& janela, db::DataSet* selecao) override;
     void ReselecionarCTe(TF_eDoc& janela, db::DataSet* selecao) override;
+    // The conference DACTE on the screen (TransporteEDocImpressao.cpp).
     bool DacteConferencia(TF_eDoc& janela, bool manual) override;
     int AbrirViagem(TF_eDoc& janela, double sequencialRomaneio, std::string& cnpj) override;
     int AbrirViagemRomaneio(TF_eDoc& janela, double sequencialRomaneio) override;
@@ -74,7 +75,7 @@ public:
     // dialog's freight-letter box).
     void ImprimeCartaFrete(TF_eDoc& janela, bool imprimir);
     // After the documents dialog closes: the incoming invoice of the letters it printed.
-    void GeraNotaEntradaCartaFrete(TF_eDoc& janela);
+    void GeraNotaEntradaCartaFrete(TF_eDoc& janela) override;
 
     // ---- trip monitoring (TransporteEDocMonitoramento.cpp)
     void EnviarViagemMonitoramento(TF_eDoc& janela) override;
@@ -101,6 +102,8 @@ private:
     void ConsultarMDFe(TF_eDoc& janela, const std::string& chave, TRetornoManager& retorno,
                        double idDocumento);
     bool VerificaSelecaoEnvioMDFe(TF_eDoc& janela, db::DataSet& selecao, char operacao);
+    // The conference DACTE's page counter across the two reports of one DACTE print.
+    int paginaDacte_ = 0;
 };
 
 // The XML the e-document server answers at that path saved as chave + ".xml" into the folder; a

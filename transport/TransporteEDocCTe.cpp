@@ -134,7 +134,6 @@ void TransporteEDoc::ReselecionarCTe(TF_eDoc& janela, db::DataSet* conjunto) {
         janela.exibirLog(e.what(), TCorLogEDoc::Preto);
     }
 }
-bool TransporteEDoc::DacteConferencia(TF_eDoc&, bool) { return false; }
 int TransporteEDoc::AbrirViagem(TF_eDoc& janela, double sequencialRomaneio, std::string& cnpj) {
     db::Query& lista = *AbasCTe(janela).Q_Viagem;
     if (sequencialRomaneio != 0) cte_romaneio::abrirViagemRomaneio(janela, sequencialRomaneio);

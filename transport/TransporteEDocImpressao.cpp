@@ -1,4 +1,5 @@
-// The transport prints of the manager window: the freight letters and the manifests' PDF.
+// The transport prints of the manager window: the freight letters, the conference DACTE and the
+// manifests' PDF.
 #include "transport/TransporteEDoc.h"
 
 #include "fiscal/edoc/ClienteManager.h"
@@ -14,6 +15,7 @@
 #include "platform/print/Report.h"
 #include "platform/ui/Application.h"
 #include "transport/CartaFrete.h"
+#include "transport/DacteConferencia.h"
 #include "transport/ImpressaoTransporte.h"
 
 namespace transporte {
@@ -62,6 +64,17 @@ void TransporteEDoc::ImprimeCartaFrete(TF_eDoc& janela, bool imprimir) {
         throw core::Abort();
     }
     cartas.imprimeCartaFrete(*selecao, imprimir);
+}
+
+// The automatic CT-e's report comes first in a print run and starts the page count.
+bool TransporteEDoc::DacteConferencia(TF_eDoc& janela, bool manual) {
+    if (!manual) paginaDacte_ = 0;
+    transporte::DacteConferencia dacte(manual);
+    dacte.contador = &paginaDacte_;
+    if (!dacte.Abre()) return false;
+    ui::Owned<TF_Preview> previa(ui::Create<TF_Preview>(&janela));
+    previa->Execute(dacte.Relatorio());
+    return true;
 }
 
 void TransporteEDoc::GeraNotaEntradaCartaFrete(TF_eDoc&) { CartasFreteDoModulo().geraNotaEntradaCartaFrete(); }

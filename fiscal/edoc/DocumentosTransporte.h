@@ -72,6 +72,8 @@ public:
     virtual void ExportarXmlMDFe(TF_eDoc&, const std::string& /*chave*/, const std::string& /*pasta*/) {}
     virtual void CarregarModosMDFe(TF_eDoc&) {}
     virtual void ConsultarStatusServicoMDFe(TF_eDoc&) {}
+    // After the CT-e documents dialog closes: the incoming invoice of the freight letters.
+    virtual void GeraNotaEntradaCartaFrete(TF_eDoc&) {}
 };
 
 // The transport half of the module, or nullptr.

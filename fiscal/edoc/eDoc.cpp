@@ -454,10 +454,13 @@ void TF_eDoc::habilitaBotoes(bool habilita, bool reabilitaExtras) {
         b->SetEnabled(true);
 }
 
+// The form cancellation belongs to the romaneio tab; the receipts and documents may come back
+// whatever the first flag says.
 void TF_eDoc::habilitaControlesImpressao(bool habilita, bool reabilita) {
-    for (ui::Control* b : std::initializer_list<ui::Control*>{btnImprimeNota, btnCancelaIntegral, btnCancelaFormulario,
-                                                              btnComprovantePy, btnDocumentosPy})
-        b->SetEnabled(habilita || reabilita);
+    btnCancelaIntegral->SetEnabled(habilita);
+    btnCancelaFormulario->SetEnabled(habilita && PageControl1->ActivePage() == TabSheetRomaneio);
+    btnComprovantePy->SetEnabled(habilita || reabilita);
+    btnDocumentosPy->SetEnabled(habilita || reabilita);
 }
 
 // Observations ------------------------------------------------------------------------------

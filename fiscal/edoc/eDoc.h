@@ -397,6 +397,13 @@ public:
     // The server's cancellation message, shown in green at the end of each note.
     std::string vMensagemCancelamento;
 
+    // ---- Documents and certificates of the selected notes (eDocDocumentos.cpp)
+    // Aborts after its warning unless every note is authorised, or typed or in processing in a
+    // contingency emission.
+    void verificaSelecaoAutorizada(db::DataSet* notas);
+    // The duplicata statement "Documentos" chose by the company's line of business.
+    std::string sql_impressao_duplicata;
+
     // State of the window.
     bool FSemControle = false;
     bool utilizaSistemaMonitoramento = false;

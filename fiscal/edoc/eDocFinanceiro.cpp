@@ -6,6 +6,7 @@
 
 #include "finance/slips/emissao/PlugBoleto.h"
 #include "finance/slips/emissao/eDocImpressaoBoleto.h"
+#include "fiscal/edoc/RelatoriosDocumentos.h"
 #include "fiscal/edoc/eDoc.h"
 #include "framework/EstadoModulo.h"
 #include "framework/ORVEX.h"
@@ -34,9 +35,9 @@ std::unique_ptr<db::Query> Consulta(const std::string& sql) {
     return q;
 }
 
-// Q_Documentos_Financeiros: the outgoing invoices of the notes of key 7, newest first;
-// DUPLICATA "S" when charged by a species of type "CA" (the order's, else the invoice's).
-const char* const kDocumentosFinanceiros =
+}  // namespace edoc_financeiro
+
+const char* const edoc::kSqlDocumentosFinanceiros =
     "SELECT S.CODIGO_EMPRESA, R.DISTRIBUIR,"
     "       (SELECT COUNT(DISTINCT P3.SEQUENCIAL_PEDIDO) FROM ORVEX_MAT.NOTA_SAIDA S3, ORVEX_VEN.PEDIDO P3, ORVEX_FIN.CLIENTE C3,"
     "               ORVEX_FIN.REPRESENTANTE RP, ORVEX_FIN.TIPO_COMISSAO TC"
@@ -54,6 +55,8 @@ const char* const kDocumentosFinanceiros =
     "   AND R.SEQUENCIAL_ROMANEIO (+) = S.SEQUENCIAL_ROMANEIO"
     "   AND P.SEQUENCIAL_PEDIDO (+) = NVL(S.SEQUENCIAL_PEDIDO_CONTA_ORDEM, S.SEQUENCIAL_PEDIDO)"
     " ORDER BY S.SEQUENCIAL_NOTA_SAIDA DESC";
+
+namespace edoc_financeiro {
 
 // The titles of the notes of key 7 grouped by charge species, account and Supplier Pay code.
 const char* const kGruposTitulos =
@@ -139,7 +142,7 @@ void TF_eDoc::enviarBoletosNotas(db::DataSet* Q, int Operacao) {
         for (Q->First(); !Q->Eof(); Q->Next())
             if (Q->FieldByName("SITUACAO").AsString().rfind("A", 0) == 0)
                 InsereClausulaIn(edoc_financeiro::kNotasBoleto, Q->FieldByName("ID_NOTA_FISCAL").AsFloat());
-        auto documentos = edoc_financeiro::Consulta(edoc_financeiro::kDocumentosFinanceiros);
+        auto documentos = edoc_financeiro::Consulta(edoc::kSqlDocumentosFinanceiros);
         documentos->Open();
         LimpaClausulaIn(edoc_financeiro::kNotasSaidaBoleto);
         bool existeBoleto = false;

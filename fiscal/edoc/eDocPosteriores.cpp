@@ -10,8 +10,6 @@ void TF_eDoc::carregarPreferenciasImpressao() {}
 void TF_eDoc::consultarPagamentoCartao() {}
 void TF_eDoc::atualizarTransacaoCartao() {}
 void TF_eDoc::obterModeloCupom(double, std::string& modelo) { modelo.clear(); }
-void TF_eDoc::btnDocumentosClick(ui::Component*) {}
-void TF_eDoc::BtnCertificadosClick(ui::Component*) {}
 void TF_eDoc::btnComprovanteClick(ui::Component*) {}
 void TF_eDoc::btnEncerraClick(ui::Component*) {}
 void TF_eDoc::btnImprimeNotaClick(ui::Component*) {}

@@ -58,6 +58,7 @@
 #include "transport/TransporteEDoc.h"
 #include "transport/eDocCTeAbas.h"
 #include "slaughter/ServicosAbate.h"
+#include "fiscal/edoc/CertificadoInspecao.h"
 
 namespace {
 
@@ -338,6 +339,11 @@ const bool janelasRegistradas = [] {
     // the wizard's manual quantities, by name for a look at it (its orders come from IN-list key 0)
     RegistraJanela("TF_DevolucaoExportacaoProdutosManual",
                    [](bool Modal) { CriaEExibe(F_DevolucaoExportacaoProdutosManual, Modal); });
+    // The manager's "Certificados": the certificate print of each selected note in turn.
+    edoc::RegistraCertificadoInspecao([](ui::Component* dono) {
+        ui::Owned<TF_Rel_Nota_Avulsa_Certificado_Inspecao> janela(ui::Create<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(dono));
+        janela->ShowModal();
+    });
     return true;
 }();
 

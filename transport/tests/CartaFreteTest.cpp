@@ -113,6 +113,30 @@ TEST_F(CartaFreteCTe, AllowedReprintAsksWithTheDraftBoxTicked) {
     pessoa.Verify();
 }
 
+// The letter names the taker by its role on the CT-e, the trip's first driver and the notes
+// carried (a paper note by its number, a note with a key by the key's nine digits).
+TEST_F(CartaFreteCTe, TheLetterNamesTheTakerOfItsRoleTheFirstDriverAndTheNotes) {
+    Sql("UPDATE ORVEX_FIS.CTE SET TOMADOR_PAPEL = 2, REMETENTE_RAZAO_SOCIAL = 'Curtume Rio Pardo Ltda',"
+        " RECEBEDOR_RAZAO_SOCIAL = 'Entreposto Paulista de Carnes', RECEBEDOR_ENDERECO = 'Rua do Porto'"
+        " WHERE ID_CTE = 7900");
+    Sql("INSERT INTO ORVEX_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (8051, 7900, 'Ademir Costa', '11122233344')");
+    Sql("INSERT INTO ORVEX_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (8050, 7900, 'Valdir Souza', '55566677788')");
+    Sql("INSERT INTO ORVEX_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO_DOCUMENTO, SERIE, NUMERO) VALUES (8050, 7900, 1, '1', '3321')");
+    Sql("INSERT INTO ORVEX_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO_DOCUMENTO, NFE_CHAVE_ACESSO)"
+        " VALUES (8051, 7900, 55, '50261247231085000182550010000075011000075010')");
+    cartas.imprimeCartaFrete(Selecao({7900}), true);
+    EXPECT_TRUE(Mostra(0, "Entreposto Paulista de Carnes"));
+    EXPECT_FALSE(Mostra(0, "Curtume Rio Pardo Ltda"));
+    EXPECT_TRUE(Mostra(0, "Valdir Souza"));
+    EXPECT_FALSE(Mostra(0, "Ademir Costa"));
+    EXPECT_TRUE(Mostra(0, "3321,000007501"));
+
+    // taken by the sender, the sender is named
+    Sql("UPDATE ORVEX_FIS.CTE SET TOMADOR_PAPEL = 0 WHERE ID_CTE = 7900");
+    cartas.imprimeCartaFrete(Selecao({7900}), false);
+    EXPECT_TRUE(Mostra(1, "Curtume Rio Pardo Ltda"));
+}
+
 TEST_F(CartaFreteCTe, WarningTextsFollowTheCiotRegistration) {
     cartas.imprimeCartaFrete(Selecao({7900}), true);
     EXPECT_TRUE(Mostra(0, "CARTA FRETE"));
