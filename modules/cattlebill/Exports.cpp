@@ -7,7 +7,9 @@
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/slips/emissao/Banco.h"
 #include "finance/slips/emissao/RegistroServicosBoleto.h"
+#include "fiscal/edoc/DocumentoModelo.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
+#include "fiscal/edoc/ImprimeDocumento.h"
 #include "fiscal/edoc/eDoc.h"
 #include "fiscal/edoc/eDocSetaChaveNFSe.h"
 #include "framework/ListagemModulo.h"
@@ -338,6 +340,10 @@ const bool janelasRegistradas = [] {
     // the wizard's manual quantities, by name for a look at it (its orders come from IN-list key 0)
     RegistraJanela("TF_DevolucaoExportacaoProdutosManual",
                    [](bool Modal) { CriaEExibe(F_DevolucaoExportacaoProdutosManual, Modal); });
+    // Document models: the print window by name (demo model 1, the commitment term of a loading
+    // list), and the manager's commitment term printed through it.
+    RegistraJanela("TF_ImprimeDocumento", [](bool Modal) { CriaEExibe(F_ImprimeDocumento, Modal); });
+    edoc::RegistraImpressaoDocumento(&ImpressaoDocumentoModeloDoModulo());
     return true;
 }();
 

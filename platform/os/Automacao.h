@@ -11,6 +11,15 @@
 
 namespace os {
 
+class AutomationObject;
+// A named argument of a late-bound call (Word's Execute(FindText:=..., ReplaceWith:=...)).
+struct NamedArgument {
+    std::string name;
+    core::Variant value;
+};
+// An array of objects passed as a call's last argument (OpenOffice's property values).
+using ObjectArray = std::vector<std::shared_ptr<AutomationObject>>;
+
 class AutomationObject {
 public:
     virtual ~AutomationObject() = default;
@@ -22,6 +31,26 @@ public:
     // A method that returns an object (a collection's Add).
     virtual std::shared_ptr<AutomationObject> CallObject(const std::string& method,
                                                          const std::vector<core::Variant>& args = {}) = 0;
+    // Named arguments after the positional ones; a server that knows no names takes their
+    // values in order.
+    virtual core::Variant CallNamed(const std::string& method, const std::vector<core::Variant>& args,
+                                    const std::vector<NamedArgument>& named) {
+        std::vector<core::Variant> todos = args;
+        for (const auto& n : named) todos.push_back(n.value);
+        return Call(method, todos);
+    }
+    // A call whose last argument is an array of objects, passed by reference.
+    virtual core::Variant CallWithObjects(const std::string& method, const std::vector<core::Variant>& args,
+                                          const ObjectArray& objects) {
+        (void)objects;
+        return Call(method, args);
+    }
+    virtual std::shared_ptr<AutomationObject> CallObjectWithObjects(const std::string& method,
+                                                                    const std::vector<core::Variant>& args,
+                                                                    const ObjectArray& objects) {
+        (void)objects;
+        return CallObject(method, args);
+    }
 };
 
 using AutomationFactory = std::function<std::shared_ptr<AutomationObject>()>;
