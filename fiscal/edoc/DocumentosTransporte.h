@@ -72,6 +72,10 @@ public:
     virtual void ExportarXmlMDFe(TF_eDoc&, const std::string& /*chave*/, const std::string& /*pasta*/) {}
     virtual void CarregarModosMDFe(TF_eDoc&) {}
     virtual void ConsultarStatusServicoMDFe(TF_eDoc&) {}
+    // The CT-e documents dialog's freight letters and trip fuelling report of the selected CT-e,
+    // on the printer (imprimir) or on the screen.
+    virtual void ImprimeCartaFrete(TF_eDoc&, bool /*imprimir*/) {}
+    virtual void PreviewAbastecimentoViagem(TF_eDoc&, bool /*imprimir*/) {}
 };
 
 // The transport half of the module, or nullptr.

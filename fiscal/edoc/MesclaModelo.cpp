@@ -93,8 +93,8 @@ MesclaModelo::MesclaModelo(Lado lado) : lado_(lado) {
     if (DiretorioTemp.back() != '/') DiretorioTemp += '/';
 }
 
+// Dropping the automation fields leaves Word and the documents it shows to the person.
 MesclaModelo::~MesclaModelo() {
-    FechaAutomacao();
     // details before their masters
     while (!consultas_.empty()) consultas_.pop_back();
 }
@@ -241,7 +241,9 @@ std::string MesclaModelo::UrlOpenOffice(const std::string& caminho) {
 void MesclaModelo::AbreDocumentoWord(const std::string& caminho, int slot) {
     if (slot < 0) return;
     if (static_cast<size_t>(slot) >= DocWord.size()) DocWord.resize(static_cast<size_t>(slot) + 1);
-    const int anterior = slot - 1;
+    // the print window saves the previous slot's document; the CT-e window, whose documents of
+    // one CT-e share a slot, the one the slot holds
+    const int anterior = lado_ == Lado::Modelo ? slot - 1 : (cont >= 2 ? slot : -1);
     if (anterior >= 0 && DocWord[static_cast<size_t>(anterior)]) {
         // frees the template so that Word opens it again as a new document
         try {
