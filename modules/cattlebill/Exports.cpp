@@ -62,6 +62,7 @@
 #include "transport/TransporteEDoc.h"
 #include "transport/eDocCTeAbas.h"
 #include "slaughter/ServicosAbate.h"
+#include "fiscal/edoc/LayoutNotaFiscal.h"
 
 namespace {
 
@@ -342,6 +343,8 @@ const bool janelasRegistradas = [] {
     // the wizard's manual quantities, by name for a look at it (its orders come from IN-list key 0)
     RegistraJanela("TF_DevolucaoExportacaoProdutosManual",
                    [](bool Modal) { CriaEExibe(F_DevolucaoExportacaoProdutosManual, Modal); });
+    // ---- invoice print layouts: the register of the stored layouts and its editor
+    RegistraJanela("TF_LayoutNotaFiscal", [](bool Modal) { CriaEExibe(F_LayoutNotaFiscal, Modal); });
     // Document models: the print window by name (demo model 1, the commitment term of a loading
     // list), and the manager's commitment term printed through it.
     RegistraJanela("TF_ImprimeDocumento", [](bool Modal) { CriaEExibe(F_ImprimeDocumento, Modal); });
