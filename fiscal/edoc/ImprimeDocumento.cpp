@@ -493,13 +493,23 @@ void TF_ImprimeDocumento::ImprimeOpenOffice(ui::Component* Sender, double modelo
     Mensagem("Processo Concluído!", kAviso, ui::MB_ICONINFORMATION);
 }
 
-// Report templates are read by the report engine's text form; until it is installed a
-// report-type model cannot run.
-void TF_ImprimeDocumento::VisualizaRelatorio(double) {
-    throw core::Exception("O modelo é um relatório e o gerador de relatórios não está disponível.");
+// The report-type model's template is named by its description; the parameters go in after it.
+void TF_ImprimeDocumento::PreparaRelatorio(double modelo) {
+    mescla_->RemoveConsultasModelo(modelo);
+    mescla_->CriaConsultasModelo("R", modelo);
+    AtribuiParametros("R", modelo);
+    mescla_->NovoRelatorioModelo(Q_Reports->FieldByName("DESCRICAO").AsString(), Q_Reports->FieldByName("MODELO").AsString());
 }
 
-void TF_ImprimeDocumento::ImprimeRelatorio(double modelo) { VisualizaRelatorio(modelo); }
+void TF_ImprimeDocumento::VisualizaRelatorio(double modelo) {
+    PreparaRelatorio(modelo);
+    mescla_->MostraRelatorio(this);
+}
+
+void TF_ImprimeDocumento::ImprimeRelatorio(double modelo) {
+    PreparaRelatorio(modelo);
+    mescla_->ImprimeRelatorioAtual();
+}
 
 // ---- unseen
 

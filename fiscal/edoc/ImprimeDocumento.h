@@ -71,6 +71,7 @@ private:
     void Executa(ui::Component* Sender, bool imprime);
     void Visualiza(ui::Component* Sender, double modelo, const std::string& software);
     void PreencheSemTela(double ID, const Parametros& Params);
+    void PreparaRelatorio(double modelo);
     std::unique_ptr<edoc::MesclaModelo> mescla_;
 };
 

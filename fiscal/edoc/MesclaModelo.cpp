@@ -7,6 +7,7 @@
 #include "framework/Consultas.h"
 #include "framework/EstadoModulo.h"
 #include "framework/ORVEX.h"
+#include "framework/Preview.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -15,6 +16,8 @@
 #include "platform/db/Query.h"
 #include "platform/os/Automacao.h"
 #include "platform/os/Os.h"
+#include "platform/print/Report.h"
+#include "platform/print/ReportTemplate.h"
 #include "platform/ui/Application.h"
 
 namespace edoc {
@@ -85,6 +88,7 @@ struct MesclaModelo::ConsultaDoModelo {
     std::string master;
     std::unique_ptr<db::Query> query;
     std::unique_ptr<db::DataSource> fonte;
+    bool pipeline = false;  // mode "R"
 };
 
 MesclaModelo::MesclaModelo(Lado lado) : lado_(lado) {
@@ -95,6 +99,7 @@ MesclaModelo::MesclaModelo(Lado lado) : lado_(lado) {
 
 // Dropping the automation fields leaves Word and the documents it shows to the person.
 MesclaModelo::~MesclaModelo() {
+    CurrentReport.reset();
     // details before their masters
     while (!consultas_.empty()) consultas_.pop_back();
 }
@@ -186,8 +191,7 @@ void MesclaModelo::CriaConsultasModelo(const std::string& modo, double modelo) {
         if (AjustaConsulta) AjustaConsulta(q, feita.nome, feita.master, modelo);
         feita.fonte = std::make_unique<db::DataSource>(&q);
         feita.fonte->SetName("RBds_" + feita.nome);
-        // mode "R" adds the report pipelines on these sources
-        (void)modo;
+        feita.pipeline = modo == "R";
     }
 }
 
@@ -409,6 +413,32 @@ void MesclaModelo::ImprimeDocumentosOpenOffice(const std::string& impressora, in
         } catch (...) {
         }
     }
+}
+
+print::Report& MesclaModelo::NovoRelatorioModelo(const std::string& descricao, const std::string& modelo) {
+    CurrentReport.reset();
+    print::Pipelines pipelines;
+    for (const auto& c : consultas_) {
+        if (!c->pipeline) continue;
+        if (!c->query->Active()) c->query->Open();
+        pipelines["RBpp_" + c->nome] = c->query.get();
+        pipelines[c->nome] = c->query.get();
+    }
+    CurrentReport = print::ReportTemplate::Parse(modelo).Build(pipelines);
+    if (CurrentReport->ReportTitle().empty()) CurrentReport->SetReportTitle(descricao);
+    return *CurrentReport;
+}
+
+void MesclaModelo::MostraRelatorio(ui::Component* dono) {
+    ui::Owned<TF_Preview> previa(ui::Create<TF_Preview>(dono));
+    previa->Execute(*CurrentReport);
+}
+
+void MesclaModelo::ImprimeRelatorioAtual() {
+    const std::string arquivo =
+        DiretorioTemp + "Modelo" + core::text::FormatDateTime("ddmmyyyyhhnnss", core::Clock::Now()) + ".pdf";
+    CurrentReport->ExportToPdf(arquivo);
+    ImprimeArquivo(arquivo);
 }
 
 int MesclaModelo::TrabalhosNaFila() const {

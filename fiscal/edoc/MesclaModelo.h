@@ -16,6 +16,12 @@ class Query;
 namespace os {
 class AutomationObject;
 }  // namespace os
+namespace print {
+class Report;
+}  // namespace print
+namespace ui {
+class Component;
+}  // namespace ui
 
 namespace edoc {
 
@@ -92,6 +98,15 @@ public:
     void EsperaFila() const;
     std::function<int()> ContaTrabalhos;
     int EsperaMaximaSegundos = 60;
+
+    // A report-type model: CurrentReport made anew from the template text (the report engine's
+    // text form) over the pipelines of the mode "R" set, "RBpp_" + NOME and NOME, each opened.
+    print::Report& NovoRelatorioModelo(const std::string& descricao, const std::string& modelo);
+    std::unique_ptr<print::Report> CurrentReport;
+    // CurrentReport in the module's preview owned by dono, or printed (a PDF in the temporary
+    // folder handed to the printer).
+    void MostraRelatorio(ui::Component* dono);
+    void ImprimeRelatorioAtual();
 
     // The text a field's value takes in a document.
     static std::string TextoCampo(db::Query& consulta, int campo);

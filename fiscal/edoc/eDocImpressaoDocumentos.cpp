@@ -210,13 +210,26 @@ void TF_eDocImpressaoDocumentos::ImprimeOpenOffice(ui::Component* Sender, double
     mescla_->ImprimeDocumentosOpenOffice(PrintDialog1->PrinterName(), 1);
 }
 
-// Report templates are read by the report engine's text form; until it is installed a
-// report-type model cannot run.
-void TF_eDocImpressaoDocumentos::VisualizaRelatorio(double) {
-    throw core::Exception("O modelo é um relatório e o gerador de relatórios não está disponível.");
+// The list of the CT-e's documents carries no description: a report-type model is read from its
+// own row.
+void TF_eDocImpressaoDocumentos::VisualizaRelatorio(double modelo) {
+    PreparaRelatorio(modelo);
+    mescla_->MostraRelatorio(this);
 }
 
-void TF_eDocImpressaoDocumentos::ImprimeRelatorio(double modelo) { VisualizaRelatorio(modelo); }
+void TF_eDocImpressaoDocumentos::ImprimeRelatorio(double modelo) {
+    PreparaRelatorio(modelo);
+    mescla_->ImprimeRelatorioAtual();
+}
+
+void TF_eDocImpressaoDocumentos::PreparaRelatorio(double modelo) {
+    mescla_->RemoveConsultasModelo(modelo);
+    mescla_->CriaConsultasModelo("R", modelo);
+    auto linha = notas::AbreConsulta("SELECT DESCRICAO, MODELO FROM ORVEX.MODELO_DOCUMENTO WHERE ID_MODELO_DOCUMENTO = :ID",
+                                     {{"ID", modelo}});
+    if (linha->IsEmpty()) throw core::Exception("Problemas ao buscar o modelo. Verifique o cadastro de modelos!");
+    mescla_->NovoRelatorioModelo(linha->FieldByName("DESCRICAO").AsString(), linha->FieldByName("MODELO").AsString());
+}
 
 namespace impressao_documentos_cte {
 

@@ -47,6 +47,7 @@ public:
 
 private:
     void VerificaAutorizados();
+    void PreparaRelatorio(double modelo);
     void ImprimeModelos(ui::Component* Sender);
     void Visualiza(ui::Component* Sender, double modelo, bool word);
     std::unique_ptr<edoc::MesclaModelo> mescla_;

@@ -92,3 +92,57 @@ UPDATE ORVEX_FIS.CTE_VIAGEM SET SUBCONTRATACAO = 1 WHERE ID_CTE_VIAGEM = 7800;
 UPDATE ORVEX_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 7801 WHERE ID_CTE IN (7801, 7802);
 INSERT INTO ORVEX_VEN.DOCUMENTOS_TRANSPORTADORA (ID_DOCUMENTOS_TRANSPORTADORA, CODIGO_EMPRESA, ID_ENTIDADE, ID_MODELO_DOCUMENTO)
 VALUES (8000, 1, 7803, 8003);
+-- A report-type model: the notes of one romaneio (numeric parameter, 7001 by default) as a
+-- banded report of the report engine's text form, read through the pipeline RBpp_NOTAS.
+INSERT INTO ORVEX.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, NOME_ARQUIVO, TIPO, ID_GRUPO_DOCUMENTO_PASTA, MODELO)
+VALUES (8001, 'Notas do Romaneio', NULL, 'R', 8000,
+'object NotasRomaneio: TppReport
+  Title = ''Notas do Romaneio''
+  PaperSize = A4
+  DataPipeline = RBpp_NOTAS
+  object Cabecalho: TppHeaderBand
+    Height = 14
+    object Titulo: TppLabel
+      Left = 10
+      Top = 2
+      Width = 120
+      Height = 6
+      Caption = ''Notas fiscais do romaneio''
+      FontBold = True
+    end
+    object lblNumero: TppLabel
+      Left = 10
+      Top = 9
+      Width = 30
+      Caption = ''Nota''
+    end
+    object lblValor: TppLabel
+      Left = 60
+      Top = 9
+      Width = 30
+      Caption = ''Valor''
+      Alignment = Right
+    end
+  end
+  object Detalhe: TppDetailBand
+    Height = 6
+    object Numero: TppDBText
+      Left = 10
+      Width = 30
+      Field = RBpp_NOTAS.NUMERO_NOTA
+    end
+    object Valor: TppDBText
+      Left = 60
+      Width = 30
+      Field = RBpp_NOTAS.VALOR_TOTAL
+      Alignment = Right
+    end
+  end
+end');
+INSERT INTO ORVEX.MODELO_DOCUMENTO_QUERY (ID_MODELO_DOCUMENTO_QUERY, ID_MODELO_DOCUMENTO, NOME, COMANDO_SQL, ID_QUERY_MASTER, PESQUISA)
+VALUES (8005, 8001, 'NOTAS',
+'SELECT S.NUMERO_NOTA, S.VALOR_TOTAL FROM ORVEX_MAT.NOTA_SAIDA S
+ WHERE S.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO ORDER BY S.NUMERO_NOTA', NULL, 0);
+INSERT INTO ORVEX.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO, NOME, LABEL, TIPO, TAMANHO, ORDEM, VALOR_DEFAULT,
+  PESQUISA_DESCRICAO, PARAMETRO_INTERNO, ID_MODELO_DOCUMENTO_QUERY)
+VALUES (8001, 'SEQUENCIAL_ROMANEIO', 'Romaneio', 'Numérico', 80, 1, '7001', 0, 0, NULL);

@@ -11,6 +11,7 @@
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
 #include "platform/os/Os.h"
+#include "platform/print/Report.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Layout.h"
@@ -283,6 +284,26 @@ TEST_F(ImprimeDocumento, ANumericParameterThatIsNoNumberStopsTheListLookup) {
     Controle("CLIENTE")->SetText("doze");
     pessoa.ExpectMessage("Atenção! O parâmetro CLIENTE deve ser numérico. Por favor verifique.");
     EXPECT_THROW(janela->PesquisaListaValores(Controle("psqROMANEIOS")), core::Abort);
+}
+
+TEST_F(ImprimeDocumento, AReportTypeModelPrintsItsTemplateOverItsQueryWithTheTypedParameter) {
+    Sql("INSERT INTO ORVEX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (8012, 1)");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NUMERO_NOTA, VALOR_TOTAL, SEQUENCIAL_ROMANEIO)"
+        " VALUES (8012, 1, 4471, 1850.5, 8012)");
+    os::RecordingShellSink shell;
+    os::ScopedShellSink comShell(shell);
+    Escolhe("8001");
+    Controle("SEQUENCIAL_ROMANEIO")->SetText("8012");
+    janela->B_VisualizaClick(janela->B_Imprime);
+    ASSERT_EQ(shell.requests.size(), 1u);
+    EXPECT_EQ(shell.requests[0].kind, os::ShellRequest::Kind::Print);
+    ASSERT_NE(janela->Mescla().CurrentReport, nullptr);
+    const print::Document documento = janela->Mescla().CurrentReport->Prepare();
+    ASSERT_EQ(documento.PageCount(), 1);
+    const print::Page& pagina = documento.Pages[0];
+    EXPECT_TRUE(pagina.HasText("Notas fiscais do romaneio"));
+    EXPECT_TRUE(pagina.HasText("4471"));
+    EXPECT_TRUE(pagina.HasText("1850,5"));
 }
 
 }  // namespace imprime_documento_test
