@@ -40,6 +40,7 @@
 
 #include "host/Commands.h"
 #include "host/HostSession.h"
+#include "host/EditorTexto.h"
 #include "host/Impressoes.h"
 #include "host/ModuleLibrary.h"
 #include "host/RunCommand.h"
@@ -295,6 +296,7 @@ int Executa(Options opcoes, const JobFactory& fazJob) {
     ModuleLibrary lib;
     if (std::string why; !lib.Open(*path, why))
         return Fail("cannot load module '" + o.module + "': " + why, 1);
+    InstalaEditorTexto();
     // What the entries write to their working folder (statements mailed, printer files) holds
     // sellers' and payers' data: it lands in the data folder, beside the printed jobs.
     try {

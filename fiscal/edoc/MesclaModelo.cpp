@@ -16,6 +16,7 @@
 #include "platform/db/Query.h"
 #include "platform/os/Automacao.h"
 #include "platform/os/Os.h"
+#include "platform/print/PrintQueue.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportTemplate.h"
 #include "platform/ui/Application.h"
@@ -196,7 +197,9 @@ void MesclaModelo::CriaConsultasModelo(const std::string& modo, double modelo) {
 }
 
 void MesclaModelo::RemoveConsultasModelo(double) {
-    // The set is the one model's; every build is preceded by a removal.
+    // The set is the one model's; every build is preceded by a removal. The report bound to
+    // its pipelines goes with it.
+    CurrentReport.reset();
     while (!consultas_.empty()) {
         try {
             if (consultas_.back()->query->Active()) consultas_.back()->query->Close();
@@ -261,15 +264,14 @@ void MesclaModelo::AbreDocumentoWord(const std::string& caminho, int slot) {
 void MesclaModelo::AbreDocumentoOpenOffice(const std::string& caminho, int slot, bool oculto) {
     if (slot < 0) return;
     if (static_cast<size_t>(slot) >= DocOpenOffice.size()) DocOpenOffice.resize(static_cast<size_t>(slot) + 1);
-    os::ObjectArray propriedades;
+    os::AutomationArgs argumentos{{UrlOpenOffice(caminho), "_blank", 0}, {}, {}};
     if (oculto) {
         Automacao p = OpenOffice->CallObject("Bridge_GetStruct", {"com.sun.star.beans.PropertyValue"});
         p->Set("Name", "Hidden");
         p->Set("Value", true);
-        propriedades.push_back(p);
+        argumentos.objects.push_back(p);
     }
-    DocOpenOffice[static_cast<size_t>(slot)] =
-        OpenDesktop->CallObjectWithObjects("LoadComponentFromURL", {UrlOpenOffice(caminho), "_blank", 0}, propriedades);
+    DocOpenOffice[static_cast<size_t>(slot)] = OpenDesktop->InvokeObject("LoadComponentFromURL", argumentos);
 }
 
 std::string MarcadorCampo(const std::string& campo) { return "<<" + Maiusculas(campo) + ">>"; }
@@ -312,7 +314,7 @@ void MesclaModelo::MesclaWord(const Automacao& documento, db::Query& consulta) {
         for (int feitas = 0; feitas < limite; ++feitas) {
             Automacao busca = documento->Object("Content")->Object("Find");
             const core::Variant achou =
-                busca->CallNamed("Execute", {}, {{"FindText", marcador}, {"ReplaceWith", valor}});
+                busca->Invoke("Execute", os::AutomationArgs{{}, {{"FindText", marcador}, {"ReplaceWith", valor}}, {}});
             if (achou.IsNull() || !achou.AsBoolean()) break;
         }
     }
@@ -327,7 +329,7 @@ void MesclaModelo::MesclaOpenOffice(const Automacao& documento, db::Query& consu
         descritor->Set("SearchString", MarcadorCampo(consulta.Fields(i).FieldName()));
         descritor->Set("ReplaceString", TextoCampo(consulta, i));
         // one replace-all: its answer is a count, never -1
-        documento->CallWithObjects("replaceAll", {}, {descritor});
+        documento->Invoke("replaceAll", os::AutomationArgs{{}, {}, {descritor}});
     }
 }
 
@@ -388,7 +390,7 @@ void MesclaModelo::ImprimeDocumentosWord(const std::string& impressora, int copi
         try {
             Automacao documento = DocWord[static_cast<size_t>(i)];
             if (!documento) continue;
-            documento->CallNamed("PrintOut", {true}, {{"Copies", copias}});
+            documento->Invoke("PrintOut", os::AutomationArgs{{true}, {{"Copies", copias}}, {}});
             EsperaFila();
             documento->Call("Close", {true});
             DocWord[static_cast<size_t>(i)].reset();
@@ -407,8 +409,8 @@ void MesclaModelo::ImprimeDocumentosOpenOffice(const std::string& impressora, in
     for (auto& documento : DocOpenOffice) {
         try {
             if (!documento) throw core::Exception("slot vazio");
-            documento->CallWithObjects("setPrinter", {}, {nome});
-            documento->CallWithObjects("print", {}, {quantidade});
+            documento->Invoke("setPrinter", os::AutomationArgs{{}, {}, {nome}});
+            documento->Invoke("print", os::AutomationArgs{{}, {}, {quantidade}});
             EsperaFila();
         } catch (...) {
         }
@@ -443,7 +445,7 @@ void MesclaModelo::ImprimeRelatorioAtual() {
 
 int MesclaModelo::TrabalhosNaFila() const {
     try {
-        return ContaTrabalhos ? ContaTrabalhos() : 0;
+        return ContaTrabalhos ? ContaTrabalhos() : print::PendingJobs();
     } catch (...) {
         return 0;
     }

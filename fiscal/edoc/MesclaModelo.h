@@ -92,10 +92,11 @@ public:
     void ImprimeDocumentosWord(const std::string& impressora, int copias, int primeiro, int ultimo);
     void ImprimeDocumentosOpenOffice(const std::string& impressora, int copias);
 
-    // Jobs of this module still in the print queue.
+    // Jobs this module sent that the print queue still holds (other programs' jobs do not count).
     int TrabalhosNaFila() const;
-    // Waits while the queue holds this module's jobs, at most the installation's limit.
+    // Waits while the queue holds this module's jobs, at most EsperaMaximaSegundos.
     void EsperaFila() const;
+    // Stands in for the queue's count (tests).
     std::function<int()> ContaTrabalhos;
     int EsperaMaximaSegundos = 60;
 

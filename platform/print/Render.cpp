@@ -19,6 +19,7 @@
 #include "platform/core/Errors.h"
 #include "platform/os/Os.h"
 #include "platform/print/Barcode.h"
+#include "platform/print/PrintQueue.h"
 
 namespace print {
 
@@ -785,6 +786,7 @@ std::string PrintDocument(const Document& doc) {
     static std::atomic<unsigned> counter{0};
     std::string path = os::TempFolder() + "orvex-print-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".pdf";
     RenderPdf(doc, path);
+    PendingJob job;
     os::ShellPrint(path);
     return path;
 }

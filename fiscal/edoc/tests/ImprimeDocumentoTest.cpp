@@ -11,7 +11,7 @@
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
 #include "platform/os/Os.h"
-#include "platform/print/Report.h"
+#include "platform/print/tests/TestFiles.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Layout.h"
@@ -122,15 +122,15 @@ TEST_F(ImprimeDocumento, AnOpenOfficeRunReplacesAllOfEachPlaceholderIgnoringCase
         "CreateOleObject",
         "CreateOleObject",
         "Ole.createInstance(\"com.sun.star.frame.Desktop\")",
-        "Ole.createInstance[1].LoadComponentFromURL(\"" + url + "\", \"_blank\", 0, [])",
+        "Ole.createInstance[1].LoadComponentFromURL(\"" + url + "\", \"_blank\", 0)",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor()",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor[1].SearchWords = false",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor[1].SearchCaseSensitive = false",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor[1].SearchRegularExpression = false",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor[1].SearchString = \"<<SEQUENCIAL_ROMANEIO>>\"",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor[1].ReplaceString = \"7001\"",
-        "Ole.createInstance[1].LoadComponentFromURL[1].replaceAll([Ole.createInstance[1].LoadComponentFromURL[1]."
-        "createReplaceDescriptor[1]])"};
+        "Ole.createInstance[1].LoadComponentFromURL[1].replaceAll(Ole.createInstance[1].LoadComponentFromURL[1]."
+        "createReplaceDescriptor[1])"};
     ASSERT_GE(office.Registro().size(), esperado.size());
     EXPECT_EQ(std::vector<std::string>(office.Registro().begin(), office.Registro().begin() + 11), esperado);
     EXPECT_EQ(Chamadas(office, "replaceAll").size(), 6u);
@@ -297,13 +297,10 @@ TEST_F(ImprimeDocumento, AReportTypeModelPrintsItsTemplateOverItsQueryWithTheTyp
     janela->B_VisualizaClick(janela->B_Imprime);
     ASSERT_EQ(shell.requests.size(), 1u);
     EXPECT_EQ(shell.requests[0].kind, os::ShellRequest::Kind::Print);
-    ASSERT_NE(janela->Mescla().CurrentReport, nullptr);
-    const print::Document documento = janela->Mescla().CurrentReport->Prepare();
-    ASSERT_EQ(documento.PageCount(), 1);
-    const print::Page& pagina = documento.Pages[0];
-    EXPECT_TRUE(pagina.HasText("Notas fiscais do romaneio"));
-    EXPECT_TRUE(pagina.HasText("4471"));
-    EXPECT_TRUE(pagina.HasText("1850,5"));
+    const std::string texto = testfiles::PdfText(shell.requests[0].file);
+    EXPECT_NE(texto.find("Notas fiscais do romaneio"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("4471"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("1850,5"), std::string::npos) << texto;
 }
 
 }  // namespace imprime_documento_test
