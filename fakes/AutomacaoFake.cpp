@@ -36,33 +36,48 @@ public:
         return std::make_shared<Objeto>(e_, caminho_ + "." + p);
     }
     core::Variant Call(const std::string& m, const std::vector<core::Variant>& args) override {
-        return Invoke(m, os::AutomationArgs{args, {}, {}});
+        e_->registro.push_back(caminho_ + "." + m + "(" + Argumentos(args) + ")");
+        return Resposta(m);
+    }
+    core::Variant CallNamed(const std::string& m, const std::vector<core::Variant>& args,
+                            const std::vector<os::NamedArgument>& nomeados) override {
+        std::string r = Argumentos(args);
+        for (const auto& n : nomeados) r += (r.empty() ? "" : ", ") + n.name + ":=" + Texto(n.value);
+        e_->registro.push_back(caminho_ + "." + m + "(" + r + ")");
+        return Resposta(m);
+    }
+    core::Variant CallWithObjects(const std::string& m, const std::vector<core::Variant>& args,
+                                  const os::ObjectArray& objetos) override {
+        e_->registro.push_back(caminho_ + "." + m + "(" + ComObjetos(args, objetos) + ")");
+        return Resposta(m);
+    }
+    std::shared_ptr<os::AutomationObject> CallObjectWithObjects(const std::string& m,
+                                                                const std::vector<core::Variant>& args,
+                                                                const os::ObjectArray& objetos) override {
+        const int n = ++e_->contagem[caminho_ + "." + m];
+        e_->registro.push_back(caminho_ + "." + m + "(" + ComObjetos(args, objetos) + ")");
+        return std::make_shared<Objeto>(e_, caminho_ + "." + m + "[" + std::to_string(n) + "]");
     }
     std::shared_ptr<os::AutomationObject> CallObject(const std::string& m, const std::vector<core::Variant>& args) override {
-        return InvokeObject(m, os::AutomationArgs{args, {}, {}});
-    }
-
-    // Named arguments as Name:=value, objects by their path.
-    core::Variant Invoke(const std::string& m, const os::AutomationArgs& args) override {
-        e_->registro.push_back(caminho_ + "." + m + "(" + Argumentos(args) + ")");
-        auto it = e_->respostas.find(caminho_ + "." + m);
-        return it == e_->respostas.end() ? core::Variant() : it->second;
-    }
-    std::shared_ptr<os::AutomationObject> InvokeObject(const std::string& m, const os::AutomationArgs& args) override {
         const int n = ++e_->contagem[caminho_ + "." + m];
         e_->registro.push_back(caminho_ + "." + m + "(" + Argumentos(args) + ")");
         return std::make_shared<Objeto>(e_, caminho_ + "." + m + "[" + std::to_string(n) + "]");
     }
 
 private:
-    static std::string Argumentos(const os::AutomationArgs& args) {
-        std::string r = Argumentos(args.positional);
-        for (const auto& [nome, valor] : args.named) r += (r.empty() ? "" : ", ") + nome + ":=" + Texto(valor);
-        for (const auto& o : args.objects) {
-            auto* nosso = dynamic_cast<Objeto*>(o.get());
-            r += (r.empty() ? "" : ", ") + (nosso ? nosso->caminho_ : std::string("?"));
+    core::Variant Resposta(const std::string& m) const {
+        auto it = e_->respostas.find(caminho_ + "." + m);
+        return it == e_->respostas.end() ? core::Variant() : it->second;
+    }
+    // The objects by their paths, in brackets: [Ole.Bridge_GetStruct[1]].
+    static std::string ComObjetos(const std::vector<core::Variant>& args, const os::ObjectArray& objetos) {
+        std::string lista;
+        for (const auto& o : objetos) {
+            const auto* f = dynamic_cast<const Objeto*>(o.get());
+            lista += (lista.empty() ? "" : ", ") + (f ? f->caminho_ : std::string("?"));
         }
-        return r;
+        const std::string r = Argumentos(args);
+        return r + (r.empty() ? "" : ", ") + "[" + lista + "]";
     }
     static std::string Argumentos(const std::vector<core::Variant>& args) {
         std::string r;

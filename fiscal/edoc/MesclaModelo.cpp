@@ -264,14 +264,15 @@ void MesclaModelo::AbreDocumentoWord(const std::string& caminho, int slot) {
 void MesclaModelo::AbreDocumentoOpenOffice(const std::string& caminho, int slot, bool oculto) {
     if (slot < 0) return;
     if (static_cast<size_t>(slot) >= DocOpenOffice.size()) DocOpenOffice.resize(static_cast<size_t>(slot) + 1);
-    os::AutomationArgs argumentos{{UrlOpenOffice(caminho), "_blank", 0}, {}, {}};
+    os::ObjectArray propriedades;
     if (oculto) {
         Automacao p = OpenOffice->CallObject("Bridge_GetStruct", {"com.sun.star.beans.PropertyValue"});
         p->Set("Name", "Hidden");
         p->Set("Value", true);
-        argumentos.objects.push_back(p);
+        propriedades.push_back(p);
     }
-    DocOpenOffice[static_cast<size_t>(slot)] = OpenDesktop->InvokeObject("LoadComponentFromURL", argumentos);
+    DocOpenOffice[static_cast<size_t>(slot)] =
+        OpenDesktop->CallObjectWithObjects("LoadComponentFromURL", {UrlOpenOffice(caminho), "_blank", 0}, propriedades);
 }
 
 std::string MarcadorCampo(const std::string& campo) { return "<<" + Maiusculas(campo) + ">>"; }
@@ -314,7 +315,7 @@ void MesclaModelo::MesclaWord(const Automacao& documento, db::Query& consulta) {
         for (int feitas = 0; feitas < limite; ++feitas) {
             Automacao busca = documento->Object("Content")->Object("Find");
             const core::Variant achou =
-                busca->Invoke("Execute", os::AutomationArgs{{}, {{"FindText", marcador}, {"ReplaceWith", valor}}, {}});
+                busca->CallNamed("Execute", {}, {{"FindText", marcador}, {"ReplaceWith", valor}});
             if (achou.IsNull() || !achou.AsBoolean()) break;
         }
     }
@@ -329,7 +330,7 @@ void MesclaModelo::MesclaOpenOffice(const Automacao& documento, db::Query& consu
         descritor->Set("SearchString", MarcadorCampo(consulta.Fields(i).FieldName()));
         descritor->Set("ReplaceString", TextoCampo(consulta, i));
         // one replace-all: its answer is a count, never -1
-        documento->Invoke("replaceAll", os::AutomationArgs{{}, {}, {descritor}});
+        documento->CallWithObjects("replaceAll", {}, {descritor});
     }
 }
 
@@ -390,7 +391,7 @@ void MesclaModelo::ImprimeDocumentosWord(const std::string& impressora, int copi
         try {
             Automacao documento = DocWord[static_cast<size_t>(i)];
             if (!documento) continue;
-            documento->Invoke("PrintOut", os::AutomationArgs{{true}, {{"Copies", copias}}, {}});
+            documento->CallNamed("PrintOut", {true}, {{"Copies", copias}});
             EsperaFila();
             documento->Call("Close", {true});
             DocWord[static_cast<size_t>(i)].reset();
@@ -409,8 +410,8 @@ void MesclaModelo::ImprimeDocumentosOpenOffice(const std::string& impressora, in
     for (auto& documento : DocOpenOffice) {
         try {
             if (!documento) throw core::Exception("slot vazio");
-            documento->Invoke("setPrinter", os::AutomationArgs{{}, {}, {nome}});
-            documento->Invoke("print", os::AutomationArgs{{}, {}, {quantidade}});
+            documento->CallWithObjects("setPrinter", {}, {nome});
+            documento->CallWithObjects("print", {}, {quantidade});
             EsperaFila();
         } catch (...) {
         }

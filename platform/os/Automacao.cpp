@@ -19,22 +19,7 @@ std::map<std::string, AutomationFactory>& Registro() {
     return r;
 }
 
-std::vector<core::Variant> Valores(const AutomationArgs& args) {
-    if (!args.objects.empty()) throw core::Exception("Type mismatch");
-    std::vector<core::Variant> valores = args.positional;
-    for (const auto& par : args.named) valores.push_back(par.second);
-    return valores;
-}
-
 }  // namespace
-
-core::Variant AutomationObject::Invoke(const std::string& method, const AutomationArgs& args) {
-    return Call(method, Valores(args));
-}
-
-std::shared_ptr<AutomationObject> AutomationObject::InvokeObject(const std::string& method, const AutomationArgs& args) {
-    return CallObject(method, Valores(args));
-}
 
 void RegisterProgID(const std::string& progId, AutomationFactory factory) {
     std::lock_guard<std::mutex> l(Trava());

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -13,14 +12,13 @@
 namespace os {
 
 class AutomationObject;
-
-// What a late-bound call passes besides plain values: named arguments (FindText:=, Copies:=)
-// and objects (a descriptor, an array of property values), the objects after the values.
-struct AutomationArgs {
-    std::vector<core::Variant> positional;
-    std::vector<std::pair<std::string, core::Variant>> named;
-    std::vector<std::shared_ptr<AutomationObject>> objects;
+// A named argument of a late-bound call (Word's Execute(FindText:=..., ReplaceWith:=...)).
+struct NamedArgument {
+    std::string name;
+    core::Variant value;
 };
+// An array of objects passed as a call's last argument (OpenOffice's property values).
+using ObjectArray = std::vector<std::shared_ptr<AutomationObject>>;
 
 class AutomationObject {
 public:
@@ -33,12 +31,26 @@ public:
     // A method that returns an object (a collection's Add).
     virtual std::shared_ptr<AutomationObject> CallObject(const std::string& method,
                                                          const std::vector<core::Variant>& args = {}) = 0;
-
-    // Calls with named or object arguments. A server that knows no names takes the named
-    // values after the positional ones, in order; one that takes no objects refuses them
-    // with "Type mismatch".
-    virtual core::Variant Invoke(const std::string& method, const AutomationArgs& args);
-    virtual std::shared_ptr<AutomationObject> InvokeObject(const std::string& method, const AutomationArgs& args);
+    // Named arguments after the positional ones; a server that knows no names takes their
+    // values in order.
+    virtual core::Variant CallNamed(const std::string& method, const std::vector<core::Variant>& args,
+                                    const std::vector<NamedArgument>& named) {
+        std::vector<core::Variant> todos = args;
+        for (const auto& n : named) todos.push_back(n.value);
+        return Call(method, todos);
+    }
+    // A call whose last argument is an array of objects, passed by reference.
+    virtual core::Variant CallWithObjects(const std::string& method, const std::vector<core::Variant>& args,
+                                          const ObjectArray& objects) {
+        (void)objects;
+        return Call(method, args);
+    }
+    virtual std::shared_ptr<AutomationObject> CallObjectWithObjects(const std::string& method,
+                                                                    const std::vector<core::Variant>& args,
+                                                                    const ObjectArray& objects) {
+        (void)objects;
+        return CallObject(method, args);
+    }
 };
 
 using AutomationFactory = std::function<std::shared_ptr<AutomationObject>()>;

@@ -60,15 +60,22 @@ std::string Texto(const core::Variant& v) {
     }
 }
 
+// What a late-bound call passes: values, named values and objects, each as given.
+struct Args {
+    std::vector<core::Variant> positional;
+    std::vector<os::NamedArgument> named;
+    os::ObjectArray objects;
+};
+
 [[noreturn]] void Falta(const std::string& nome) {
     throw core::Exception("Method '" + nome + "' not supported by automation object");
 }
 
 // An argument by its position or, when not given there, by its name.
-const core::Variant* Argumento(const os::AutomationArgs& a, size_t posicao, const std::string& nome) {
+const core::Variant* Argumento(const Args& a, size_t posicao, const std::string& nome) {
     if (posicao < a.positional.size() && !a.positional[posicao].IsNull()) return &a.positional[posicao];
-    for (const auto& [n, v] : a.named)
-        if (Minus(n) == Minus(nome)) return &v;
+    for (const auto& n : a.named)
+        if (Minus(n.name) == Minus(nome)) return &n.value;
     return nullptr;
 }
 
@@ -168,14 +175,26 @@ public:
         Registra(nome_ + "." + p + " = " + Texto(v));
         if (!Escreve(Minus(p), v)) Falta(p);
     }
-    std::shared_ptr<os::AutomationObject> Object(const std::string& p) override { return InvokeObject(p, {}); }
+    std::shared_ptr<os::AutomationObject> Object(const std::string& p) override { return InvocaObjeto(p, {}); }
     core::Variant Call(const std::string& m, const std::vector<core::Variant>& args) override {
-        return Invoke(m, os::AutomationArgs{args, {}, {}});
+        return Invoca(m, Args{args, {}, {}});
     }
     std::shared_ptr<os::AutomationObject> CallObject(const std::string& m, const std::vector<core::Variant>& args) override {
-        return InvokeObject(m, os::AutomationArgs{args, {}, {}});
+        return InvocaObjeto(m, Args{args, {}, {}});
     }
-    core::Variant Invoke(const std::string& m, const os::AutomationArgs& a) override {
+    core::Variant CallNamed(const std::string& m, const std::vector<core::Variant>& args,
+                            const std::vector<os::NamedArgument>& named) override {
+        return Invoca(m, Args{args, named, {}});
+    }
+    core::Variant CallWithObjects(const std::string& m, const std::vector<core::Variant>& args,
+                                  const os::ObjectArray& objects) override {
+        return Invoca(m, Args{args, {}, objects});
+    }
+    std::shared_ptr<os::AutomationObject> CallObjectWithObjects(const std::string& m, const std::vector<core::Variant>& args,
+                                                                const os::ObjectArray& objects) override {
+        return InvocaObjeto(m, Args{args, {}, objects});
+    }
+    core::Variant Invoca(const std::string& m, const Args& a) {
         const std::string linha = Linha(m, a);
         try {
             auto r = Metodo(Minus(m), a);
@@ -187,7 +206,7 @@ public:
             throw;
         }
     }
-    std::shared_ptr<os::AutomationObject> InvokeObject(const std::string& m, const os::AutomationArgs& a) override {
+    std::shared_ptr<os::AutomationObject> InvocaObjeto(const std::string& m, const Args& a) {
         const std::string linha = Linha(m, a);
         try {
             auto r = Filho(Minus(m), a);
@@ -205,15 +224,15 @@ public:
 protected:
     virtual std::optional<core::Variant> Le(const std::string&) { return std::nullopt; }
     virtual bool Escreve(const std::string&, const core::Variant&) { return false; }
-    virtual std::optional<core::Variant> Metodo(const std::string&, const os::AutomationArgs&) { return std::nullopt; }
-    virtual std::shared_ptr<os::AutomationObject> Filho(const std::string&, const os::AutomationArgs&) { return nullptr; }
+    virtual std::optional<core::Variant> Metodo(const std::string&, const Args&) { return std::nullopt; }
+    virtual std::shared_ptr<os::AutomationObject> Filho(const std::string&, const Args&) { return nullptr; }
 
 private:
-    std::string Linha(const std::string& m, const os::AutomationArgs& a) const {
+    std::string Linha(const std::string& m, const Args& a) const {
         std::string r;
         auto junta = [&r](const std::string& t) { r += (r.empty() ? "" : ", ") + t; };
         for (const auto& v : a.positional) junta(Texto(v));
-        for (const auto& [n, v] : a.named) junta(n + ":=" + Texto(v));
+        for (const auto& n : a.named) junta(n.name + ":=" + Texto(n.value));
         for (const auto& o : a.objects) {
             auto* nosso = dynamic_cast<Objeto*>(o.get());
             junta(nosso ? nosso->Descricao() : std::string("?"));
@@ -230,8 +249,8 @@ class DocumentoWord;
 struct EstadoWord {
     bool visivel = false;
     std::string impressora;
+    // A document the caller still holds outlives the application it came from.
     std::vector<std::shared_ptr<DocumentoWord>> documentos;
-    ~EstadoWord();
 };
 
 class FindWord : public Objeto {
@@ -246,8 +265,8 @@ public:
 protected:
     bool Escreve(const std::string& p, const core::Variant& v) override;
     std::optional<core::Variant> Le(const std::string& p) override;
-    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const os::AutomationArgs&) override;
-    std::optional<core::Variant> Metodo(const std::string& m, const os::AutomationArgs& a) override;
+    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const Args&) override;
+    std::optional<core::Variant> Metodo(const std::string& m, const Args& a) override;
 
 private:
     std::shared_ptr<DocumentoWord> doc_;
@@ -268,8 +287,8 @@ protected:
         if (p == "saved") return core::Variant(!doc.mudou);
         return std::nullopt;
     }
-    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const os::AutomationArgs&) override;
-    std::optional<core::Variant> Metodo(const std::string& m, const os::AutomationArgs& a) override {
+    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const Args&) override;
+    std::optional<core::Variant> Metodo(const std::string& m, const Args& a) override {
         doc.Vivo();
         if (m == "saveas" || m == "saveas2") {
             const core::Variant* destino = Argumento(a, 0, "FileName");
@@ -310,10 +329,6 @@ private:
     std::weak_ptr<EstadoWord> app_;
 };
 
-EstadoWord::~EstadoWord() {
-    for (auto& d : documentos) d->doc.Fecha();
-}
-
 class RangeWord : public Objeto {
 public:
     explicit RangeWord(std::shared_ptr<DocumentoWord> doc) : Objeto("Content"), doc_(std::move(doc)) {}
@@ -323,7 +338,7 @@ protected:
         if (p == "text") return core::Variant(doc_->doc.odt.PlainText());
         return std::nullopt;
     }
-    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const os::AutomationArgs&) override {
+    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const Args&) override {
         if (m == "find") return std::make_shared<FindWord>(doc_);
         return nullptr;
     }
@@ -332,7 +347,7 @@ private:
     std::shared_ptr<DocumentoWord> doc_;
 };
 
-std::shared_ptr<os::AutomationObject> DocumentoWord::Filho(const std::string& m, const os::AutomationArgs&) {
+std::shared_ptr<os::AutomationObject> DocumentoWord::Filho(const std::string& m, const Args&) {
     doc.Vivo();
     if (m == "content" || m == "range") return std::make_shared<RangeWord>(shared_from_this());
     return nullptr;
@@ -352,7 +367,7 @@ protected:
         if (p == "text") return core::Variant(e_->substituto);
         return std::nullopt;
     }
-    std::optional<core::Variant> Metodo(const std::string& m, const os::AutomationArgs&) override {
+    std::optional<core::Variant> Metodo(const std::string& m, const Args&) override {
         if (m == "clearformatting") return core::Variant();
         return std::nullopt;
     }
@@ -377,12 +392,12 @@ std::optional<core::Variant> FindWord::Le(const std::string& p) {
     return std::nullopt;
 }
 
-std::shared_ptr<os::AutomationObject> FindWord::Filho(const std::string& m, const os::AutomationArgs&) {
+std::shared_ptr<os::AutomationObject> FindWord::Filho(const std::string& m, const Args&) {
     if (m == "replacement") return std::make_shared<SubstituicaoWord>(e_);
     return nullptr;
 }
 
-std::optional<core::Variant> FindWord::Metodo(const std::string& m, const os::AutomationArgs& a) {
+std::optional<core::Variant> FindWord::Metodo(const std::string& m, const Args& a) {
     if (m == "clearformatting") return core::Variant();
     if (m != "execute") return std::nullopt;
     doc_->doc.Vivo();
@@ -410,7 +425,7 @@ protected:
         if (p == "count") return core::Variant(int64_t(app_->documentos.size()));
         return std::nullopt;
     }
-    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const os::AutomationArgs& a) override {
+    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const Args& a) override {
         if (m == "open") {
             const core::Variant* arquivo = Argumento(a, 0, "FileName");
             if (!arquivo) throw core::Exception("Argument not optional");
@@ -460,11 +475,11 @@ protected:
         }
         return true;
     }
-    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const os::AutomationArgs&) override {
+    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const Args&) override {
         if (m == "documents") return std::make_shared<DocumentosWord>(e_);
         return nullptr;
     }
-    std::optional<core::Variant> Metodo(const std::string& m, const os::AutomationArgs& a) override {
+    std::optional<core::Variant> Metodo(const std::string& m, const Args& a) override {
         if (m != "quit") return std::nullopt;
         const core::Variant* salva = Argumento(a, 0, "SaveChanges");
         const auto documentos = e_->documentos;
@@ -521,7 +536,7 @@ protected:
         valores_[p] = v;
         return true;
     }
-    std::optional<core::Variant> Metodo(const std::string& m, const os::AutomationArgs& a) override {
+    std::optional<core::Variant> Metodo(const std::string& m, const Args& a) override {
         if (m == "setsearchstring" || m == "setreplacestring") {
             valores_[m.substr(3)] = a.positional.empty() ? core::Variant(std::string()) : a.positional[0];
             return core::Variant();
@@ -545,12 +560,12 @@ public:
     ~DocumentoOO() override { doc.Fecha(); }
 
 protected:
-    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const os::AutomationArgs&) override {
+    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const Args&) override {
         doc.Vivo();
         if (m == "createreplacedescriptor" || m == "createsearchdescriptor") return std::make_shared<DescritorOO>();
         return nullptr;
     }
-    std::optional<core::Variant> Metodo(const std::string& m, const os::AutomationArgs& a) override {
+    std::optional<core::Variant> Metodo(const std::string& m, const Args& a) override {
         if (m == "dispose" || m == "close") {
             doc.Fecha();
             return core::Variant();
@@ -597,7 +612,7 @@ public:
     DesktopOO() : Objeto("Desktop") {}
 
 protected:
-    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const os::AutomationArgs& a) override {
+    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const Args& a) override {
         if (m != "loadcomponentfromurl") return nullptr;
         if (a.positional.empty()) throw core::Exception("Argument not optional");
         const std::string caminho = CaminhoDeUrl(a.positional[0].AsString());
@@ -611,7 +626,7 @@ public:
     GerenteServicos() : Objeto("ServiceManager") {}
 
 protected:
-    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const os::AutomationArgs& a) override {
+    std::shared_ptr<os::AutomationObject> Filho(const std::string& m, const Args& a) override {
         const std::string nome = a.positional.empty() ? std::string() : a.positional[0].AsString();
         if (m == "createinstance") {
             if (nome == "com.sun.star.frame.Desktop") return std::make_shared<DesktopOO>();

@@ -14,7 +14,8 @@
 // .createReplaceDescriptor() (SearchString, ReplaceString, SearchCaseSensitive, SearchWords,
 // SearchRegularExpression, or setSearchString/setReplaceString), .replaceAll(descriptor) (the
 // count), .setPrinter([Name]), .print([CopyCount]), .storeToURL(url, [FilterName]), .Dispose().
-// Property-value arrays and the descriptor travel as the objects of os::AutomationArgs.
+// Named arguments travel by CallNamed, property-value arrays and the descriptor by
+// CallWithObjects / CallObjectWithObjects.
 // Names are matched without regard to case, as late binding does.
 //
 // A template that is not flat text fails to open with core::Exception. A document of a

@@ -191,6 +191,8 @@ struct FlatOdt::Impl {
     std::string nome;
     // by family + ":" + name
     std::map<std::string, Estilo> estilos;
+    // width of each table-column style: a relative share ("2268*") or a length in points
+    std::map<std::string, double> larguras;
     Font base;
 
     pugi::xml_node Corpo() const { return xml.document_element().child("office:body").child("office:text"); }
@@ -201,6 +203,14 @@ struct FlatOdt::Impl {
             for (pugi::xml_node s : raiz.child(secao).children("style:style"))
                 estilos[std::string(s.attribute("style:family").value()) + ":" + s.attribute("style:name").value()] =
                     odt_estilo::LeEstilo(s);
+        for (const char* secao : {"office:styles", "office:automatic-styles"})
+            for (pugi::xml_node s : raiz.child(secao).children("style:style")) {
+                if (std::string(s.attribute("style:family").value()) != "table-column") continue;
+                const pugi::xml_node p = s.child("style:table-column-properties");
+                const double relativa = std::atof(p.attribute("style:rel-column-width").value());
+                const auto absoluta = odt_estilo::Pontos(p.attribute("style:column-width").value());
+                if (relativa > 0 || absoluta) larguras[s.attribute("style:name").value()] = relativa > 0 ? relativa : *absoluta;
+            }
         for (pugi::xml_node s : raiz.child("office:styles").children("style:default-style"))
             if (std::string(s.attribute("style:family").value()) == "paragraph") {
                 Estilo e = odt_estilo::LeEstilo(s);
@@ -305,8 +315,15 @@ struct FlatOdt::Impl {
     OdtTable Tabela(const pugi::xml_node& t) const {
         OdtTable tab;
         int colunas = 0;
-        for (pugi::xml_node c : t.children("table:table-column"))
-            colunas += std::clamp(c.attribute("table:number-columns-repeated").as_int(1), 1, 64);
+        bool medidas = true;
+        for (pugi::xml_node c : t.children("table:table-column")) {
+            const int repete = std::clamp(c.attribute("table:number-columns-repeated").as_int(1), 1, 64);
+            colunas += repete;
+            auto it = larguras.find(c.attribute("table:style-name").value());
+            medidas = medidas && it != larguras.end();
+            for (int i = 0; i < repete && medidas; ++i) tab.widths.push_back(it->second);
+        }
+        if (!medidas) tab.widths.clear();
         std::vector<pugi::xml_node> linhas;
         Linhas(t, linhas);
         for (pugi::xml_node linha : linhas) {
@@ -324,6 +341,7 @@ struct FlatOdt::Impl {
             colunas = std::max(colunas, int(celulas.size()));
         }
         tab.columns = colunas;
+        if (tab.widths.size() != size_t(colunas)) tab.widths.clear();
         for (auto& celulas : tab.rows) celulas.resize(size_t(colunas));
         return tab;
     }

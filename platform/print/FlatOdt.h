@@ -31,6 +31,8 @@ struct OdtParagraph {
 
 struct OdtTable {
     int columns = 0;
+    // the columns' shares of the table's width, as its column styles give them; empty: equal
+    std::vector<double> widths;
     // rows of cells of paragraphs
     std::vector<std::vector<std::vector<OdtParagraph>>> rows;
 };

@@ -230,7 +230,15 @@ public:
 
     void Tabela(const OdtTable& t) {
         if (t.columns <= 0) return;
-        const double coluna = Largura() / t.columns;
+        // each column's left edge and width
+        std::vector<double> esquerda, largura;
+        double total = 0;
+        for (double w : t.widths) total += w;
+        for (int c = 0; c < t.columns; ++c) {
+            const double w = total > 0 ? Largura() * t.widths[size_t(c)] / total : Largura() / t.columns;
+            esquerda.push_back(c == 0 ? kMargem : esquerda.back() + largura.back());
+            largura.push_back(w);
+        }
         for (const auto& linha : t.rows) {
             std::vector<std::vector<Item>> celulas;
             double altura = 6;
@@ -238,7 +246,7 @@ public:
                 auto& itens = celulas.emplace_back();
                 double y = kFolgaCelula;
                 for (const auto& p : linha[c]) {
-                    for (Linha& l : par_.Linhas(p, kMargem + coluna * double(c) + kFolgaCelula, coluna - 2 * kFolgaCelula)) {
+                    for (Linha& l : par_.Linhas(p, esquerda[c] + kFolgaCelula, largura[c] - 2 * kFolgaCelula)) {
                         for (Item& i : l.itens) {
                             Desloca(i, y);
                             itens.push_back(std::move(i));
@@ -250,7 +258,7 @@ public:
             }
             Garante(altura);
             for (size_t c = 0; c < celulas.size(); ++c) {
-                pagina_->items.emplace_back(RectItem{kMargem + coluna * double(c), y_, coluna, altura, 0.2, 0, false, 0xFFFFFF, ""});
+                pagina_->items.emplace_back(RectItem{esquerda[c], y_, largura[c], altura, 0.2, 0, false, 0xFFFFFF, ""});
                 Poe(celulas[c], y_);
             }
             y_ += altura;

@@ -122,15 +122,15 @@ TEST_F(ImprimeDocumento, AnOpenOfficeRunReplacesAllOfEachPlaceholderIgnoringCase
         "CreateOleObject",
         "CreateOleObject",
         "Ole.createInstance(\"com.sun.star.frame.Desktop\")",
-        "Ole.createInstance[1].LoadComponentFromURL(\"" + url + "\", \"_blank\", 0)",
+        "Ole.createInstance[1].LoadComponentFromURL(\"" + url + "\", \"_blank\", 0, [])",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor()",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor[1].SearchWords = false",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor[1].SearchCaseSensitive = false",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor[1].SearchRegularExpression = false",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor[1].SearchString = \"<<SEQUENCIAL_ROMANEIO>>\"",
         "Ole.createInstance[1].LoadComponentFromURL[1].createReplaceDescriptor[1].ReplaceString = \"7001\"",
-        "Ole.createInstance[1].LoadComponentFromURL[1].replaceAll(Ole.createInstance[1].LoadComponentFromURL[1]."
-        "createReplaceDescriptor[1])"};
+        "Ole.createInstance[1].LoadComponentFromURL[1].replaceAll([Ole.createInstance[1].LoadComponentFromURL[1]."
+        "createReplaceDescriptor[1]])"};
     ASSERT_GE(office.Registro().size(), esperado.size());
     EXPECT_EQ(std::vector<std::string>(office.Registro().begin(), office.Registro().begin() + 11), esperado);
     EXPECT_EQ(Chamadas(office, "replaceAll").size(), 6u);

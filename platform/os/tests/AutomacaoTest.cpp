@@ -45,33 +45,4 @@ TEST(Automacao, SoOsProgIDsRegistradosCriamObjetos) {
     EXPECT_THROW(os::CreateOleObject("Orvex.Teste"), core::Exception);
 }
 
-// Keeps the arguments of its last call.
-class Chamada : public os::AutomationObject {
-public:
-    core::Variant Get(const std::string&) override { return core::Variant(); }
-    void Set(const std::string&, const core::Variant&) override {}
-    std::shared_ptr<os::AutomationObject> Object(const std::string&) override { return nullptr; }
-    core::Variant Call(const std::string&, const std::vector<core::Variant>& args) override {
-        recebidos = args;
-        return core::Variant(int64_t(args.size()));
-    }
-    std::shared_ptr<os::AutomationObject> CallObject(const std::string&, const std::vector<core::Variant>& args) override {
-        recebidos = args;
-        return nullptr;
-    }
-    std::vector<core::Variant> recebidos;
-};
-
-TEST(Automacao, UmServidorSemNomesRecebeOsNomeadosDepoisDosPosicionais) {
-    Chamada c;
-    EXPECT_EQ((c.Invoke("PrintOut", {{true}, {{"Copies", 2}, {"Collate", false}}, {}}).AsInteger()), 3);
-    ASSERT_EQ(c.recebidos.size(), 3u);
-    EXPECT_TRUE(c.recebidos[0].AsBoolean());
-    EXPECT_EQ(c.recebidos[1].AsInteger(), 2);
-    EXPECT_FALSE(c.recebidos[2].AsBoolean());
-    auto objeto = std::make_shared<Chamada>();
-    EXPECT_THROW((c.Invoke("replaceAll", {{}, {}, {objeto}})), core::Exception);
-    EXPECT_THROW((c.InvokeObject("Open", {{"a.doc"}, {}, {objeto}})), core::Exception);
-}
-
 }  // namespace

@@ -56,7 +56,7 @@ protected:
     static bool Execute(const Obj& doc, const std::string& campo, const std::string& valor) {
         return doc->Object("Content")
             ->Object("Find")
-            ->Invoke("Execute", {{}, {{"FindText", campo}, {"ReplaceWith", valor}}, {}})
+            ->CallNamed("Execute", {}, {{"FindText", campo}, {"ReplaceWith", valor}})
             .AsBoolean();
     }
     static Obj Propriedade(const Obj& sm, const std::string& nome, const core::Variant& valor) {
@@ -103,7 +103,7 @@ TEST_F(Writer, WordRunAnswersTheMergeViewAndPrintCalls) {
     EXPECT_NE(testfiles::PdfText(abertos[3]).find("Romaneio 7002 de"), std::string::npos);
 
     word->Set("ActivePrinter", "Expedicao");
-    primeiro->Invoke("PrintOut", {{true}, {{"Copies", 2}}, {}});
+    primeiro->CallNamed("PrintOut", {true}, {{"Copies", 2}});
     const auto impressos = shell_.Files(os::ShellRequest::Kind::Print);
     ASSERT_EQ(impressos.size(), 2u);
     EXPECT_EQ(impressos[0], impressos[1]);
@@ -142,7 +142,7 @@ TEST_F(Writer, OpenOfficeRunAnswersTheMergeAndPrintCalls) {
     Obj sm = os::CreateOleObject("com.sun.star.ServiceManager");
     Obj desktop = sm->CallObject("createInstance", {"com.sun.star.frame.Desktop"});
     Obj oculto = Propriedade(sm, "Hidden", true);
-    Obj doc = desktop->InvokeObject("LoadComponentFromURL", {{"file:///" + modelo_.substr(1), "_blank", 0}, {}, {oculto}});
+    Obj doc = desktop->CallObjectWithObjects("LoadComponentFromURL", {"file:///" + modelo_.substr(1), "_blank", 0}, {oculto});
     Obj desc = doc->CallObject("createReplaceDescriptor");
     for (const char* p : {"SearchWords", "SearchCaseSensitive", "SearchRegularExpression"}) desc->Set(p, false);
     const std::vector<std::pair<std::string, std::string>> campos = {
@@ -152,14 +152,14 @@ TEST_F(Writer, OpenOfficeRunAnswersTheMergeAndPrintCalls) {
     for (const auto& [campo, valor] : campos) {
         desc->Set("SearchString", campo);
         desc->Set("ReplaceString", valor);
-        contagens.push_back(doc->Invoke("replaceAll", {{}, {}, {desc}}).AsInteger());
+        contagens.push_back(doc->CallWithObjects("replaceAll", {}, {desc}).AsInteger());
     }
     EXPECT_EQ(contagens, (std::vector<int64_t>{1, 2, 1, 1, 1, 1}));
 
     Obj impressora = Propriedade(sm, "Name", "Expedicao");
     Obj copias = Propriedade(sm, "CopyCount", 2);
-    doc->Invoke("setPrinter", {{}, {}, {impressora}});
-    doc->Invoke("print", {{}, {}, {copias}});
+    doc->CallWithObjects("setPrinter", {}, {impressora});
+    doc->CallWithObjects("print", {}, {copias});
     doc->Call("Dispose");
     const auto impressos = shell_.Files(os::ShellRequest::Kind::Print);
     ASSERT_EQ(impressos.size(), 2u);
@@ -195,11 +195,11 @@ TEST_F(Writer, OpenOfficeRunAnswersTheMergeAndPrintCalls) {
 TEST_F(Writer, AVisibleOpenOfficeDocumentIsShownWhenDisposed) {
     Obj sm = os::CreateOleObject("com.sun.star.ServiceManager");
     Obj desktop = sm->CallObject("createInstance", {"com.sun.star.frame.Desktop"});
-    Obj doc = desktop->InvokeObject("LoadComponentFromURL", {{"file://" + modelo_, "_blank", 0}, {}, {}});
+    Obj doc = desktop->CallObjectWithObjects("LoadComponentFromURL", {"file://" + modelo_, "_blank", 0}, {});
     Obj desc = doc->CallObject("createReplaceDescriptor");
     desc->Call("setSearchString", {"<<planta>>"});
     desc->Call("setReplaceString", {"Barretos"});
-    EXPECT_EQ(doc->Invoke("replaceAll", {{}, {}, {desc}}).AsInteger(), 1);
+    EXPECT_EQ(doc->CallWithObjects("replaceAll", {}, {desc}).AsInteger(), 1);
     EXPECT_TRUE(shell_.requests.empty());
     doc->Call("Dispose");
     const auto abertos = shell_.Files(os::ShellRequest::Kind::Open);
@@ -218,12 +218,25 @@ TEST_F(Writer, WordReplacesOneOccurrencePerCallEvenOfAValueHoldingItsPlaceholder
     // one pass of replace-all never searches the values it wrote
     Obj sm = os::CreateOleObject("com.sun.star.ServiceManager");
     Obj oo = sm->CallObject("createInstance", {"com.sun.star.frame.Desktop"})
-                 ->InvokeObject("LoadComponentFromURL", {{"file://" + modelo_, "_blank", 0}, {}, {Propriedade(sm, "Hidden", true)}});
+                 ->CallObjectWithObjects("LoadComponentFromURL", {"file://" + modelo_, "_blank", 0}, {Propriedade(sm, "Hidden", true)});
     Obj desc = oo->CallObject("createReplaceDescriptor");
     desc->Set("SearchString", "<<PESO>>");
     desc->Set("ReplaceString", "<<PESO>> bruto");
-    EXPECT_EQ(oo->Invoke("replaceAll", {{}, {}, {desc}}).AsInteger(), 1);
-    EXPECT_EQ(oo->Invoke("replaceAll", {{}, {}, {desc}}).AsInteger(), 1);
+    EXPECT_EQ(oo->CallWithObjects("replaceAll", {}, {desc}).AsInteger(), 1);
+    EXPECT_EQ(oo->CallWithObjects("replaceAll", {}, {desc}).AsInteger(), 1);
+}
+
+TEST_F(Writer, WordFindTakesItsTextAndReplacementAndReplacesAllWhenAsked) {
+    Obj doc = os::CreateOleObject("Word.Application")->CallObject("Documents")->CallObject("Open", {modelo_});
+    Obj find = doc->Object("Content")->Object("Find");
+    find->Set("Text", "<<nome_PRODUTOR>>");
+    find->Object("Replacement")->Set("Text", "Ana");
+    EXPECT_TRUE(find->CallNamed("Execute", {}, {{"Replace", 2}}).AsBoolean());
+    EXPECT_FALSE(find->CallNamed("Execute", {}, {{"Replace", 2}}).AsBoolean());
+    const std::string texto = doc->Object("Content")->Get("Text").AsString();
+    EXPECT_NE(texto.find("O produtor Ana entrega"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Assinatura: Ana\n"), std::string::npos) << texto;
+    EXPECT_THROW(find->Call("ExecuteAll"), core::Exception);
 }
 
 TEST_F(Writer, TheInstalledWritersAreTheOnlyOnesCreated) {
@@ -272,7 +285,7 @@ TEST_F(Writer, ContentThatIsNotFlatTextFailsToOpen) {
     for (const auto& [nome, conteudo] : arquivos) {
         testfiles::WriteFile(dir_.File(nome), conteudo);
         EXPECT_THROW(docs->CallObject("Open", {dir_.File(nome)}), core::Exception) << nome;
-        EXPECT_THROW((desktop->InvokeObject("LoadComponentFromURL", {{"file://" + dir_.File(nome), "_blank", 0}, {}, {}})),
+        EXPECT_THROW((desktop->CallObjectWithObjects("LoadComponentFromURL", {"file://" + dir_.File(nome), "_blank", 0}, {})),
                      core::Exception)
             << nome;
     }
@@ -362,6 +375,28 @@ TEST(FlatOdt, LaysOutHeadingsTabsRunsAndTablesOnA4) {
     const double tab = aposTab->x - 20;
     EXPECT_NEAR(tab / 12.5, std::round(tab / 12.5), 1e-6) << "at a tab stop";
     EXPECT_NEAR(celula->x, 20 + 85 + 1.5, 1e-6) << "the second of two columns";
+}
+
+TEST(FlatOdt, TableColumnsTakeTheShareTheirStylesGive) {
+    const FlatOdt odt = FlatOdt::Parse(
+        "<office:document xmlns:office=\"o\" xmlns:text=\"t\" xmlns:style=\"s\" xmlns:table=\"b\">"
+        "<office:automatic-styles>"
+        "<style:style style:name=\"T.A\" style:family=\"table-column\"><style:table-column-properties "
+        "style:column-width=\"2cm\" style:rel-column-width=\"1000*\"/></style:style>"
+        "<style:style style:name=\"T.B\" style:family=\"table-column\"><style:table-column-properties "
+        "style:rel-column-width=\"3000*\"/></style:style></office:automatic-styles>"
+        "<office:body><office:text><table:table><table:table-column table:style-name=\"T.A\"/>"
+        "<table:table-column table:style-name=\"T.B\"/><table:table-row><table:table-cell><text:p>Lote</text:p>"
+        "</table:table-cell><table:table-cell><text:p>Cabeças</text:p></table:table-cell></table:table-row>"
+        "</table:table></office:text></office:body></office:document>");
+    const print::Document doc = print::LayoutOdt(odt);
+    std::vector<print::RectItem> caixas;
+    for (const auto& item : doc.Pages.at(0).items)
+        if (const auto* r = std::get_if<print::RectItem>(&item)) caixas.push_back(*r);
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_NEAR(caixas[0].width, 170.0 / 4, 1e-6);
+    EXPECT_NEAR(caixas[1].x, 20 + 170.0 / 4, 1e-6);
+    EXPECT_NEAR(caixas[1].width, 170.0 * 3 / 4, 1e-6);
 }
 
 TEST(FlatOdt, LongTextGoesOnInsideTheMarginsAndAPageBreakStartsAPage) {
