@@ -58,10 +58,11 @@ TEST_F(DocumentosCTe, TwoCTeWithContractsGiveTwoFilesEachMergedWithItsOwnCTe) {
     fakes::AutomacaoGravada word("Word.Application", "Word");
     const Caixas caixas = Abre({7801, 7802}, [&](TF_eDocImpressaoDocumentos& j) {
         ui::Dispatch::Click(*j.chkDeclaracao);
+        ui::Dispatch::Click(*j.chkAbastecimento);
         pessoa.ExpectMessage("Processo Concluído!");
         ui::Dispatch::Click(*j.B_Visualiza);
     });
-    EXPECT_EQ(caixas, (Caixas{true, true, false, false}));
+    EXPECT_EQ(caixas, (Caixas{true, true, false, true}));
     EXPECT_EQ(faltas, std::vector<std::string>{});
     const std::string pasta = os::TempFolder();
     EXPECT_EQ(Chamadas(word, ".Open("),
@@ -85,15 +86,13 @@ TEST_F(DocumentosCTe, ASubstitutedCTeGivesNoDeclarationAndAnOwnCompanySubcontrac
     // the trip's carrier letters; 7801 subcontracted to the company's own carrier
     Sql("INSERT INTO ORVEX_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE) VALUES (8020, 7801)");
     Sql("UPDATE ORVEX_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 7800 WHERE ID_CTE = 7801");
-    EXPECT_EQ(Abre({7801}), (Caixas{false, true, false, false}));
+    EXPECT_EQ(Abre({7801}), (Caixas{false, true, false, true}));
     Sql("UPDATE ORVEX_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 7801 WHERE ID_CTE = 7801");
-    EXPECT_EQ(Abre({7801}), (Caixas{true, true, true, false}));
+    EXPECT_EQ(Abre({7801}), (Caixas{true, true, true, true}));
 }
 
 TEST_F(DocumentosCTe, TheFreightLetterAloneStartsNoWordProcessor) {
     Sql("INSERT INTO ORVEX_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE) VALUES (8021, 7802)");
-    Sql("INSERT INTO ORVEX_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, ID_CTE_VIAGEM, POSTO, LITROS)"
-        " VALUES (8020, 7800, 'Posto Trevo', 420)");
     fakes::AutomacaoGravada word("Word.Application", "Word");
     const Caixas caixas = Abre({7802}, [&](TF_eDocImpressaoDocumentos& j) {
         ui::Dispatch::Click(*j.chkContrato);
@@ -113,8 +112,8 @@ TEST_F(DocumentosCTe, NothingTickedOrACTeNotAuthorisedPrintsNothing) {
     Abre({7801, 7802}, [&](TF_eDocImpressaoDocumentos& j) {
         pessoa.ExpectMessage("O CT-e 22 Não esta com situação Autorizada! Por favor Verifique.");
         ui::Dispatch::Click(*j.B_Visualiza);
-        ui::Dispatch::Click(*j.chkContrato);
-        ui::Dispatch::Click(*j.chkDeclaracao);
+        for (ui::CheckBox* c : {j.chkContrato, j.chkDeclaracao, j.chkCartaFrete, j.chkAbastecimento})
+            if (c->Checked()) ui::Dispatch::Click(*c);
         pessoa.ExpectMessage("É Necessário Informar um Tipo de Documento!");
         ui::Dispatch::Click(*j.B_Visualiza);
     });
