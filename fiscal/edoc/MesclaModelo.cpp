@@ -6,6 +6,7 @@
 
 #include "framework/Consultas.h"
 #include "framework/EstadoModulo.h"
+#include "framework/Instalacao.h"
 #include "framework/ORVEX.h"
 #include "framework/Preview.h"
 #include "platform/core/DateTime.h"
@@ -92,7 +93,7 @@ struct MesclaModelo::ConsultaDoModelo {
     bool pipeline = false;  // mode "R"
 };
 
-MesclaModelo::MesclaModelo(Lado lado) : lado_(lado) {
+MesclaModelo::MesclaModelo(Lado lado) : EsperaMaximaSegundos(Instalacao().esperaFilaImpressao), lado_(lado) {
     DiretorioTemp = os::TempFolder();
     if (DiretorioTemp.empty()) DiretorioTemp = "/tmp/";
     if (DiretorioTemp.back() != '/') DiretorioTemp += '/';
@@ -453,12 +454,10 @@ int MesclaModelo::TrabalhosNaFila() const {
 }
 
 void MesclaModelo::EsperaFila() const {
-    const core::DateTime inicio = core::Clock::Now();
+    // in steps of 500 ms, at most the limit in all
+    const int passos = std::max(EsperaMaximaSegundos * 2, 1);
     core::Clock::Sleep(500);
-    while (TrabalhosNaFila() >= 1) {
-        if ((core::Clock::Now().Value() - inicio.Value()) * 86400.0 >= EsperaMaximaSegundos) break;
-        core::Clock::Sleep(500);
-    }
+    for (int feitos = 1; feitos < passos && TrabalhosNaFila() >= 1; ++feitos) core::Clock::Sleep(500);
 }
 
 }  // namespace edoc

@@ -98,7 +98,8 @@ public:
     void EsperaFila() const;
     // Stands in for the queue's count (tests).
     std::function<int()> ContaTrabalhos;
-    int EsperaMaximaSegundos = 60;
+    // The installation's limit (espera_fila_impressao=).
+    int EsperaMaximaSegundos;
 
     // A report-type model: CurrentReport made anew from the template text (the report engine's
     // text form) over the pipelines of the mode "R" set, "RBpp_" + NOME and NOME, each opened.

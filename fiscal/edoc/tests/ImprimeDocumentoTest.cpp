@@ -8,6 +8,7 @@
 #include "fiscal/edoc/ImprimeDocumento.h"
 #include "fiscal/edoc/MesclaModelo.h"
 #include "framework/tests/AmbienteModulo.h"
+#include "platform/core/DateTime.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
 #include "platform/os/Os.h"
@@ -301,6 +302,28 @@ TEST_F(ImprimeDocumento, AReportTypeModelPrintsItsTemplateOverItsQueryWithTheTyp
     EXPECT_NE(texto.find("Notas fiscais do romaneio"), std::string::npos) << texto;
     EXPECT_NE(texto.find("4471"), std::string::npos) << texto;
     EXPECT_NE(texto.find("1850,5"), std::string::npos) << texto;
+}
+
+}  // namespace imprime_documento_test
+
+namespace imprime_documento_test {
+
+// The print's wait on the queue counts the module's own jobs and ends at the installation's limit.
+TEST(EsperaFilaImpressao, EndsWhenTheJobsLeaveOrAtTheLimit) {
+    core::ScopedClock relogio(core::DateTime(46000.5));
+    edoc::MesclaModelo mescla(edoc::MesclaModelo::Lado::Modelo);
+    EXPECT_EQ(mescla.EsperaMaximaSegundos, 60);
+    struct Caso {
+        int trabalhosAteSair;  // answers of 1 before the queue empties; -1: never
+        double segundos;
+    };
+    for (const Caso& c : {Caso{0, 0.5}, Caso{2, 1.5}, Caso{-1, 60.0}}) {
+        int perguntas = 0;
+        mescla.ContaTrabalhos = [&] { return c.trabalhosAteSair < 0 || perguntas++ < c.trabalhosAteSair ? 1 : 0; };
+        const double inicio = core::Clock::Now().Value();
+        mescla.EsperaFila();
+        EXPECT_NEAR((core::Clock::Now().Value() - inicio) * 86400.0, c.segundos, 0.01) << c.trabalhosAteSair;
+    }
 }
 
 }  // namespace imprime_documento_test
