@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fakes/AutomacaoFake.h"
+#include "fiscal/edoc/DocumentoModelo.h"
 #include "fiscal/edoc/ImprimeDocumento.h"
 #include "fiscal/edoc/MesclaModelo.h"
 #include "framework/tests/AmbienteModulo.h"
@@ -287,6 +288,32 @@ TEST_F(ImprimeDocumento, ANumericParameterThatIsNoNumberStopsTheListLookup) {
     EXPECT_THROW(janela->PesquisaListaValores(Controle("psqROMANEIOS")), core::Abort);
 }
 
+TEST_F(ImprimeDocumento, ADateWithALookupHasItsOwnHandlersAndATextWithoutOneIgnoresF3) {
+    ModeloDeParametros(8048);
+    Sql("UPDATE ORVEX.MODELO_DOCUMENTO_PARAMETRO SET PESQUISA_DESCRICAO = 1 WHERE ID_MODELO_DOCUMENTO = 8048 AND NOME = 'EMISSAO'");
+    Sql("UPDATE ORVEX.MODELO_DOCUMENTO_PARAMETRO SET PESQUISA_DESCRICAO = 0 WHERE ID_MODELO_DOCUMENTO = 8048 AND NOME = 'CLIENTE'");
+    Escolhe("8048");
+    auto* data = dynamic_cast<ui::DateEdit*>(Controle("EMISSAO"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->OnExit && data->OnKeyDown) << "the date box's exit and F3 are its own";
+    ASSERT_NE(Controle("psqEMISSAO"), nullptr);
+    auto* texto = dynamic_cast<ui::Edit*>(Controle("CLIENTE"));
+    ASSERT_NE(texto, nullptr);
+    EXPECT_FALSE(texto->OnExit) << "the text box before it keeps no lookup's handlers";
+    ui::Word f3 = ui::VK_F3;
+    janela->TeclaPesquisa(texto, f3, 0);
+    EXPECT_FALSE(pessoa.Pending());
+}
+
+TEST_F(ImprimeDocumento, TheManagersCommitmentTermPrintsUnseenWithWordLeftVisible) {
+    fakes::AutomacaoGravada word("Word.Application", "Word");
+    pessoa.ExpectPrintDialog(true, 1);
+    pessoa.ExpectMessage(kConcluido);
+    ImpressaoDocumentoModeloDoModulo().VisualizarDocumento(nullptr, 1, {{"SEQUENCIAL_ROMANEIO", "7001"}});
+    EXPECT_EQ(Chamadas(word, "PrintOut"), std::vector<std::string>{"Word.Documents[1].Open[1].PrintOut(true, Copies:=1)"});
+    EXPECT_EQ(Chamadas(word, "Visible"), (std::vector<std::string>{"Word.Visible = false", "Word.Visible = true"}));
+}
+
 TEST_F(ImprimeDocumento, AReportTypeModelPrintsItsTemplateOverItsQueryWithTheTypedParameter) {
     Sql("INSERT INTO ORVEX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (8012, 1)");
     Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NUMERO_NOTA, VALOR_TOTAL, SEQUENCIAL_ROMANEIO)"
@@ -324,6 +351,29 @@ TEST(EsperaFilaImpressao, EndsWhenTheJobsLeaveOrAtTheLimit) {
         mescla.EsperaFila();
         EXPECT_NEAR((core::Clock::Now().Value() - inicio) * 86400.0, c.segundos, 0.01) << c.trabalhosAteSair;
     }
+}
+
+}  // namespace imprime_documento_test
+
+namespace imprime_documento_test {
+
+// A template's file name keeps only its last component, so it lands in the temporary folder.
+TEST(ArquivoModelo, OnlyTheLastComponentOfTheNameIsKeptInTheTemporaryFolder) {
+    TempProprio temp;
+    edoc::MesclaModelo mescla(edoc::MesclaModelo::Lado::Documentos);
+    const struct {
+        const char* nome;
+        const char* arquivo;
+    } casos[] = {{"Termo.fodt", "Termo.fodt"},
+                 {"../../etc/Termo.fodt", "Termo.fodt"},
+                 {"C:\\Modelos\\Contrato.fodt-7801", "Contrato.fodt-7801"},
+                 {"/tmp/outra/Declaracao.fodt", "Declaracao.fodt"}};
+    for (const auto& c : casos) {
+        const std::string caminho = mescla.EscreveModelo(c.nome, "<x/>");
+        EXPECT_EQ(caminho, mescla.DiretorioTemp + c.arquivo) << c.nome;
+        EXPECT_EQ(testfiles::ReadFile(caminho), "<x/>");
+    }
+    EXPECT_THROW(mescla.EscreveModelo("pasta/..", "<x/>"), core::Exception);
 }
 
 }  // namespace imprime_documento_test
