@@ -8,6 +8,7 @@
 #include "fiscal/edoc/DocumentoModelo.h"
 #include "fiscal/edoc/ImprimeDocumento.h"
 #include "fiscal/edoc/MesclaModelo.h"
+#include "framework/PesquisaGlobal.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Params.h"
@@ -278,6 +279,27 @@ TEST_F(ImprimeDocumento, ALookupDescriptionTakesAQuoteAsAValue) {
     Controle("CLIENTE")->SetText("Casa D'Ávila");
     janela->ExibeDescricaoParametro(Controle("CLIENTE"));
     EXPECT_EQ(Controle("lblPsqCLIENTE")->Caption(), "11.222.333/0001-44");
+}
+
+TEST_F(ImprimeDocumento, AListLookupBindsThePanelsValuesByNameAndAppendsTheChoice) {
+    Sql("INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ) VALUES (8041, 8041, 'Casa D''Ávila', '11.222.333/0001-44')");
+    ModeloDeParametros(8049);
+    // the list's lookup reads the text parameter typed before it
+    Sql("UPDATE ORVEX.MODELO_DOCUMENTO_QUERY SET COMANDO_SQL = 'SELECT CPF_CNPJ \"CNPJ\", NOME \"Cliente\""
+        " FROM ORVEX_VEN.ENTIDADE WHERE NOME = :CLIENTE' WHERE ID_MODELO_DOCUMENTO_QUERY = 80492");
+    Escolhe("8049");
+    Controle("CLIENTE")->SetText("Casa D'Ávila");
+    Controle("ROMANEIOS")->SetText("7001");
+    pessoa.OnModal("TF_PesquisaGlobal5", [&](ui::Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+        ASSERT_EQ(p.Query->RecordCount(), 1);
+        EXPECT_EQ(p.Query->FieldByName("Cliente").AsString(), "Casa D'Ávila");
+        ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+    });
+    janela->PesquisaListaValores(Controle("psqROMANEIOS"));
+    EXPECT_EQ(Controle("ROMANEIOS")->Text(), "7001\r\n11.222.333/0001-44");
+    // the list's lines as they were, under its order, for the lookup's statement
+    EXPECT_EQ(Valor("SELECT CARACTER FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 3").AsString(), "7001");
 }
 
 TEST_F(ImprimeDocumento, ANumericParameterThatIsNoNumberStopsTheListLookup) {
