@@ -21,12 +21,15 @@ public:
 
     // A value a property answers before anything was written to it ("Conta.MascaraNossoNumero").
     void Predefine(const std::string& caminho, const core::Variant& valor);
+    // What a call answers ("Word.Documents.Open[1].Content.Find.Execute"), Null when not set.
+    void Responde(const std::string& chamada, const core::Variant& valor);
     const std::vector<std::string>& Registro() const { return estado_->registro; }
 
     struct Estado {
         std::vector<std::string> registro;
         std::map<std::string, core::Variant> valores;
         std::map<std::string, int> contagem;  // objects a method returned, by path
+        std::map<std::string, core::Variant> respostas;
     };
 
 private:

@@ -10,6 +10,17 @@
 
 namespace {
 
+// A whole number of seconds, not below 0; the default for anything else.
+int SegundosOu(const std::string& texto, int padrao) {
+    try {
+        size_t lidos = 0;
+        const int n = std::stoi(texto, &lidos);
+        return lidos == texto.size() && n >= 0 ? n : padrao;
+    } catch (...) {
+        return padrao;
+    }
+}
+
 std::optional<ConfiguracaoInstalacao>& Atual() {
     static std::optional<ConfiguracaoInstalacao> atual;
     return atual;
@@ -36,6 +47,7 @@ ConfiguracaoInstalacao Carrega() {
         if (chave == "sat_usuario") c.satUsuario = valor;
         if (chave == "sat_senha") c.satSenha = valor;
         if (chave == "ravex_endereco") c.enderecoRavex = valor;
+        if (chave == "espera_fila_impressao") c.esperaFilaImpressao = SegundosOu(valor, c.esperaFilaImpressao);
     }
     if (auto v = os::GetEnv("ORVEX_PAMCARD_NAMESPACE"); !v.empty()) c.namespacePamCard = v;
     if (auto v = os::GetEnv("ORVEX_TMS_NAMESPACE"); !v.empty()) c.namespaceCargas = v;
@@ -47,6 +59,7 @@ ConfiguracaoInstalacao Carrega() {
                                std::pair{"ORVEX_SAT_USUARIO", &c.satUsuario}, std::pair{"ORVEX_SAT_SENHA", &c.satSenha}})
         if (auto v = os::GetEnv(nome); !v.empty()) *campo = v;
     if (auto v = os::GetEnv("ORVEX_RAVEX_ADDRESS"); !v.empty()) c.enderecoRavex = v;
+    if (auto v = os::GetEnv("ORVEX_PRINT_QUEUE_WAIT"); !v.empty()) c.esperaFilaImpressao = SegundosOu(v, c.esperaFilaImpressao);
     return c;
 }
 

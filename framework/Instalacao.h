@@ -26,6 +26,9 @@ struct ConfiguracaoInstalacao {
     // The fleet-tracking service's own endpoint, for a client made without an address
     // (ORVEX_RAVEX_ADDRESS, ravex_endereco=); empty: none.
     std::string enderecoRavex = {};
+    // How long a document model's print waits, at most, for the module's jobs to leave the
+    // print queue, in seconds (ORVEX_PRINT_QUEUE_WAIT, espera_fila_impressao=); 60 by default.
+    int esperaFilaImpressao = 60;
 };
 
 // What the host handed over (DefineInstalacao); until then, loaded once: each value from the

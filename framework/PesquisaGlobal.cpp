@@ -1,5 +1,7 @@
 #include "framework/PesquisaGlobal.h"
 
+#include "platform/db/Params.h"
+
 #include <cctype>
 #include <optional>
 
@@ -333,6 +335,11 @@ bool UmaLinhaSo(db::Query& q) {
     return uma;
 }
 
+void TF_PesquisaPorColuna::VinculaValores() {
+    for (const auto& [nome, valor] : ValoresVinculados)
+        if (db::Param* p = Query->GetParams().FindParam(nome)) p->SetValue(valor);
+}
+
 void TF_PesquisaPorColuna::Pesquisa() {
     pesquisa_global::Ampulheta ampulheta(this);
     if (!EscreveCondicaoPesquisa(Query->SQL(), ComboBox1->Text(), ComboBox2->Text(), Word_Search->Text(),
@@ -340,6 +347,7 @@ void TF_PesquisaPorColuna::Pesquisa() {
         return;
     Query->Close();
     Query->ParamByName("PESQUISA").SetAsString(valorPredicado_);
+    VinculaValores();
     Query->Open();
     AposPesquisa();
 }
@@ -356,6 +364,7 @@ void TF_PesquisaPorColuna::DBGrid1TitleClick(ui::Component*, ui::Column* Column)
     sql.Add("ORDER BY " + pesquisa_global::Aspas(Column->FieldName()));
     Query->Close();
     if (Query->GetParams().FindParam("PESQUISA")) Query->ParamByName("PESQUISA").SetAsString(valorPredicado_);
+    VinculaValores();
     Query->Open();
 }
 
@@ -369,7 +378,8 @@ core::Variant TF_PesquisaPorColuna::Executa(const std::string& SQL, int resultFi
     valorPredicado_.clear();
     core::Variant resultado;
     try {
-        Query->Open();
+        VinculaValores();
+    Query->Open();
         if (Style == pgWordSearch) {
             MostraBusca(true);
             Pesquisar1->SetEnabled(true);

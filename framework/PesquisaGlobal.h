@@ -99,6 +99,9 @@ public:
     // parameter PESQUISA, never spliced into the text.
     std::string Predicado(const std::string& operador, const std::string& valor);
     const std::string& ValorPredicado() const { return valorPredicado_; }
+    // Values bound by name to the ":NAME" markers of the lookup's statement at every opening
+    // (a document model's lookup that reads other parameters).
+    std::vector<std::pair<std::string, core::Variant>> ValoresVinculados;
 
     int ResultField = 1;
     bool WordSearch = false;
@@ -131,6 +134,7 @@ protected:
     virtual void AposPesquisa() {}
 
 private:
+    void VinculaValores();
     std::string valorPredicado_;
 };
 

@@ -73,7 +73,9 @@ public:
     // ---- transport prints (TransporteEDocImpressao.cpp)
     // The freight letters of the selected CT-e, on the printer or on the screen (the documents
     // dialog's freight-letter box).
-    void ImprimeCartaFrete(TF_eDoc& janela, bool imprimir);
+    void ImprimeCartaFrete(TF_eDoc& janela, bool imprimir) override;
+    // The trip fuelling report of the selected CT-e (IN-list key 5), printed or on the screen.
+    void PreviewAbastecimentoViagem(TF_eDoc& janela, bool imprimir) override;
     // After the documents dialog closes: the incoming invoice of the letters it printed.
     void GeraNotaEntradaCartaFrete(TF_eDoc& janela) override;
 

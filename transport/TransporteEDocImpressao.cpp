@@ -43,18 +43,83 @@ std::vector<std::string> BaixaPdfsMDFe(db::DataSet& manifestos, edoc::ClienteMan
     return arquivos;
 }
 
+namespace impressao_edoc_transporte {
+
+// A report of the manager on the screen, or on the printer without a dialog (its PDF in the
+// manager's temporary folder handed to the printer).
+void SaidaRelatorio(TF_eDoc& janela, print::Report& relatorio, bool naImpressora, const char* nome) {
+    if (!naImpressora) {
+        ui::Owned<TF_Preview> previa(ui::Create<TF_Preview>(&janela));
+        previa->Execute(relatorio);
+        return;
+    }
+    const std::string arquivo = janela.GetNomeDiretorioTemp() + nome +
+                                core::text::FormatDateTime("ddmmyyyyhhnnss", core::Clock::Now()) + ".pdf";
+    relatorio.ExportToPdf(arquivo);
+    ImprimeArquivo(arquivo);
+}
+
+// The fuelling orders of the trips of the CT-e under IN-list key 5.
+const char* const kAbastecimentos =
+    "SELECT V.ID_CTE_VIAGEM, V.DESCRICAO, A.POSTO, A.LITROS"
+    "  FROM ORVEX_FIS.CTE_VIAGEM_ABASTECIMENTO A, ORVEX_FIS.CTE_VIAGEM V"
+    " WHERE V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM"
+    "   AND A.ID_CTE_VIAGEM IN (SELECT VP.ID_CTE_VIAGEM FROM ORVEX_FIS.CTE C, ORVEX_FIS.CTE_VIAGEM_PEDIDO VP"
+    "                            WHERE VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO"
+    "                              AND C.ID_CTE IN (SELECT K.NUMERO FROM ORVEX.CLAUSULA_IN K WHERE K.CHAVE = 5))"
+    " ORDER BY V.ID_CTE_VIAGEM, A.ID_CTE_VIAGEM_ABASTECIMENTO";
+
+// A plain banded report of the fuelling query: the title, then one line per fuelling order.
+std::unique_ptr<print::Report> RelatorioAbastecimento(db::DataSet& abastecimentos) {
+    auto r = std::make_unique<print::Report>("ppAbastecimentoViagem");
+    r->Page().paperSize = print::PaperSize::A4;
+    r->SetDataSet(&abastecimentos);
+    print::ReportBand& titulo = r->Band(print::BandType::Title);
+    titulo.SetHeight(10);
+    auto& texto = titulo.Add<print::ReportLabel>("ppTitulo");
+    texto.SetBounds(0, 0, 190, 7);
+    texto.SetCaption("Abastecimento Viagem");
+    texto.Font().bold = true;
+    print::ReportBand& detalhe = r->Band(print::BandType::Detail);
+    detalhe.SetHeight(5);
+    const struct {
+        const char* campo;
+        double x, largura;
+    } colunas[] = {{"DESCRICAO", 0, 90}, {"POSTO", 92, 70}, {"LITROS", 164, 26}};
+    for (const auto& c : colunas) {
+        auto& valor = detalhe.Add<print::ReportDBText>(std::string("pp") + c.campo);
+        valor.SetBounds(c.x, 0, c.largura, 4);
+        valor.SetDataField(c.campo);
+    }
+    return r;
+}
+
+}  // namespace impressao_edoc_transporte
+
+using namespace impressao_edoc_transporte;
+
+void TransporteEDoc::PreviewAbastecimentoViagem(TF_eDoc& janela, bool imprimir) {
+    db::Query* selecao = SelecionarCTe(janela);
+    LimpaClausulaIn(5);
+    if (selecao)
+        for (selecao->First(); !selecao->Eof(); selecao->Next())
+            InsereClausulaIn(5, core::Variant(static_cast<long long>(selecao->FieldByName("ID_CTE").AsFloat())));
+    db::Query abastecimentos;
+    abastecimentos.SetDatabaseName("Data_Base");
+    abastecimentos.SQL().SetText(kAbastecimentos);
+    abastecimentos.Open();
+    if (abastecimentos.IsEmpty()) {
+        ui::MessageDlg("Não foi Encontrado Dados para a Impressão!", ui::MsgDlgType::mtWarning, ui::mbOK);
+        return;
+    }
+    auto relatorio = RelatorioAbastecimento(abastecimentos);
+    SaidaRelatorio(janela, *relatorio, imprimir, "AbastecimentoViagem");
+}
+
 void TransporteEDoc::ImprimeCartaFrete(TF_eDoc& janela, bool imprimir) {
     CartaFrete& cartas = CartasFreteDoModulo();
     cartas.Saida = [&janela](print::Report& relatorio, bool naImpressora) {
-        if (!naImpressora) {
-            ui::Owned<TF_Preview> previa(ui::Create<TF_Preview>(&janela));
-            previa->Execute(relatorio);
-            return;
-        }
-        const std::string arquivo = janela.GetNomeDiretorioTemp() + "CartaFrete" +
-                                    core::text::FormatDateTime("ddmmyyyyhhnnss", core::Clock::Now()) + ".pdf";
-        relatorio.ExportToPdf(arquivo);
-        ImprimeArquivo(arquivo);
+        SaidaRelatorio(janela, relatorio, naImpressora, "CartaFrete");
     };
     janela.habilitaBotoes(false, false);
     edoc::ReabilitaBotoes reabilita{janela};

@@ -74,6 +74,10 @@ public:
     virtual void ConsultarStatusServicoMDFe(TF_eDoc&) {}
     // After the CT-e documents dialog closes: the incoming invoice of the freight letters.
     virtual void GeraNotaEntradaCartaFrete(TF_eDoc&) {}
+    // The CT-e documents dialog's freight letters and trip fuelling report of the selected CT-e,
+    // on the printer (imprimir) or on the screen.
+    virtual void ImprimeCartaFrete(TF_eDoc&, bool /*imprimir*/) {}
+    virtual void PreviewAbastecimentoViagem(TF_eDoc&, bool /*imprimir*/) {}
 };
 
 // The transport half of the module, or nullptr.

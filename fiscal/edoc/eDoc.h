@@ -30,6 +30,9 @@ struct DrawItemState;
 namespace edoc {
 class ClienteManager;
 }  // namespace edoc
+namespace print {
+class Report;
+}  // namespace print
 namespace expedicao {
 struct Ambiente;
 }  // namespace expedicao
@@ -417,6 +420,17 @@ public:
     double sequencial_romaneio = 0;
     // The server client of the company last set: address, Cookie and delimiter.
     edoc::ClienteManager& Manager() { return *manager_; }
+
+    // Printing notes with the stored layout of their category, and cancelling printed notes.
+    void imprimirNotasLayout(db::DataSet* notas);
+    // imprime: 0 an integral print, 1 a form print.
+    void cancelarImpressao(int imprime);
+    void cancelarNotaImpressa(double id_nota_fiscal);
+    void Q_NotaFiscalAfterScroll(db::DataSet& DataSet);
+    // The report of the current print, replaced for every note.
+    std::unique_ptr<print::Report> CurrentReport;
+    // The print mode the cancellation window of a printed note is given.
+    int imprimeCancelamento = 0;
 
 private:
     enum class Marcacao { Marcar, Desmarcar, Inverter };

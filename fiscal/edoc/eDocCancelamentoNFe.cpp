@@ -151,6 +151,7 @@ void TF_eDoc::gerenciaCancelamento(db::DataSet* Q) {
                          Numero(*Q_ParametrosVendas, "UTILIZA_NFE"));
         dialogo->MemoJustificativaCancelamento->SetText("");
         dialogo->validaReimpressao(NotaSaidaSelecionada());
+        dialogo->imprime = imprimeCancelamento;
         dialogo->ShowModal();
     }
     if (!edoc::dadosCancelamentoRegistrados().cancelamentoNota) return;
@@ -160,9 +161,8 @@ void TF_eDoc::gerenciaCancelamento(db::DataSet* Q) {
         for (Q->First(); !Q->Eof(); Q->Next()) {
             // the check skipped a note with a return occurrence: it is not cancelled either
             if (VerificaBO(static_cast<int>(Numero(*Q, "ID_NOTA_FISCAL")))) continue;
-            // a non-electronic note is cancelled by the receipts' printed-note cancellation,
-            // which has no body yet
             if (utilizaNFe) cancelarNFe(Texto(*Q, "CHAVE_ACESSO"), Numero(*Q, "ID_NOTA_FISCAL"));
+            else cancelarNotaImpressa(Numero(*Q, "ID_NOTA_FISCAL"));
         }
     }
     reselecionarNFe(Q);

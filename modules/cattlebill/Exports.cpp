@@ -7,7 +7,11 @@
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/slips/emissao/Banco.h"
 #include "finance/slips/emissao/RegistroServicosBoleto.h"
+#include "fiscal/edoc/DocumentoModelo.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
+#include "fiscal/edoc/ImpressaoDocumentosCTe.h"
+#include "fiscal/edoc/ImprimeDocumento.h"
+#include "fiscal/edoc/eDocImpressaoDocumentos.h"
 #include "fiscal/edoc/eDoc.h"
 #include "fiscal/edoc/eDocSetaChaveNFSe.h"
 #include "framework/ListagemModulo.h"
@@ -59,6 +63,7 @@
 #include "transport/eDocCTeAbas.h"
 #include "slaughter/ServicosAbate.h"
 #include "fiscal/edoc/CertificadoInspecao.h"
+#include "fiscal/edoc/LayoutNotaFiscal.h"
 
 namespace {
 
@@ -344,6 +349,25 @@ const bool janelasRegistradas = [] {
         ui::Owned<TF_Rel_Nota_Avulsa_Certificado_Inspecao> janela(ui::Create<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(dono));
         janela->ShowModal();
     });
+    // ---- invoice print layouts: the register of the stored layouts and its editor
+    RegistraJanela("TF_LayoutNotaFiscal", [](bool Modal) { CriaEExibe(F_LayoutNotaFiscal, Modal); });
+    // Document models: the print window by name (demo model 1, the commitment term of a loading
+    // list), and the manager's commitment term printed through it.
+    RegistraJanela("TF_ImprimeDocumento", [](bool Modal) { CriaEExibe(F_ImprimeDocumento, Modal); });
+    edoc::RegistraImpressaoDocumento(&ImpressaoDocumentoModeloDoModulo());
+    // The documents of the CT-e the manager's CT-e, trip or MDF-e tab has selected (key 16).
+    edoc::RegistraDocumentosCTe(&DocumentosCTeDoModulo());
+    // The dialog alone over the CT-e ID[,ID] (demo 7801,7802,7803: the trip's two and the
+    // authorised one), as the manager hands them under key 16.
+    {
+        static const auto documentos = [](const std::string& ids) {
+            EscopoModulo escopo;
+            ChavesNaClausulaIn(16, ids, "CT-e");
+            DocumentosCTeDoModulo().MostrarModal(nullptr);
+        };
+        RegistraJanela("TF_eDocImpressaoDocumentos", [](bool) { documentos("7801,7802,7803"); },
+                       [](bool, const std::string& ids) { documentos(ids); });
+    }
     return true;
 }();
 

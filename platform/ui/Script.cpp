@@ -31,7 +31,7 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"window", 1, 1}, {"click", 1, 1}, {"dblclick", 1, 1}, {"set", 2, 2},   {"key", 1, 1},
     {"select", 2, 2}, {"answer", 1, 1}, {"input", 1, 1},   {"file", 1, 1},  {"folder", 1, 1},
-    {"cancel", 0, 0}, {"print", 0, 0}, {"expect", 1, 1}, {"value", 2, 2},   {"outline", 0, 0}, {"serial", 1, 2},
+    {"cancel", 0, 0}, {"print", 0, 1}, {"expect", 1, 1}, {"value", 2, 2},   {"outline", 0, 0}, {"serial", 1, 2},
     {"lint", 0, 0}, {"screenshot", 1, 1}, {"button", 1, 1}, {"check", 1, 1},
 };
 
@@ -778,7 +778,10 @@ std::optional<PrintRequest> ScriptInteraction::PrintDialog(const PrintRequest& r
     runner_->out << (request.setupOnly ? "printer set-up" : "print") << " dialog -> " << (confirmed ? "Ok" : "Cancel")
                  << "\n";
     if (!confirmed) return std::nullopt;
-    return request;
+    // "print N" confirms with N copies
+    PrintRequest answered = request;
+    if (!a->text.empty()) answered.copies = std::stoi(a->text);
+    return answered;
 }
 
 }  // namespace ui

@@ -138,6 +138,7 @@ TEST_F(AuxiliosEDoc, TheCommitmentTermOfNotesOfTwoRomaneiosNamesBothOnTwoLines) 
 TEST_F(AuxiliosEDoc, TheCommitmentTermWithoutItsDocumentWarns) {
     TermoGravado termo;
     edoc::RegistraImpressaoDocumento(&termo);
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = NULL WHERE CODIGO_EMPRESA = 1");
     AbreRomaneio([&](TF_eDoc& j) {
         pessoa.ExpectMessage(
             "É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "

@@ -1,0 +1,14 @@
+-- What the CT-e documents dialog reads: a subcontracted trip and its carrier, the CT-e that
+-- substitutes another, and the trip's fuelling orders.
+ALTER TABLE ORVEX_FIS.CTE_VIAGEM ADD SUBCONTRATACAO NUMBER(1);
+ALTER TABLE ORVEX_FIS.CTE ADD (
+  SUBCONTRATADO_ID_ENTIDADE  NUMBER(10),
+  ID_CTE_SUBSTITUIDO         NUMBER(10)
+);
+CREATE TABLE ORVEX_FIS.CTE_VIAGEM_ABASTECIMENTO (
+  ID_CTE_VIAGEM_ABASTECIMENTO  NUMBER(10) NOT NULL,
+  ID_CTE_VIAGEM                NUMBER(10) NOT NULL,
+  POSTO                        VARCHAR2(100),
+  LITROS                       NUMBER(10,2),
+  CONSTRAINT PK_CTE_VIAGEM_ABASTECIMENTO PRIMARY KEY (ID_CTE_VIAGEM_ABASTECIMENTO)
+);

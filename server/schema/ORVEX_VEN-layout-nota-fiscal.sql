@@ -1,0 +1,2 @@
+-- The layout the notes of an order category are printed with (ORVEX_FIS.LAYOUT_NOTA_FISCAL).
+ALTER TABLE ORVEX_VEN.CATEGORIA_PEDIDO ADD ID_LAYOUT_NOTA_FISCAL NUMBER(10);
