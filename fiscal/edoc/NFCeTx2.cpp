@@ -42,21 +42,6 @@ Linha Le(const std::string& banco, const std::string& sql, const Binds& binds) {
     return l;
 }
 
-std::vector<Linha> Todas(const std::string& banco, const std::string& sql, const Binds& binds) {
-    db::Query q;
-    q.SetDatabaseName(banco);
-    q.SQL().SetText(sql);
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    std::vector<Linha> r;
-    for (q.First(); !q.Eof(); q.Next()) {
-        Linha l;
-        for (int i = 0; i < q.FieldCount(); ++i) l[text::UpperCase(q.Fields(i).FieldName())] = q.Fields(i).Value();
-        r.push_back(std::move(l));
-    }
-    return r;
-}
-
 core::Variant V(const Linha& l, const char* campo) {
     auto it = l.find(campo);
     return it == l.end() ? core::Variant() : it->second;
@@ -68,40 +53,6 @@ std::string S(const Linha& l, const char* campo) {
 double F(const Linha& l, const char* campo) {
     const core::Variant v = V(l, campo);
     return v.IsNull() ? 0.0 : v.AsFloat();
-}
-
-std::string Digitos(const std::string& s) {
-    std::string r;
-    for (char c : s)
-        if (c >= '0' && c <= '9') r += c;
-    return r;
-}
-
-std::string Zeros(const std::string& s, size_t n) {
-    return s.size() >= n ? s : std::string(n - s.size(), '0') + s;
-}
-
-// Rounded half away from zero, a full stop and exactly that many decimals.
-std::string Numero(double v, int casas) {
-    std::string s = text::FormatFloat(casas == 4 ? "0.0000" : casas == 2 ? "0.00" : "0", v,
-                                      core::FormatSettings{'.', ','});
-    return s == "-0.00" ? "0.00" : s;
-}
-std::string Valor(double v) { return Numero(v, 2); }
-
-// "Campo Grande" from " CAMPO GRANDE ": each word with its first letter in capitals.
-std::string Iniciais(const std::string& nome) {
-    std::string r;
-    bool inicio = true;
-    for (const std::string& palavra : text::Split(text::Trim(nome), ' ')) {
-        if (palavra.empty()) continue;
-        const std::string minuscula = text::LowerCase(palavra);
-        size_t n = 1;
-        while (n < minuscula.size() && (static_cast<unsigned char>(minuscula[n]) & 0xC0) == 0x80) ++n;
-        r += (inicio ? "" : " ") + text::UpperCase(minuscula.substr(0, n)) + minuscula.substr(n);
-        inicio = false;
-    }
-    return r;
 }
 
 bool Em(const std::string& valor, std::initializer_list<const char*> conjunto) {
@@ -122,7 +73,7 @@ const char* const kBandeirasCartao[][2] = {
     {"VEROCHEQUE", "25"},  {"VR", "26"},         {"TICKET", "27"},
 };
 
-namespace {
+namespace nfce_bandeiras {
 // '*' stands for any characters; the text is already in capitals.
 bool Casa(const std::string& texto, const std::string& padrao) {
     size_t pos = 0;
@@ -133,14 +84,14 @@ bool Casa(const std::string& texto, const std::string& padrao) {
     }
     return true;
 }
-}  // namespace
+}  // namespace nfce_bandeiras
 
 // ALELO is tested before ELO: a pattern that lies inside a longer one comes after it, else every
 // ALELO card would read as ELO.
 std::string bandeiraCartao(const std::string& operadora, const std::string& administradora) {
     const std::string texto = core::text::UpperCase(operadora.empty() ? administradora : operadora);
     for (const auto& b : kBandeirasCartao)
-        if (Casa(texto, b[0])) return b[1];
+        if (nfce_bandeiras::Casa(texto, b[0])) return b[1];
     return "99";
 }
 

@@ -16,6 +16,7 @@ namespace nfce_tx2_registros {
 
 namespace text = core::text;
 using edoc::LinhaCupom;
+using edoc::RegistroTx2;
 using Opcional = std::optional<std::string>;
 
 std::vector<LinhaCupom> Todas(const std::string& banco, const std::string& sql, double id) {
@@ -234,15 +235,15 @@ void Destinatario(const edoc::ContextoCupom& ctx, const LinhaCupom& c, edoc::Reg
 
 namespace edoc {
 
-using namespace nfce_tx2_registros;
-
 bool notaVigente(const std::string& data) {
+    using namespace nfce_tx2_registros;
     core::DateTime vigencia;
     if (data.empty() || !core::text::TryStrToDate(data, vigencia)) return false;
     return vigencia.Value() > core::text::StrToDate("01/01/2021").Value() && DataServidor().Value() >= vigencia.Value();
 }
 
 RegistroTx2 cabecalhoCupom(const ContextoCupom& ctx) {
+    using namespace nfce_tx2_registros;
     const LinhaCupom c = Uma(ctx.banco, "SELECT * FROM ORVEX_PDV.CUPOM WHERE ID_CUPOM = :ID", ctx.id_cupom);
     const LinhaCupom e = Uma(ctx.banco, "SELECT * FROM ORVEX_PDV.EMPRESA WHERE CODIGO_EMPRESA = :ID", ctx.empresa);
     const LinhaCupom cidadeEmpresa = Cidade(ctx.banco, S(e, "CEP"));
@@ -323,6 +324,7 @@ RegistroTx2 cabecalhoCupom(const ContextoCupom& ctx) {
 }
 
 RegistroTx2 totaisCupom(const ContextoCupom& ctx) {
+    using namespace nfce_tx2_registros;
     const std::vector<LinhaCupom> itens = Todas(ctx.banco, kItens, ctx.id_cupom);
     const LinhaCupom e = Uma(ctx.banco, "SELECT REGIME_TRIBUTARIO FROM ORVEX_PDV.EMPRESA WHERE CODIGO_EMPRESA = :ID",
                              ctx.empresa);
@@ -377,7 +379,9 @@ RegistroTx2 totaisCupom(const ContextoCupom& ctx) {
     };
 }
 
-namespace {
+}  // namespace edoc
+
+namespace nfce_tx2_registros {
 
 void ImpostosItem(const LinhaCupom& i, const std::string& regime, bool nfce, RegistroTx2& r) {
     const std::string cst = S(i, "ICMS_CST");
@@ -427,9 +431,12 @@ void ImpostosItem(const LinhaCupom& i, const std::string& regime, bool nfce, Reg
     }
 }
 
-}  // namespace
+}  // namespace nfce_tx2_registros
+
+namespace edoc {
 
 std::vector<RegistroTx2> itensCupom(const ContextoCupom& ctx) {
+    using namespace nfce_tx2_registros;
     const std::vector<LinhaCupom> itens = Todas(ctx.banco, kItens, ctx.id_cupom);
     const LinhaCupom c = Uma(ctx.banco, "SELECT TIPO_NOTA FROM ORVEX_PDV.CUPOM WHERE ID_CUPOM = :ID", ctx.id_cupom);
     const LinhaCupom e = Uma(ctx.banco, "SELECT REGIME_TRIBUTARIO FROM ORVEX_PDV.EMPRESA WHERE CODIGO_EMPRESA = :ID",
@@ -485,7 +492,9 @@ std::vector<RegistroTx2> itensCupom(const ContextoCupom& ctx) {
     return r;
 }
 
-namespace {
+}  // namespace edoc
+
+namespace nfce_tx2_registros {
 
 const char* const kRecebimentos =
     "SELECT R.*, F.CODIGO_FORMA_PGTO_SEFAZ, NVL(C.DESC_MEIO_PAGAMENTO_SEFAZ, F.DESC_MEIO_PAGAMENTO_SEFAZ) DESC_MEIO,"
@@ -517,10 +526,13 @@ std::string CnpjOperadora(const std::string& banco, const LinhaCupom& r) {
     return q.Fields(0).IsNull() ? "" : Digitos(q.Fields(0).AsString());
 }
 
-}  // namespace
+}  // namespace nfce_tx2_registros
+
+namespace edoc {
 
 std::vector<RegistroTx2> pagamentosCupom(const ContextoCupom& ctx, const std::string& indicador,
                                          const std::string& cnpjIntermediador) {
+    using namespace nfce_tx2_registros;
     const std::vector<LinhaCupom> recebimentos = Todas(ctx.banco, kRecebimentos, ctx.id_cupom);
     const std::string versao = Versao(ctx);
     const bool v3 = !versao.empty() && versao[0] == '3';

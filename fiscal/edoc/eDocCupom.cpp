@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fiscal/edoc/ClienteManager.h"
+#include "fiscal/edoc/CupomLog.h"
 #include "fiscal/edoc/SAT.h"
 #include "fiscal/edoc/eDoc.h"
 #include "platform/core/DateTime.h"
@@ -17,36 +18,25 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
-namespace edoc_cupom {
+namespace edoc::cupom_envio {
 
 namespace text = core::text;
 
-const std::string kTraco(40, '-');
 const char* const kCampos =
     "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,"
     "xmldestinatario";
 
-bool Contem(const std::string& texto, const std::string& trecho) {
+bool ContemCupom(const std::string& texto, const std::string& trecho) {
     return text::UpperCase(texto).find(text::UpperCase(trecho)) != std::string::npos;
 }
 
-const char* Tipo(TTipoEnvioNFCe tipo) { return tipo == TeNFE ? "NFe" : "NFCe"; }
-const char* Caminho(TTipoEnvioNFCe tipo) { return tipo == TeNFE ? "/ManagerAPIWeb/nfe/" : "/ManagerAPIWeb/nfce/"; }
-
-// "name=value&..." with every value URL-encoded.
-std::string Consulta(const std::vector<std::pair<std::string, std::string>>& campos) {
-    std::string r;
-    for (const auto& [nome, valor] : campos) r += (r.empty() ? "" : "&") + nome + "=" + edoc::EncodeURLText(valor);
-    return r;
-}
-
-struct Cupom {
+struct CupomPDV {
     std::string situacao, chave, numero, usuario, tipoEmissao, ignorado;
     core::Variant dataAutorizacao, dataEmissao, transmitido;
     bool existe = false;
 };
 
-Cupom LeCupom(const std::string& banco, double id) {
+CupomPDV LerCupomPDV(const std::string& banco, double id) {
     db::Query q;
     q.SetDatabaseName(banco);
     q.SQL().SetText(
@@ -54,7 +44,7 @@ Cupom LeCupom(const std::string& banco, double id) {
         " DATA_AUTORIZACAO, DATA_EMISSAO, ID_TRANSMITIDO FROM ORVEX_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM");
     q.ParamByName("ID_CUPOM").SetAsFloat(id);
     q.Open();
-    Cupom c;
+    CupomPDV c;
     if (q.IsEmpty()) return c;
     auto s = [&](const char* n) { return q.FieldByName(n).IsNull() ? std::string() : q.FieldByName(n).AsString(); };
     c.existe = true;
@@ -72,7 +62,7 @@ Cupom LeCupom(const std::string& banco, double id) {
 
 // One statement over the point-of-sale connection, committed at once unless the caller holds
 // a transaction open.
-void Executa(db::Database& pdv, const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& binds,
+void ExecutaPDV(db::Database& pdv, const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& binds,
              bool confirma = true) {
     db::Query q;
     q.SetDatabaseName(pdv.DatabaseName());
@@ -89,14 +79,14 @@ void Executa(db::Database& pdv, const std::string& sql, const std::vector<std::p
     }
 }
 
-void Situacao(db::Database& pdv, const char* situacao, double id) {
-    Executa(pdv, "UPDATE ORVEX_PDV.CUPOM SET SITUACAO = :SITUACAO WHERE ID_CUPOM = :ID_CUPOM",
+void SituacaoPDV(db::Database& pdv, const char* situacao, double id) {
+    ExecutaPDV(pdv, "UPDATE ORVEX_PDV.CUPOM SET SITUACAO = :SITUACAO WHERE ID_CUPOM = :ID_CUPOM",
             {{"SITUACAO", core::Variant(situacao)}, {"ID_CUPOM", core::Variant(id)}});
 }
 
-}  // namespace edoc_cupom
+}  // namespace edoc::cupom_envio
 
-using namespace edoc_cupom;
+using namespace edoc::cupom_envio;
 
 // ---- log
 
@@ -114,7 +104,7 @@ void TF_eDoc::RegistrarLogNFCe(const std::string& linha, ui::RichEdit* log, doub
                 q.Open();
                 if (!q.IsEmpty() && !q.Fields(0).IsNull()) texto = q.Fields(0).AsString() + texto;
             }
-            Executa(pdv,
+            ExecutaPDV(pdv,
                     log ? "UPDATE ORVEX_PDV.CUPOM SET LOG_OPERACAO_VENDA = :LOG WHERE ID_CUPOM = :ID_CUPOM"
                         : "UPDATE ORVEX_PDV.CUPOM SET LOG_OPERACAO_ENVIO = :LOG WHERE ID_CUPOM = :ID_CUPOM",
                     {{"LOG", core::Variant(texto)}, {"ID_CUPOM", core::Variant(id_cupom)}});
@@ -133,18 +123,6 @@ void TF_eDoc::RegistrarLogNFCe(const std::string& linha, ui::RichEdit* log, doub
     }
 }
 
-namespace edoc_cupom {
-struct Registro {
-    TF_eDoc& j;
-    ui::RichEdit* log;
-    double id;
-    void operator()(const std::string& linha, TCorLogEDoc cor = TCorLogEDoc::Preto) const {
-        j.corLogNFCe = cor;
-        j.RegistrarLogNFCe(linha, log, id);
-        j.corLogNFCe = TCorLogEDoc::Preto;
-    }
-};
-}  // namespace edoc_cupom
 
 // ---- situations
 
@@ -165,7 +143,7 @@ std::string TF_eDoc::descricaoSituacaoCupom(const std::string& situacao) {
 
 void TF_eDoc::marcarNFCeProcessamento(double id_cupom) {
     try {
-        Situacao(ConexaoPDV(), "P", id_cupom);
+        SituacaoPDV(ConexaoPDV(), "P", id_cupom);
     } catch (const std::exception& e) {
         throw core::Exception("Problemas ao setar a situação da NFCe para Em Processamento!\r" + std::string(e.what()));
     }
@@ -173,7 +151,7 @@ void TF_eDoc::marcarNFCeProcessamento(double id_cupom) {
 
 void TF_eDoc::marcarNFCeDigitacao(double id_cupom) {
     try {
-        Situacao(ConexaoPDV(), "D", id_cupom);
+        SituacaoPDV(ConexaoPDV(), "D", id_cupom);
     } catch (const std::exception& e) {
         throw core::Exception("Problemas ao setar a situação da NFCe para Digitação\r" + std::string(e.what()));
     }
@@ -182,7 +160,7 @@ void TF_eDoc::marcarNFCeDigitacao(double id_cupom) {
 void TF_eDoc::marcarNFCeCancelada(const std::string& dataHora, const std::string& motivo, const std::string& usuario,
                                   double id_cupom) {
     try {
-        Executa(ConexaoPDV(),
+        ExecutaPDV(ConexaoPDV(),
                 "BEGIN"
                 " UPDATE ORVEX_PDV.CUPOM SET SITUACAO = 'C',"
                 " CANCELAMENTO_DATA = TO_DATE(:DATA, 'DD/MM/YYYY HH24:MI:SS'), CANCELAMENTO_MOTIVO = :MOTIVO,"
@@ -202,7 +180,7 @@ void TF_eDoc::marcarNFCeCancelada(const std::string& dataHora, const std::string
 
 void TF_eDoc::GravarXMLRetornoSefaz(const std::string& xml, const std::string& resposta, double id_cupom) {
     try {
-        Executa(ConexaoPDV(),
+        ExecutaPDV(ConexaoPDV(),
                 "UPDATE ORVEX_PDV.CUPOM SET XML_SEFAZ = :XML, RETORNO_SEFAZ = :RETORNO WHERE ID_CUPOM = :ID_CUPOM",
                 {{"XML", core::Variant(limparCDATA(xml))},
                  {"RETORNO", core::Variant(resposta)},
@@ -213,8 +191,8 @@ void TF_eDoc::GravarXMLRetornoSefaz(const std::string& xml, const std::string& r
 }
 
 void TF_eDoc::TratarRejeicaoManagerNFCe(const std::string& resposta, double id_cupom) {
-    if (!Contem(resposta, "DATA-HORA DE EMISSAO ATRASADA") && !Contem(resposta, "EspdManNFCeStandByException")) return;
-    Executa(ConexaoPDV(),
+    if (!ContemCupom(resposta, "DATA-HORA DE EMISSAO ATRASADA") && !ContemCupom(resposta, "EspdManNFCeStandByException")) return;
+    ExecutaPDV(ConexaoPDV(),
             "UPDATE ORVEX_PDV.CUPOM SET RESOLVER_CONTINGENCIA_OFFLINE = 0"
             " WHERE ID_CUPOM = :ID_CUPOM AND RESOLVER_CONTINGENCIA_OFFLINE = 1",
             {{"ID_CUPOM", core::Variant(id_cupom)}});
@@ -222,7 +200,7 @@ void TF_eDoc::TratarRejeicaoManagerNFCe(const std::string& resposta, double id_c
 
 std::string TF_eDoc::limparCDATA(const std::string& xml) {
     std::string r = xml;
-    if (Contem(r, "<![CDATA[<")) r = r.size() > 9 ? r.substr(9) : "";
+    if (ContemCupom(r, "<![CDATA[<")) r = r.size() > 9 ? r.substr(9) : "";
     for (const char* fim : {"\\linedelimiter]]>", "]]>"})
         if (const size_t p = r.find(fim); p != std::string::npos) r.erase(p, std::string(fim).size());
     return r;
@@ -238,7 +216,7 @@ void TF_eDoc::atualizarSituacaoCupom(const TRetornoManager& r, ui::RichEdit* log
             data = core::Variant(d);
         else
             data = core::Variant(core::Clock::Now());
-        Executa(pdv,
+        ExecutaPDV(pdv,
                 "UPDATE ORVEX_PDV.CUPOM SET SITUACAO = 'A', NUMERO_PROTOCOLO = :PROTOCOLO, DATA_AUTORIZACAO = :DATA,"
                 " CHAVE_ACESSO = :CHAVE WHERE ID_CUPOM = :ID_CUPOM",
                 {{"PROTOCOLO", core::Variant(r.protocolo)},
@@ -255,7 +233,7 @@ void TF_eDoc::atualizarSituacaoCupom(const TRetornoManager& r, ui::RichEdit* log
     } else if (s == "G") {
         try {
             autoriza();
-            Situacao(pdv, "G", r.id_documento);
+            SituacaoPDV(pdv, "G", r.id_documento);
         } catch (const std::exception& e) {
             throw core::Exception("Problemas ao setar a situação da NFCe para Denegada!\r" + std::string(e.what()));
         }
@@ -313,10 +291,10 @@ TRetornoManager TF_eDoc::lerRetornoManagerNFCe(const std::string& resposta, TRet
         "OPERATION TIMED OUT", "NAO CONSTA NA BASE DE DADOS DA SEFAZ", "NÃO CONSTA NA BASE DE DADOS DA SEFAZ",
         "ENVIADA", "ENVIADO"};
     bool processando = false;
-    for (const char* t : emProcessamento) processando = processando || Contem(r.descricaoRetorno, t);
+    for (const char* t : emProcessamento) processando = processando || ContemCupom(r.descricaoRetorno, t);
     if (processando)
         situacao = "P";
-    else if (Contem(r.descricaoRetorno, "NULL") && (situacao.empty() || (situacao[0] != 'A' && situacao[0] != 'C' && situacao[0] != 'G')))
+    else if (ContemCupom(r.descricaoRetorno, "NULL") && (situacao.empty() || (situacao[0] != 'A' && situacao[0] != 'C' && situacao[0] != 'G')))
         situacao = "P";
     r.situacao = situacao;
     if (!situacao.empty()) r.descricaoSituacao = descricaoSituacaoCupom(situacao);
@@ -326,7 +304,7 @@ TRetornoManager TF_eDoc::lerRetornoManagerNFCe(const std::string& resposta, TRet
 TRetornoManager TF_eDoc::consultarNFCePorChave(const std::string& chave, bool nfe, TRetornoManager& r, double id_cupom) {
     const std::string resposta =
         Manager().Get(std::string(nfe ? "/ManagerAPIWeb/nfe/" : "/ManagerAPIWeb/nfce/") + "consulta",
-                      Consulta({{"limite", "1"}, {"Campos", kCampos}, {"Visao", nfe ? "TspdNFe" : "TspdNFCe"},
+                      edoc::cupom::Consulta({{"limite", "1"}, {"Campos", kCampos}, {"Visao", nfe ? "TspdNFe" : "TspdNFCe"},
                                 {"Filtro", "chave=" + chave}}));
     lerRetornoManagerNFCe(resposta, r, id_cupom);
     if (r.descricaoRetorno == "100" || r.codigoRetorno == "100" || r.codigoRetorno == "150")
@@ -376,17 +354,17 @@ TRetornoManager TF_eDoc::obterRetornoManagerNFCe(const std::string&, const std::
 
 bool TF_eDoc::EnviarNFCe(ui::RichEdit* log, const TFormaEmissao& forma, TTipoEnvioNFCe tipo, double id_cupom) {
     db::Database& pdv = ConexaoPDV();
-    Cupom c = LeCupom(pdv.DatabaseName(), id_cupom);
+    CupomPDV c = LerCupomPDV(pdv.DatabaseName(), id_cupom);
     const std::string codigo = std::to_string(forma.codigo);
     if (c.tipoEmissao != codigo)
-        Executa(pdv,
+        ExecutaPDV(pdv,
                 "UPDATE ORVEX_PDV.CUPOM SET TIPO_EMISSAO_NFCE = :TIPO WHERE ID_CUPOM = :ID_CUPOM"
                 " AND NVL(ID_TRANSMITIDO, 0) = 0",
                 {{"TIPO", core::Variant(codigo)}, {"ID_CUPOM", core::Variant(id_cupom)}});
     if (c.dataAutorizacao.IsNull() && !c.dataEmissao.IsNull()) {
         const core::DateTime emissao = c.dataEmissao.AsDateTime(), hoje = core::Clock::Today();
         if (text::FormatDateTime("mm/yyyy", emissao) == text::FormatDateTime("mm/yyyy", hoje))
-            Executa(pdv, "UPDATE ORVEX_PDV.CUPOM SET DATA_EMISSAO = TRUNC(SYSDATE) WHERE ID_CUPOM = :ID_CUPOM",
+            ExecutaPDV(pdv, "UPDATE ORVEX_PDV.CUPOM SET DATA_EMISSAO = TRUNC(SYSDATE) WHERE ID_CUPOM = :ID_CUPOM",
                     {{"ID_CUPOM", core::Variant(id_cupom)}});
     }
     if (c.situacao != "D") {
@@ -405,18 +383,18 @@ bool TF_eDoc::EnviarNFCe(ui::RichEdit* log, const TFormaEmissao& forma, TTipoEnv
     else
         enviarNFCeManager(log, forma, r, tipo, id_cupom);
     // any case: a failed send is never taken as issued, not even in contingency
-    if (Contem(r.descricaoRetorno, "EXCEPTION")) return false;
-    c = LeCupom(pdv.DatabaseName(), id_cupom);
+    if (ContemCupom(r.descricaoRetorno, "EXCEPTION")) return false;
+    c = LerCupomPDV(pdv.DatabaseName(), id_cupom);
     if (c.situacao == "A" || c.situacao == "G") return true;
     return forma.codigo != 1;
 }
 
-namespace edoc_cupom {
+namespace edoc::cupom_envio {
 
 // The send of enviarNFCeManager and enviarNFeManagerCupom; nfe picks the NF-e differences.
-void Envia(TF_eDoc& j, ui::RichEdit* log, const TFormaEmissao& forma, TRetornoManager& r, TTipoEnvioNFCe tipo,
+void EnviaCupom(TF_eDoc& j, ui::RichEdit* log, const TFormaEmissao& forma, TRetornoManager& r, TTipoEnvioNFCe tipo,
            double id, bool nfe) {
-    const Registro linha{j, log, id};
+    const edoc::cupom::Linha linha{j, log, id};
     const char* palavra = nfe ? "NFe" : "NFCe";
     const std::string caminho = nfe ? "/ManagerAPIWeb/nfe/" : "/ManagerAPIWeb/nfce/";
     if (nfe) j.RichProgresso->SetText("");
@@ -427,7 +405,7 @@ void Envia(TF_eDoc& j, ui::RichEdit* log, const TFormaEmissao& forma, TRetornoMa
         std::vector<std::string> pedido{"Formato=tx2",
                                         "NumLote=" + text::FormatFloat("0", j.GerarNFCeNumeroLote(nfe ? TeNFE : teNFCE))};
         linha("");
-        linha(kTraco);
+        linha(edoc::cupom::Traco());
         linha(std::string("Início do Envio da ") + palavra + " a SEFAZ");
         linha(" ");
         j.marcarNFCeProcessamento(id);
@@ -436,7 +414,7 @@ void Envia(TF_eDoc& j, ui::RichEdit* log, const TFormaEmissao& forma, TRetornoMa
         cupom.TipoEnvio = tipo;
         j.gerarTX2NFCe(cupom, log);
         pedido.insert(pedido.end(), cupom.NFCe.begin(), cupom.NFCe.end());
-        const Cupom c = LeCupom(j.ConexaoPDV().DatabaseName(), id);
+        const CupomPDV c = LerCupomPDV(j.ConexaoPDV().DatabaseName(), id);
         const char tipoChave = c.chave.size() >= 35 ? c.chave[34] : '0';
         if (!nfe && tipoChave == '9' && forma.codigo != 9) pedido.push_back("ignorarmodo=true");
         cupom.NFCe = pedido;
@@ -447,14 +425,14 @@ void Envia(TF_eDoc& j, ui::RichEdit* log, const TFormaEmissao& forma, TRetornoMa
         linha("   Aguardando retorno da SEFAZ...");
         const std::string envio = j.Manager().Post(caminho + "envia", {{"arquivo", texto}});
         const std::string consulta = j.Manager().Get(
-            caminho + "consulta", Consulta({{"Campos", kCampos}, {"Visao", nfe ? "TspdNFe" : "TspdNFCe"},
+            caminho + "consulta", edoc::cupom::Consulta({{"Campos", kCampos}, {"Visao", nfe ? "TspdNFe" : "TspdNFCe"},
                                             {"Filtro", "chave=" + c.chave}, {"Ordem", "handle desc"}}));
         linha("   Processando retorno da SEFAZ...");
         j.obterRetornoManagerNFCe(c.chave, consulta, r, forma.descricao, tipo, id);
         j.GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, id);
         j.atualizarSituacaoCupom(r, log, tipo);
         if (r.situacao == "A") {
-            if (Contem(envio, "EXCEPTION")) j.validaException(envio);
+            if (ContemCupom(envio, "EXCEPTION")) j.validaException(envio);
         } else {
             j.validaException(nfe ? r.descricaoRetorno + envio : envio);
         }
@@ -478,25 +456,25 @@ void Envia(TF_eDoc& j, ui::RichEdit* log, const TFormaEmissao& forma, TRetornoMa
             r.descricaoRetorno = mensagem;
         } else {
             r.descricaoRetorno = mensagem;
-            j.exceptionStandBy = Contem(mensagem, "EspdManNFCeStandByException");
+            j.exceptionStandBy = ContemCupom(mensagem, "EspdManNFCeStandByException");
         }
     }
     linha(" ");
     linha(std::string("Término do Envio da ") + palavra + " a SEFAZ");
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
 }
 
-}  // namespace edoc_cupom
+}  // namespace edoc::cupom_envio
 
 TRetornoManager TF_eDoc::enviarNFCeManager(ui::RichEdit* log, const TFormaEmissao& forma, TRetornoManager& retorno,
                                            TTipoEnvioNFCe tipo, double id_cupom) {
-    Envia(*this, log, forma, retorno, tipo, id_cupom, false);
+    EnviaCupom(*this, log, forma, retorno, tipo, id_cupom, false);
     return retorno;
 }
 
 TRetornoManager TF_eDoc::enviarNFeManagerCupom(ui::RichEdit* log, const TFormaEmissao& forma, TRetornoManager& retorno,
                                                TTipoEnvioNFCe tipo, double id_cupom) {
-    Envia(*this, log, forma, retorno, tipo, id_cupom, true);
+    EnviaCupom(*this, log, forma, retorno, tipo, id_cupom, true);
     return retorno;
 }
 
@@ -504,9 +482,9 @@ TRetornoManager TF_eDoc::enviarNFeManagerCupom(ui::RichEdit* log, const TFormaEm
 
 bool TF_eDoc::ReenviarNFCe(ui::RichEdit* log, const TFormaEmissao& forma, int pendente, TTipoEnvioNFCe tipo,
                            const std::string& usuario, double id_cupom) {
-    const Registro linha{*this, log, id_cupom};
+    const edoc::cupom::Linha linha{*this, log, id_cupom};
     db::Database& pdv = ConexaoPDV();
-    const Cupom c = LeCupom(pdv.DatabaseName(), id_cupom);
+    const CupomPDV c = LerCupomPDV(pdv.DatabaseName(), id_cupom);
     if (c.chave.empty()) return false;
     TRetornoManager r;
     consultarNFCePorChave(c.chave, tipo == TeNFE, r, id_cupom);
@@ -563,10 +541,10 @@ bool TF_eDoc::ReenviarNFCe(ui::RichEdit* log, const TFormaEmissao& forma, int pe
 
 std::string TF_eDoc::ResolverNFCe(const std::string& chave, ui::RichEdit* log, std::string& saida, TTipoEnvioNFCe tipo,
                                   double id_cupom) {
-    const Registro linha{*this, log, id_cupom};
+    const edoc::cupom::Linha linha{*this, log, id_cupom};
     std::string resposta;
-    linha(kTraco);
-    linha(std::string("Consultando a ") + Tipo(tipo) + "...");
+    linha(edoc::cupom::Traco());
+    linha(std::string("Consultando a ") + edoc::cupom::Tipo(tipo) + "...");
     try {
         TRetornoManager r;
         consultarNFCePorChave(chave, tipo == TeNFE, r, id_cupom);
@@ -575,7 +553,7 @@ std::string TF_eDoc::ResolverNFCe(const std::string& chave, ui::RichEdit* log, s
             linha("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser resolvidos!");
         } else {
             linha("Resolvendo...");
-            resposta = Manager().Post(std::string(Caminho(tipo)) + "resolve", {{"chaveNota", chave}});
+            resposta = Manager().Post(edoc::cupom::Caminho(tipo) + "resolve", {{"chaveNota", chave}});
             saida = TF_SAT::ReplaceCaracteres(resposta);
             validaException(resposta);
             consultarNFCePorChave(chave, tipo == TeNFE, r, id_cupom);
@@ -587,10 +565,10 @@ std::string TF_eDoc::ResolverNFCe(const std::string& chave, ui::RichEdit* log, s
     } catch (const std::exception& e) {
         const std::string mensagem = e.what();
         linha(mensagem);
-        exceptionStandBy = Contem(mensagem, "EspdManNFCeStandByException");
-        if (!Contem(mensagem, "EspdManNFCeHandleNotFoundException") &&
-            !Contem(mensagem, "O ManagerEdoc está em modo de contingência") &&
-            !Contem(mensagem, "EspdManNFCeStandByException")) {
+        exceptionStandBy = ContemCupom(mensagem, "EspdManNFCeStandByException");
+        if (!ContemCupom(mensagem, "EspdManNFCeHandleNotFoundException") &&
+            !ContemCupom(mensagem, "O ManagerEdoc está em modo de contingência") &&
+            !ContemCupom(mensagem, "EspdManNFCeStandByException")) {
             try {
                 DescartarNFCe(chave, log, tipo, id_cupom);
             } catch (const std::exception& d) {
@@ -599,17 +577,17 @@ std::string TF_eDoc::ResolverNFCe(const std::string& chave, ui::RichEdit* log, s
         }
         marcarNFCeDigitacao(id_cupom);
     }
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
     return resposta;
 }
 
 void TF_eDoc::DescartarNFCe(const std::string& chave, ui::RichEdit* log, TTipoEnvioNFCe tipo, double id_cupom) {
-    const Registro linha{*this, log, id_cupom};
-    linha(kTraco);
-    linha(std::string("   Descartando ") + Tipo(tipo) + "...");
+    const edoc::cupom::Linha linha{*this, log, id_cupom};
+    linha(edoc::cupom::Traco());
+    linha(std::string("   Descartando ") + edoc::cupom::Tipo(tipo) + "...");
     std::string resposta;
     try {
-        resposta = Manager().Post(std::string(Caminho(tipo)) + "descarta", {{"chaveNota", chave}});
+        resposta = Manager().Post(edoc::cupom::Caminho(tipo) + "descarta", {{"chaveNota", chave}});
         validaException(resposta);
     } catch (const core::Abort&) {
         throw;
@@ -618,5 +596,5 @@ void TF_eDoc::DescartarNFCe(const std::string& chave, ui::RichEdit* log, TTipoEn
     }
     linha(resposta);
     validaException(resposta);
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fiscal/edoc/ClienteManager.h"
+#include "fiscal/edoc/CupomLog.h"
 #include "fiscal/edoc/NFCeTx2.h"
 #include "fiscal/edoc/SAT.h"
 #include "fiscal/edoc/eDoc.h"
@@ -20,32 +21,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 
-namespace edoc_cupom_acoes {
+namespace edoc::cupom_acoes {
 
 namespace text = core::text;
-const std::string kTraco(40, '-');
-
-const char* Tipo(TTipoEnvioNFCe tipo) { return tipo == TeNFE ? "NFe" : tipo == TeCFE ? "CFe" : "NFCe"; }
-std::string Caminho(TTipoEnvioNFCe tipo) { return tipo == TeNFE ? "/ManagerAPIWeb/nfe/" : "/ManagerAPIWeb/nfce/"; }
-
-std::string Consulta(const std::vector<std::pair<std::string, std::string>>& campos) {
-    std::string r;
-    for (const auto& [nome, valor] : campos) r += (r.empty() ? "" : "&") + nome + "=" + edoc::EncodeURLText(valor);
-    return r;
-}
-
-struct Linha {
-    TF_eDoc& j;
-    ui::RichEdit* log;
-    double id;
-    void operator()(const std::string& texto, TCorLogEDoc cor = TCorLogEDoc::Preto) const {
-        j.corLogNFCe = cor;
-        j.RegistrarLogNFCe(texto, log, id);
-        j.corLogNFCe = TCorLogEDoc::Preto;
-    }
-};
-
-std::string SoDigitos(const std::string& s) {
+std::string DigitosChave(const std::string& s) {
     std::string r;
     for (char c : s)
         if (c >= '0' && c <= '9') r += c;
@@ -53,11 +32,11 @@ std::string SoDigitos(const std::string& s) {
 }
 
 // The coupon's row of the cancellation query: situation and key.
-struct Cancelamento {
+struct CupomCancelamento {
     std::string situacao, chave;
     bool existe = false;
 };
-Cancelamento LeCancelamento(const std::string& banco, double id) {
+CupomCancelamento LerCancelamentoPDV(const std::string& banco, double id) {
     db::Query q;
     q.SetDatabaseName(banco);
     q.SQL().SetText(
@@ -65,7 +44,7 @@ Cancelamento LeCancelamento(const std::string& banco, double id) {
         " FROM ORVEX_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM");
     q.ParamByName("ID_CUPOM").SetAsFloat(id);
     q.Open();
-    Cancelamento c;
+    CupomCancelamento c;
     if (q.IsEmpty()) return c;
     c.existe = true;
     c.situacao = q.FieldByName("SITUACAO").AsString();
@@ -75,12 +54,12 @@ Cancelamento LeCancelamento(const std::string& banco, double id) {
 
 // The transaction of a cancellation: opened here unless the caller holds one, rolled back on
 // every way out but the confirmed one.
-class Transacao {
+class TransacaoPDV {
 public:
-    explicit Transacao(db::Database& pdv) : pdv_(pdv), propria_(!pdv.InTransaction()) {
+    explicit TransacaoPDV(db::Database& pdv) : pdv_(pdv), propria_(!pdv.InTransaction()) {
         if (propria_) pdv_.StartTransaction();
     }
-    ~Transacao() {
+    ~TransacaoPDV() {
         if (!feita_) Desfaz();
     }
     void Confirma() {
@@ -98,9 +77,9 @@ private:
     bool feita_ = false;
 };
 
-}  // namespace edoc_cupom_acoes
+}  // namespace edoc::cupom_acoes
 
-using namespace edoc_cupom_acoes;
+using namespace edoc::cupom_acoes;
 
 std::string TF_eDoc::fDataServidor() {
     try {
@@ -127,32 +106,32 @@ bool TF_eDoc::fechamentoCaixaRealizado(double id_cupom) {
 
 TRetornoManager TF_eDoc::ConsultarNFCe(const std::string& chave, ui::RichEdit* log, TTipoEnvioNFCe tipo,
                                        double id_cupom) {
-    const Linha linha{*this, log, id_cupom};
-    linha(kTraco);
+    const edoc::cupom::Linha linha{*this, log, id_cupom};
+    linha(edoc::cupom::Traco());
     linha("Consultando NFCe...");
     linha("   Aguardando retorno da SEFAZ...");
     TRetornoManager r;
     consultarNFCePorChave(chave, tipo == TeNFE, r, id_cupom);
     linha(r.descricaoRetorno);
     linha("Término da Consulta.");
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
     return r;
 }
 
 void TF_eDoc::CancelarNFCe(const std::string& /*chave*/, const std::string& justificativa, TTipoEnvioNFCe tipo,
                            const std::string& usuario, ui::RichEdit* log, double id_cupom) {
-    const Linha linha{*this, log, id_cupom};
-    linha(kTraco);
-    linha(std::string("Cancelando ") + Tipo(tipo) + "...");
+    const edoc::cupom::Linha linha{*this, log, id_cupom};
+    linha(edoc::cupom::Traco());
+    linha(std::string("Cancelando ") + edoc::cupom::Tipo(tipo) + "...");
     db::Database& pdv = ConexaoPDV();
-    const Cancelamento c = LeCancelamento(pdv.DatabaseName(), id_cupom);
+    const CupomCancelamento c = LerCancelamentoPDV(pdv.DatabaseName(), id_cupom);
     if (c.situacao != "A") {
         ui::MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
                        "\"Autorizada\"!",
                        ui::MsgDlgType::mtWarning, ui::mbOK);
         return;
     }
-    Transacao transacao(pdv);
+    TransacaoPDV transacao(pdv);
     try {
         if (fechamentoCaixaRealizado(id_cupom)) throw core::Exception("Fechamento de caixa já realizado.");
         marcarNFCeCancelada(fDataServidor(), justificativa, usuario, id_cupom);
@@ -162,7 +141,7 @@ void TF_eDoc::CancelarNFCe(const std::string& /*chave*/, const std::string& just
             return it == p.end() || it->second.IsNull() ? std::string() : it->second.AsString();
         };
         const std::string resposta =
-            Manager().Post(Caminho(tipo) + "cancela", {{"ChaveNota", c.chave},
+            Manager().Post(edoc::cupom::Caminho(tipo) + "cancela", {{"ChaveNota", c.chave},
                                                        {"Justificativa", justificativa},
                                                        {"CNPJ", param("CNPJ")},
                                                        {"Grupo", param("EDOC_GRUPO")}});
@@ -188,7 +167,7 @@ void TF_eDoc::CancelarNFCe(const std::string& /*chave*/, const std::string& just
                 throw core::Exception(
                     "Ocorreu o seguinte erro ao atualizar no banco de dados o XML de cancelamento: " + std::string(e.what()));
             }
-            linha(std::string("Evento Registrado e Vinculado a ") + Tipo(tipo) + "!", TCorLogEDoc::Verde);
+            linha(std::string("Evento Registrado e Vinculado a ") + edoc::cupom::Tipo(tipo) + "!", TCorLogEDoc::Verde);
             transacao.Confirma();
         }
     } catch (const core::Abort&) {
@@ -198,10 +177,10 @@ void TF_eDoc::CancelarNFCe(const std::string& /*chave*/, const std::string& just
                        ui::MsgDlgType::mtError, ui::mbOK);
         transacao.Desfaz();
         linha(e.what(), TCorLogEDoc::Vermelho);
-        linha(kTraco);
+        linha(edoc::cupom::Traco());
         throw core::Abort();
     }
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
 }
 
 TRetornoManager TF_eDoc::InutilizarNFCe(const std::string& serie, const std::string& inicial, TTipoEnvioNFCe tipo,
@@ -213,7 +192,7 @@ TRetornoManager TF_eDoc::InutilizarNFCe(const std::string& serie, const std::str
     const std::string ano = text::FormatDateTime("yy", q.Fields(0).AsDateTime());
     const edoc::LinhaCupom p = edoc::parametrosNFCe(ConexaoPDV().DatabaseName(), vEmpresaNFCe, vPdvNFCe);
     const auto cnpj = p.count("CNPJ") && !p.at("CNPJ").IsNull() ? p.at("CNPJ").AsString() : std::string();
-    const std::string resposta = Manager().Post(Caminho(tipo) + "inutiliza", {{"Ano", ano},
+    const std::string resposta = Manager().Post(edoc::cupom::Caminho(tipo) + "inutiliza", {{"Ano", ano},
                                                                                {"Serie", serie},
                                                                                {"NFIni", inicial},
                                                                                {"NFFin", final},
@@ -244,10 +223,10 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string& chave, const
                                                  TTipoEnvioNFCe tipo) {
     if (text::Trim(chave).empty()) return "";
     try {
-        const std::string arquivo = GetNomeDiretorioTemp() + SoDigitos(chave) + ".pdf";
+        const std::string arquivo = GetNomeDiretorioTemp() + DigitosChave(chave) + ".pdf";
         if (tipo == TeNFE) {
             const std::string endereco = Manager().Get(
-                "/ManagerAPIWeb/nfe/imprime", Consulta({{"chavenota", chave}, {"url", "1"}, {"ModoImpressao", "PDF"}}));
+                "/ManagerAPIWeb/nfe/imprime", edoc::cupom::Consulta({{"chavenota", chave}, {"url", "1"}, {"ModoImpressao", "PDF"}}));
             Manager().baixarArquivo(text::Trim(endereco), arquivo);
             os::ShellOpen(arquivo);
             return "";
@@ -265,12 +244,12 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string& chave, const
             if (!param("NFCE_IMPRESSORA").empty()) campos.emplace_back("Impressora", param("NFCE_IMPRESSORA"));
             campos.emplace_back("quantidade", "1");
             campos.emplace_back("TextoLivre", "SEGUNDA VIA");
-            return Manager().Get("/ManagerAPIWeb/nfce/imprime", Consulta(campos));
+            return Manager().Get("/ManagerAPIWeb/nfce/imprime", edoc::cupom::Consulta(campos));
         }
         if (forma == "L") {
             std::vector<std::pair<std::string, std::string>> campos{{"chavenota", chave}, {"url", "1"}};
             if (reimpressao) campos.emplace_back("TextoLivre", "SEGUNDA VIA");
-            const std::string endereco = Manager().Get("/ManagerAPIWeb/nfce/imprime", Consulta(campos));
+            const std::string endereco = Manager().Get("/ManagerAPIWeb/nfce/imprime", edoc::cupom::Consulta(campos));
             Manager().baixarArquivo(text::Trim(endereco), arquivo);
             os::ShellPrint(arquivo);
             return "";
@@ -292,47 +271,47 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string& chave, const
 void TF_eDoc::ImprimirNFCe(const std::string& chave, ui::RichEdit*) { ImprimirNFe_NFCeManagerEdoc(chave, "R", teNFCE); }
 
 void TF_eDoc::PreviewNFCe(const std::string& chave, ui::RichEdit* log) {
-    const Linha linha{*this, log, 0};
-    linha(kTraco);
+    const edoc::cupom::Linha linha{*this, log, 0};
+    linha(edoc::cupom::Traco());
     linha("  Gerando PDF...");
-    const std::string arquivo = GetNomeDiretorioTemp() + SoDigitos(chave) + ".pdf";
+    const std::string arquivo = GetNomeDiretorioTemp() + DigitosChave(chave) + ".pdf";
     const std::string endereco = Manager().Get(
-        "/ManagerAPIWeb/nfe/imprime", Consulta({{"chavenota", chave}, {"url", "1"}, {"ModoImpressao", "PDF"}}));
+        "/ManagerAPIWeb/nfe/imprime", edoc::cupom::Consulta({{"chavenota", chave}, {"url", "1"}, {"ModoImpressao", "PDF"}}));
     Manager().baixarArquivo(text::Trim(endereco), arquivo);
     os::ShellOpen(arquivo);
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
 }
 
 void TF_eDoc::EnviarEmailNFCe(const std::string& emails, const std::string& chave, TTipoEnvioNFCe tipo,
                               ui::RichEdit* log, double id_cupom) {
     if (emails.empty()) return;
-    const Linha linha{*this, log, id_cupom};
-    linha(kTraco);
+    const edoc::cupom::Linha linha{*this, log, id_cupom};
+    linha(edoc::cupom::Traco());
     linha("Enviando e-mail...");
     std::string resposta;
     try {
-        resposta = Manager().PostTextoCodificado(Caminho(tipo) + "email",
+        resposta = Manager().PostTextoCodificado(edoc::cupom::Caminho(tipo) + "email",
                                                  {{"EmailDestinatario", emails}, {"ChaveNota", chave}});
         validaException(resposta);
     } catch (...) {
         linha(resposta);
         linha("   E-mail enviado para: " + emails);
-        linha(kTraco);
+        linha(edoc::cupom::Traco());
         throw;
     }
     linha(resposta);
     linha("   E-mail enviado para: " + emails);
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
 }
 
 void TF_eDoc::RecuperarXMLNFCe(const std::string& chave, ui::RichEdit* log, TTipoEnvioNFCe tipo, double id_cupom) {
     if (text::Trim(chave).empty()) return;
-    const Linha linha{*this, log, id_cupom};
-    linha(kTraco);
+    const edoc::cupom::Linha linha{*this, log, id_cupom};
+    linha(edoc::cupom::Traco());
     linha("Recuperando o xml...");
     const std::string resposta = Manager().Get(
-        Caminho(tipo) + "consulta",
-        Consulta({{"Campos", "xmldestinatario"}, {"Visao", tipo == TeNFE ? "TspdNFe" : "TspdNFCe"},
+        edoc::cupom::Caminho(tipo) + "consulta",
+        edoc::cupom::Consulta({{"Campos", "xmldestinatario"}, {"Visao", tipo == TeNFE ? "TspdNFe" : "TspdNFCe"},
                   {"Filtro", "chave=" + chave + " and situacao=AUTORIZADA"}, {"Limite", "100"}, {"Inicio", "0"},
                   {"Ordem", "handle desc"}}));
     validaException(resposta);
@@ -340,14 +319,14 @@ void TF_eDoc::RecuperarXMLNFCe(const std::string& chave, ui::RichEdit* log, TTip
     if (text::Trim(xml).empty()) {
         linha("  Não foi possível recuperar o xml.");
     } else {
-        const std::string arquivo = GetNomeDiretorioTemp() + SoDigitos(chave) + ".xml";
+        const std::string arquivo = GetNomeDiretorioTemp() + DigitosChave(chave) + ".xml";
         std::ofstream(arquivo, std::ios::binary) << xml;
         linha("   Arquivo xml gerado em: " + arquivo);
         if (ui::MessageDlg("Deseja visualizar o arquivo XML referente ao cupom nº " + text::FormatFloat("0", id_cupom) + "?",
                            ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) == ui::mrYes)
             os::ShellOpen(arquivo);
     }
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
 }
 
 // ---- CF-e SAT
@@ -355,9 +334,9 @@ void TF_eDoc::RecuperarXMLNFCe(const std::string& chave, ui::RichEdit* log, TTip
 TRetornoManager TF_eDoc::EnviarCFeSAT(ui::RichEdit* log, const TFormaEmissao& forma, TRetornoManager& retorno,
                                       TTipoEnvioNFCe, double id_cupom) {
     TSAT sat(id_cupom, FtipoConexao);
-    const Linha linha{*this, log, id_cupom};
+    const edoc::cupom::Linha linha{*this, log, id_cupom};
     linha("");
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
     linha("Início do Envio da CFe ao SAT");
     linha(" ");
     try {
@@ -396,13 +375,13 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(ui::RichEdit* log, const TFormaEmissao& fo
     }
     linha(" ");
     linha("Término do Envio da CFe ao SAT");
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
     return retorno;
 }
 
 bool TF_eDoc::ReenviarCFe(ui::RichEdit* log, const TFormaEmissao& forma, TTipoEnvioNFCe, const std::string&,
                           double id_cupom) {
-    const Linha linha{*this, log, id_cupom};
+    const edoc::cupom::Linha linha{*this, log, id_cupom};
     db::Query q;
     q.SetDatabaseName(ConexaoPDV().DatabaseName());
     q.SQL().SetText("SELECT SITUACAO FROM ORVEX_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM");
@@ -436,17 +415,17 @@ bool TF_eDoc::ReenviarCFe(ui::RichEdit* log, const TFormaEmissao& forma, TTipoEn
 void TF_eDoc::CancelarCFe(const std::string& chave, const std::string& justificativa, TTipoEnvioNFCe, const std::string& usuario,
                           ui::RichEdit* log, double id_cupom) {
     TSAT sat(id_cupom, FtipoConexao);
-    const Linha linha{*this, log, id_cupom};
-    linha(kTraco);
+    const edoc::cupom::Linha linha{*this, log, id_cupom};
+    linha(edoc::cupom::Traco());
     linha("Cancelando CFe...");
     db::Database& pdv = ConexaoPDV();
-    const Cancelamento c = LeCancelamento(pdv.DatabaseName(), id_cupom);
+    const CupomCancelamento c = LerCancelamentoPDV(pdv.DatabaseName(), id_cupom);
     if (c.situacao != "A") {
         ui::MessageDlg("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!",
                        ui::MsgDlgType::mtWarning, ui::mbOK);
         return;
     }
-    Transacao transacao(pdv);
+    TransacaoPDV transacao(pdv);
     try {
         if (fechamentoCaixaRealizado(id_cupom)) throw core::Exception("Fechamento de caixa já realizado.");
         // the row keeps the clerk's justification; the SAT takes none but its fixed text
@@ -466,8 +445,8 @@ void TF_eDoc::CancelarCFe(const std::string& chave, const std::string& justifica
                        ui::MsgDlgType::mtError, ui::mbOK);
         transacao.Desfaz();
         linha(e.what(), TCorLogEDoc::Vermelho);
-        linha(kTraco);
+        linha(edoc::cupom::Traco());
         throw core::Abort();
     }
-    linha(kTraco);
+    linha(edoc::cupom::Traco());
 }

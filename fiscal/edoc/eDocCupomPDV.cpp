@@ -20,12 +20,12 @@
 
 namespace edoc_cupom_pdv {
 
-struct Cupom {
+struct CupomDoPedido {
     double empresa = 0, pdv = 0;
     std::string tipoNota, situacao, chave;
 };
 
-Cupom LeCupom(TF_eDoc& j, double id) {
+CupomDoPedido LerPedidoCupom(TF_eDoc& j, double id) {
     db::Query q;
     q.SetDatabaseName(j.ConexaoPDV().DatabaseName());
     q.SQL().SetText(
@@ -45,7 +45,7 @@ TTipoEnvioNFCe TipoDoCupom(const std::string& tipoNota) {
 }
 
 // The operation; its result true or false.
-bool Opera(TF_eDoc& j, const std::string& op, const OrvexPedidoCupom& p, TTipoEnvioNFCe tipo, const Cupom& c) {
+bool Opera(TF_eDoc& j, const std::string& op, const OrvexPedidoCupom& p, TTipoEnvioNFCe tipo, const CupomDoPedido& c) {
     ui::RichEdit* log = j.RichProgresso;
     const double id = p.id_cupom;
     TFormaEmissao normal;
@@ -54,7 +54,7 @@ bool Opera(TF_eDoc& j, const std::string& op, const OrvexPedidoCupom& p, TTipoEn
     const std::string usuario = RetornaUsuario();
     const std::string justificativa = p.justificativa ? p.justificativa : "";
     const bool cfe = tipo == TeCFE;
-    auto situacao = [&] { return LeCupom(j, id).situacao; };
+    auto situacao = [&] { return LerPedidoCupom(j, id).situacao; };
     if (op == "envia") {
         if (!cfe) return j.EnviarNFCe(log, normal, tipo, id);
         TRetornoManager r;
@@ -117,7 +117,7 @@ void executarPedidoCupom(OrvexPedidoCupom& p) {
         ~Libera() { j->Free(); }
     } manager{ui::Create<TF_eDoc>(&ModuleApplication())};
     TF_eDoc& j = *manager.j;
-    const Cupom c = LeCupom(j, p.id_cupom);
+    const CupomDoPedido c = LerPedidoCupom(j, p.id_cupom);
     const TTipoEnvioNFCe tipo = p.tipo < 0 ? TipoDoCupom(c.tipoNota) : static_cast<TTipoEnvioNFCe>(p.tipo);
     j.setarParametrosEDocNFCe(c.empresa, tcDBE, oePDV, c.pdv);
     bool resultado = false;
