@@ -147,8 +147,16 @@ void TF_eDoc::setarParametrosEDocNFCe(double codigo_empresa, TTipoConexao conexa
     FtipoConexao = conexao;
     vEmpresaNFCe = codigo_empresa;
     vPdvNFCe = sequencial_pdv;
-    const std::string banco = conexao == tcDBE ? ConexaoPDV().DatabaseName() : std::string("Data_Base");
-    const edoc::LinhaCupom p = edoc::parametrosNFCe(banco, codigo_empresa, sequencial_pdv);
+    edoc::LinhaCupom p;
+    if (conexao == tcDBE) {
+        p = edoc::parametrosNFCe(ConexaoPDV().DatabaseName(), codigo_empresa, sequencial_pdv);
+    } else {
+        // the manager's own company parameters, on the main connection
+        abrirParametros(codigo_empresa);
+        if (!Q_Parametros->IsEmpty())
+            for (int i = 0; i < Q_Parametros->FieldCount(); ++i)
+                p[core::text::UpperCase(Q_Parametros->Fields(i).FieldName())] = Q_Parametros->Fields(i).Value();
+    }
     if (p.empty()) return;
     using nfce_tx2::S;
     struct Exigido {

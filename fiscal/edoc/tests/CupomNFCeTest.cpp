@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakes/EDocFake.h"
+#include "fiscal/edoc/ClienteManager.h"
 #include "fiscal/edoc/NFCeTx2.h"
 #include "fiscal/edoc/eDoc.h"
 #include "integrations/tests/AmbienteIntegracao.h"
@@ -85,6 +86,36 @@ public:
     os::RecordingShellSink shell;
     os::ScopedShellSink comShell{shell};
 };
+
+// ---- the manager account
+
+TEST_F(CupomNFCe, TheTerminalsAccountSetsAddressAndCookie) {
+    EXPECT_EQ(manager->Manager().ServerURL, "http://127.0.0.1:" + std::to_string(servidor.Port()));
+    EXPECT_EQ(manager->Manager().cookie(),
+              "ManagerAPIWeb=cnpj=47231085000182&grupo=SERRADOURADA&usuario=edoc.serra&senha=Edoc-Demo-1;");
+    EXPECT_EQ(manager->Manager().delimitador, "|");
+    EXPECT_EQ(manager->fOrigemEnvioNota, oePDV);
+    EXPECT_EQ(manager->FtipoConexao, tcDBE);
+}
+
+TEST_F(CupomNFCe, MissingManagerSettingsAreRefusedInOrder) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}, {"EDOC_SENHA", "Atenção! Senha não configurada!"},
+        {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},         {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
+        {"EDOC_PORTA", "Atenção! Porta não configurada!"},             {"EDOC_HOST", "Atenção! Host não configurado!"},
+    };
+    // each case blanks one more setting, so the earlier check in the order must win
+    for (const auto& [coluna, mensagem] : casos) {
+        Sql(std::string("UPDATE ORVEX_PDV.PARAMETROS SET ") + coluna + " = ' ' WHERE CODIGO_EMPRESA = 1");
+        try {
+            manager->setarParametrosEDocNFCe(1, tcDBE, oeThreadEnvio, 8300);
+            ADD_FAILURE() << coluna << ": nothing raised";
+        } catch (const core::Exception& e) {
+            EXPECT_STREQ(e.what(), mensagem) << coluna;
+        }
+    }
+    EXPECT_EQ(manager->fOrigemEnvioNota, oePDV) << "a refused account leaves the origin";
+}
 
 // ---- the text
 
