@@ -206,7 +206,8 @@ public:
 
     // ---- NFC-e and the print manager (EDocFakeNFCe.cpp): "/ManagerAPIWeb/nfce/" envia, consulta,
     // resolve, descarta, cancela, inutiliza, imprime and email answer as their NF-e paths do, over
-    // the same documents; "/ManagerAPIWeb/printmanager" records what it is asked to print. A
+    // the same documents (a key's filter may add " and situacao=AUTORIZADA": the XML of a
+    // document not authorised is empty anyway); "/ManagerAPIWeb/printmanager" records what it is asked to print. A
     // scripted reply of a path ("consulta", "envia", ...) answers its next request in its place.
     void AdicionaRespostaNFCe(const std::string& acao, std::string resposta);
     std::vector<std::map<std::string, std::string>> ImpressoesGerenciador() const;

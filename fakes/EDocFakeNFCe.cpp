@@ -2,6 +2,7 @@
 // the NF-e ones, so each NFC-e path answers as its NF-e path would; a test may script the next
 // replies of a path to walk the coupon through the server's other answers.
 #include <algorithm>
+#include <string>
 
 #include "fakes/EDocFake.h"
 #include "fakes/EDocFakeTextos.h"
@@ -46,6 +47,9 @@ std::optional<ScriptedReply> EDocFake::AnswerNFCe(const RecordedRequest& request
     }
     RecordedRequest comoNFe = request;
     comoNFe.path = "/ManagerAPIWeb/nfe/" + acao;
+    for (const char* situacao : {"+and+situacao%3DAUTORIZADA", "%20and%20situacao%3DAUTORIZADA"})
+        if (const auto p = comoNFe.query.find(situacao); p != std::string::npos)
+            comoNFe.query.erase(p, std::string(situacao).size());
     return Answer(comoNFe);
 }
 

@@ -3,6 +3,7 @@
 // through scripted replies of the server.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -362,6 +363,59 @@ TEST_F(CupomNFCe, AVoidingReplyWith102IsAFailureWithTheFlag) {
     const TRetornoManager r = manager->InutilizarNFCe("1", "8310", teNFCE, false, "Numeracao pulada", "8311");
     EXPECT_EQ(r.codigoRetorno, "102");
     EXPECT_EQ(r.protocolo, "150260000700001");
+}
+
+// ---- prints, e-mail and XML
+
+TEST_F(CupomNFCe, AReprintGoesTheWayTheTerminalPrints) {
+    servidor.AdicionaAutorizada(kChave2, "8302", "1");
+    auto forma = [&](const char* f, const char* impressora) {
+        Sql(std::string("UPDATE ORVEX_PDV.PDV SET FORMA_IMPRESSAO = '") + f + "', NFCE_IMPRESSORA = " + impressora +
+            " WHERE SEQUENCIAL_PDV = 8300");
+    };
+    auto ultimaConsulta = [&] { return servidor.Requests().back().query; };
+    forma("E", "NULL");
+    manager->ImprimirNFCe(kChave2, &log);
+    EXPECT_EQ(ultimaConsulta().find("Impressora="), std::string::npos) << ultimaConsulta();
+    EXPECT_NE(ultimaConsulta().find("ModoImpressao=impressora"), std::string::npos) << ultimaConsulta();
+    EXPECT_NE(ultimaConsulta().find("TextoLivre=SEGUNDA+VIA"), std::string::npos) << ultimaConsulta();
+    forma("E", "'Elgin i9'");
+    manager->ImprimirNFCe(kChave2, &log);
+    EXPECT_NE(ultimaConsulta().find("Impressora=Elgin+i9"), std::string::npos) << ultimaConsulta();
+    forma("P", "NULL");
+    manager->ImprimirNFCe(kChave2, &log);
+    ASSERT_EQ(servidor.ImpressoesGerenciador().size(), 1u);
+    EXPECT_EQ(servidor.ImpressoesGerenciador()[0].at("chave"), kChave2);
+    EXPECT_EQ(servidor.ImpressoesGerenciador()[0].at("Visao"), "TspdNFCe");
+    // a first print with form P is the print manager's own
+    EXPECT_EQ(manager->ImprimirNFe_NFCeManagerEdoc(kChave2, "I", teNFCE), "");
+    EXPECT_EQ(servidor.ImpressoesGerenciador().size(), 1u);
+    forma("L", "NULL");
+    manager->ImprimirNFCe(kChave2, &log);
+    ASSERT_EQ(shell.requests.size(), 1u);
+    EXPECT_EQ(shell.requests[0].kind, os::ShellRequest::Kind::Print);
+    EXPECT_NE(shell.requests[0].file.find(std::string(kChave2) + ".pdf"), std::string::npos);
+    std::remove(shell.requests[0].file.c_str());
+}
+
+TEST_F(CupomNFCe, TheEmailAndTheAuthorisedXmlOfACoupon) {
+    servidor.AdicionaAutorizada(kChave2, "8302", "1");
+    manager->EnviarEmailNFCe("jose@example.com.br", kChave2, teNFCE, &log, 2);
+    ASSERT_EQ(servidor.Emails().size(), 1u);
+    EXPECT_EQ(servidor.Emails()[0].destinatario, "jose@example.com.br");
+    EXPECT_EQ(servidor.Emails()[0].chave, kChave2);
+    EXPECT_NE(Log().find("   E-mail enviado para: jose@example.com.br"), std::string::npos) << Log();
+    ui::testing::ScriptedInteraction respostas;
+    respostas.ExpectMessage("Deseja visualizar o arquivo XML referente ao cupom nº 2?", ui::mrNo);
+    manager->RecuperarXMLNFCe(kChave2, &log, teNFCE, 2);
+    const std::string arquivo = manager->GetNomeDiretorioTemp() + kChave2 + ".xml";
+    EXPECT_NE(Log().find("   Arquivo xml gerado em: " + arquivo), std::string::npos) << Log();
+    std::ifstream in(arquivo, std::ios::binary);
+    std::stringstream xml;
+    xml << in.rdbuf();
+    EXPECT_EQ(xml.str().rfind("<nfeProc", 0), 0u) << xml.str();
+    std::remove(arquivo.c_str());
+    EXPECT_TRUE(shell.requests.empty());
 }
 
 }  // namespace cupom_nfce_test
