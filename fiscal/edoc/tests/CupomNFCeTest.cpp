@@ -217,6 +217,18 @@ TEST_F(CupomNFCe, Version310EndsWithTheChangeAfterSalvar) {
     EXPECT_EQ(t.substr(t.size() - fim.size()), fim) << t;
 }
 
+TEST_F(CupomNFCe, AFailedStoreOfTheTextIsLoggedInRedWithoutFailing) {
+    host.server->OpenSession("SYS", 0)->Execute("ALTER TABLE ORVEX_PDV.CUPOM DROP COLUMN TXT2");
+    TNFCe c;
+    c.id_NFCe = 1;
+    c.NFCe = {"INCLUIR", "SALVAR"};
+    EXPECT_NO_THROW(manager->gravarTX2Cupom(c));
+    const std::string progresso = manager->RichProgresso->Text();
+    ASSERT_NE(progresso.find("Não foi possível gravar o TXT2 do cupom"), std::string::npos) << progresso;
+    const size_t linha = manager->RichProgresso->Lines().Count() - 1;
+    EXPECT_EQ(manager->RichProgresso->LineAttributes(linha).color, ui::clRed);
+}
+
 // ---- send, re-send, resolve
 
 TEST_F(CupomNFCe, ACouponSentIsAuthorisedWithItsProtocolTextAndLog) {
