@@ -215,6 +215,7 @@ void EDocFake::Aplica(Documento& d, bool ignorarModo) {
 }
 
 ScriptedReply EDocFake::Answer(const RecordedRequest& request) {
+    if (auto nfce = AnswerNFCe(request)) return *nfce;
     if (auto acao = Acoes(request)) return *acao;
     if (auto cancelamento = AnswerCancelamento(request)) return *cancelamento;
     if (auto mdfe = AnswerMDFe(request)) return *mdfe;

@@ -204,6 +204,14 @@ public:
     std::vector<EventoMDFe> EventosMDFe() const;
     std::vector<std::string> LotesMDFe() const;
 
+    // ---- NFC-e and the print manager (EDocFakeNFCe.cpp): "/ManagerAPIWeb/nfce/" envia, consulta,
+    // resolve, descarta, cancela, inutiliza, imprime and email answer as their NF-e paths do, over
+    // the same documents (a key's filter may add " and situacao=AUTORIZADA": the XML of a
+    // document not authorised is empty anyway); "/ManagerAPIWeb/printmanager" records what it is asked to print. A
+    // scripted reply of a path ("consulta", "envia", ...) answers its next request in its place.
+    void AdicionaRespostaNFCe(const std::string& acao, std::string resposta);
+    std::vector<std::map<std::string, std::string>> ImpressoesGerenciador() const;
+
 protected:
     ScriptedReply Answer(const RecordedRequest& request) override;
     RecordedRequest Recorded(const RecordedRequest& request) const override;
@@ -302,6 +310,10 @@ private:
     std::string loteSemNumero_;
     std::string modoCTe_ = "Normal";
     int protocolosCTe_ = 0;
+    // ---- NFC-e and the print manager
+    std::optional<ScriptedReply> AnswerNFCe(const RecordedRequest& request);
+    std::map<std::string, std::vector<std::string>> respostasNFCe_;
+    std::vector<std::map<std::string, std::string>> impressoesGerenciador_;
 };
 
 }  // namespace fakes

@@ -176,6 +176,12 @@ int Services(const std::vector<std::string>& args) {
             ajustes.Define("ORVEX_FIS.EMPRESA", "POSSUI_CONEXAO_SEGURA_SSL", onde, "0");
         }
         ajustes.Define("ORVEX_VEN.PARAMETROS", "WEB_SERVICE_URL", "LAYOUT_INTEGRACAO = 'R'", Literal(rastreamento.Endereco()));
+        // The point of sale's coupons go to their company's e-document server too.
+        for (size_t i = 0; i < cadastros.size(); ++i) {
+            const std::string onde = "CODIGO_EMPRESA = " + empresas[i] + " AND EDOC_HOST IS NOT NULL";
+            ajustes.Define("ORVEX_PDV.PARAMETROS", "EDOC_HOST", onde, "'127.0.0.1'");
+            ajustes.Define("ORVEX_PDV.PARAMETROS", "EDOC_PORTA", onde, Literal(std::to_string(cadastros[i]->Port())));
+        }
         c.Commit();
     } catch (const std::exception& e) {
         if (c.InTransaction()) c.Rollback();

@@ -116,6 +116,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesCartaFrete(server.GetCatalog());
     // The CT-e half of the e-document manager.
     RegisterRoutinesCTe(server.GetCatalog());
+    // Point-of-sale coupons as NFC-e: batch numbers, situations and the text's formats.
+    RegisterRoutinesCupom(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

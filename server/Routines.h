@@ -153,5 +153,8 @@ void RegisterRoutinesCartaFrete(db::engine::Catalog& catalog);
 // CT-e: ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS, ORVEX_FIS.PKG_CTE.DESFATURAR_CTE and the
 // situation and emission-form descriptions of ORVEX_FIS.PKG_CTE.
 void RegisterRoutinesCTe(db::engine::Catalog& catalog);
+// Point-of-sale coupons: ORVEX_PDV.SQ_NUMERO_LOTE_NFE, DESCRICAO_SITUACAO, FORMAT_DATE_NFCE,
+// RETORNA_FORMA_PGTO_NFCE and SO_NUMERO.
+void RegisterRoutinesCupom(db::engine::Catalog& catalog);
 
 }  // namespace server

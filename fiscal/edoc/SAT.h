@@ -22,12 +22,6 @@ class HandlerTable;
 class RichEdit;
 }  // namespace ui
 
-// One coupon of the point of sale being built or sent; NFCe holds the TX2 lines.
-struct TNFCe {
-    double id_NFCe = 0;
-    std::vector<std::string> NFCe;
-};
-
 // The manager does not know the coupon.
 class TRegistroNaoEncontrado : public core::Exception {
 public:

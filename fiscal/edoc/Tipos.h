@@ -52,6 +52,16 @@ enum TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
 enum TTipoConexao { tcBDE, tcDBE };
 enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
 
+// One coupon of the point of sale being built or sent; NFCe holds the TX2 lines.
+struct TNFCe {
+    double id_NFCe = 0;
+    std::vector<std::string> NFCe;
+    std::string chave_acesso;
+    std::string situacao;
+    std::string descricao_situacao;
+    TTipoEnvioNFCe TipoEnvio = teNFCE;
+};
+
 // Colours of the progress log: steps, success, errors.
 enum class TCorLogEDoc { Preto, Verde, Vermelho };
 

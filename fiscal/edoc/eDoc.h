@@ -431,6 +431,76 @@ public:
     std::unique_ptr<print::Report> CurrentReport;
     // The print mode the cancellation window of a printed note is given.
     int imprimeCancelamento = 0;
+    // ---- point-of-sale coupons as NFC-e, NF-e or CF-e SAT, over the point-of-sale connection
+    // (NFCeTx2.cpp: parameters and text; eDocCupom.cpp: send, resolve, answers and log;
+    // eDocCupomAcoes.cpp: consult, cancel, void, print, e-mail, XML; eDocCupomSat.cpp: CF-e)
+    void setarParametrosEDocNFCe(double codigo_empresa, TTipoConexao conexao, TOrigemEnvio_Log origem,
+                                 double sequencial_pdv);
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe tipo);
+    void gerarTX2NFCe(TNFCe& nfce, ui::RichEdit* log);
+    void gerarTX2RegistroNFCe(std::vector<std::string>& lista, db::DataSet& q);
+    void gerarTX2ItensNFCe(std::vector<std::string>& lista, ui::RichEdit* log, double id_cupom);
+    void gerarTX2PagamentoNFCe(std::vector<std::string>& lista, double id_cupom);
+    void gerarTX2EmailNFCe(std::vector<std::string>& lista, ui::RichEdit* log, TTipoEnvioNFCe tipo, double id_cupom);
+    void gravarTX2Cupom(const TNFCe& nfce);
+    double categoriaPedidoCupom(double id_cupom);
+    std::string cnpjIntermediadorCategoriaPDV(double categoria);
+    double empresaCupom(double id_cupom);
+    std::string modeloDocumentoCupom(double id_cupom);
+    bool ReenviarNFCe(ui::RichEdit* log, const TFormaEmissao& forma, int pendente, TTipoEnvioNFCe tipo,
+                      const std::string& usuario, double id_cupom);
+    bool EnviarNFCe(ui::RichEdit* log, const TFormaEmissao& forma, TTipoEnvioNFCe tipo, double id_cupom);
+    TRetornoManager enviarNFCeManager(ui::RichEdit* log, const TFormaEmissao& forma, TRetornoManager& retorno,
+                                      TTipoEnvioNFCe tipo, double id_cupom);
+    TRetornoManager enviarNFeManagerCupom(ui::RichEdit* log, const TFormaEmissao& forma, TRetornoManager& retorno,
+                                          TTipoEnvioNFCe tipo, double id_cupom);
+    std::string ResolverNFCe(const std::string& chave, ui::RichEdit* log, std::string& saida, TTipoEnvioNFCe tipo,
+                             double id_cupom);
+    TRetornoManager consultarNFCePorChave(const std::string& chave, bool nfe, TRetornoManager& retorno, double id_cupom);
+    TRetornoManager lerRetornoManagerNFCe(const std::string& resposta, TRetornoManager& retorno, double id_cupom);
+    TRetornoManager obterRetornoManagerNFCe(const std::string& chave, const std::string& resposta,
+                                            TRetornoManager& retorno, const std::string& modo, TTipoEnvioNFCe tipo,
+                                            double id_cupom);
+    void atualizarSituacaoCupom(const TRetornoManager& retorno, ui::RichEdit* log, TTipoEnvioNFCe tipo);
+    void GravarXMLRetornoSefaz(const std::string& xml, const std::string& resposta, double id_cupom);
+    void RegistrarLogNFCe(const std::string& linha, ui::RichEdit* log, double id_cupom);
+    void TratarRejeicaoManagerNFCe(const std::string& resposta, double id_cupom);
+    std::string descricaoSituacaoCupom(const std::string& situacao);
+    void marcarNFCeCancelada(const std::string& dataHora, const std::string& motivo, const std::string& usuario,
+                             double id_cupom);
+    void marcarNFCeProcessamento(double id_cupom);
+    void marcarNFCeDigitacao(double id_cupom);
+    void DescartarNFCe(const std::string& chave, ui::RichEdit* log, TTipoEnvioNFCe tipo, double id_cupom);
+    std::string ImprimirNFe_NFCeManagerEdoc(const std::string& chave, const std::string& tipoImpressao,
+                                            TTipoEnvioNFCe tipo);
+    static std::string limparCDATA(const std::string& xml);
+    TRetornoManager ConsultarNFCe(const std::string& chave, ui::RichEdit* log, TTipoEnvioNFCe tipo, double id_cupom);
+    void CancelarNFCe(const std::string& chave, const std::string& justificativa, TTipoEnvioNFCe tipo,
+                      const std::string& usuario, ui::RichEdit* log, double id_cupom);
+    TRetornoManager InutilizarNFCe(const std::string& serie, const std::string& inicial, TTipoEnvioNFCe tipo,
+                                   bool exibirFalha, const std::string& motivo, const std::string& final);
+    void ImprimirNFCe(const std::string& chave, ui::RichEdit* log);
+    void PreviewNFCe(const std::string& chave, ui::RichEdit* log);
+    void EnviarEmailNFCe(const std::string& emails, const std::string& chave, TTipoEnvioNFCe tipo, ui::RichEdit* log,
+                         double id_cupom);
+    void RecuperarXMLNFCe(const std::string& chave, ui::RichEdit* log, TTipoEnvioNFCe tipo, double id_cupom);
+    bool fechamentoCaixaRealizado(double id_cupom);
+    // SYSDATE of the point-of-sale connection as "dd/mm/yyyy hh:nn:ss".
+    std::string fDataServidor();
+    TRetornoManager EnviarCFeSAT(ui::RichEdit* log, const TFormaEmissao& forma, TRetornoManager& retorno,
+                                 TTipoEnvioNFCe tipo, double id_cupom);
+    bool ReenviarCFe(ui::RichEdit* log, const TFormaEmissao& forma, TTipoEnvioNFCe tipo, const std::string& usuario,
+                     double id_cupom);
+    void CancelarCFe(const std::string& chave, const std::string& justificativa, TTipoEnvioNFCe tipo,
+                     const std::string& usuario, ui::RichEdit* log, double id_cupom);
+    TOrigemEnvio_Log fOrigemEnvioNota = oePDV;
+    TTipoConexao FtipoConexao = tcBDE;
+    bool exceptionStandBy = false;
+    // The coupons' company and terminal of the last parameters set, and the colour the next
+    // coupon log line is drawn in.
+    double vEmpresaNFCe = 0;
+    double vPdvNFCe = 0;
+    TCorLogEDoc corLogNFCe = TCorLogEDoc::Preto;
 
 private:
     enum class Marcacao { Marcar, Desmarcar, Inverter };

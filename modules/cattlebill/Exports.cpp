@@ -12,6 +12,7 @@
 #include "fiscal/edoc/ImpressaoDocumentosCTe.h"
 #include "fiscal/edoc/ImprimeDocumento.h"
 #include "fiscal/edoc/eDocImpressaoDocumentos.h"
+#include "fiscal/edoc/PedidoCupom.h"
 #include "fiscal/edoc/eDoc.h"
 #include "fiscal/edoc/eDocSetaChaveNFSe.h"
 #include "framework/ListagemModulo.h"
@@ -590,4 +591,14 @@ ORVEX_MODULE_EXPORT void Ex_F_AprovacaoTituloPagarDetalhe(ui::Form* lista) {
     if (!lista) return;
     EscopoModulo escopo;
     devolucao::ExibeDetalheAprovacao(*lista);
+}
+
+// ---- point-of-sale coupons
+
+// For the host alone (`orvex-host cupom`, the point-of-sale program's stand-in): one coupon
+// operation through the e-document manager, its log lines handed back.
+ORVEX_MODULE_EXPORT void OrvexModuleCupom(OrvexPedidoCupom* pedido) {
+    if (!pedido) return;
+    EscopoModulo escopo;
+    edoc::executarPedidoCupom(*pedido);
 }

@@ -244,7 +244,7 @@ TEST_F(ModosPDV, TheTechnicalNoteDateOverEitherConnection) {
     AbreRomaneio([&](TF_eDoc& j) {
         EXPECT_EQ(j.buscarDataVigenciaNotaTecnica("2020.006", "55", "Homologação", "1.10", 1), "05/04/2021 00:00:00");
         EXPECT_EQ(j.buscarDataVigenciaNotaTecnicaPDV("2020.006", "55", "H", "1.10", 1), "05/04/2021 00:00:00");
-        EXPECT_EQ(j.buscarDataVigenciaNotaTecnicaPDV("2020.006", "65", "H", "1.10", 1), "");
+        EXPECT_EQ(j.buscarDataVigenciaNotaTecnicaPDV("2020.006", "59", "H", "1.10", 1), "");
     });
 }
 
