@@ -109,7 +109,7 @@ private:
     void Titulo() {
         print::ReportBand& d = r_->Band(print::BandType::Detail);
         d.SetName("ppDetailBand8");
-        d.SetHeight(62);
+        d.SetHeight(67);
         d.SetForceNewPage(true);
         d.BeforePrint = [this](print::ReportBand&, bool&) { ppDetailBand8BeforePrint(); };
         db::Query* c = j_.Q_Comprovante;
@@ -131,21 +131,22 @@ private:
         b.Campo("dbEndereco1", c, "ENDERECO1", 26, 28, 120);
         b.Campo("dbEndereco2", c, "ENDERECO2", 26, 33, 170);
         b.Campo("dbFone", c, "FONE", 26, 38, 120);
+        // label and value side by side: x of the label, its width, and the value's width
         const struct {
             const char *rotulo, *campo;
-            double x, y;
-        } dados[] = {{"Emissão:", "DATA_EMISSAO", 0, 44},          {"Pedido:", "PEDIDO", 66, 44},
-                     {"Categoria:", "CATEGORIA", 132, 44},         {"Agente:", nullptr, 0, 49},
-                     {"Ordem Embarque/Entrega:", nullptr, 66, 49}, {"Motorista:", nullptr, 132, 49},
-                     {"Região:", nullptr, 0, 54},                  {"Romaneio:", "ROMANEIO", 66, 54},
-                     {"Placa:", "PLACA", 132, 54}};
+            double x, y, rotuloW, valorW;
+        } dados[] = {{"Emissão:", "DATA_EMISSAO", 0, 44, 16, 40},   {"Pedido:", "PEDIDO", 66, 44, 16, 40},
+                     {"Placa:", "PLACA", 132, 44, 16, 49},          {"Categoria:", "CATEGORIA", 0, 49, 20, 100},
+                     {"Romaneio:", "ROMANEIO", 132, 49, 20, 45},    {"Agente:", nullptr, 0, 54, 16, 40},
+                     {"Motorista:", nullptr, 66, 54, 20, 40},       {"Região:", nullptr, 132, 54, 16, 49},
+                     {"Ordem Embarque/Entrega:", nullptr, 0, 59, 56, 40}};
         int n = 0;
         for (const auto& x : dados) {
             const std::string i = std::to_string(++n);
-            b.Rotulo("lblDado" + i, x.rotulo, x.x, x.y, 22, true);
-            if (x.campo) b.Campo("dbDado" + i, c, x.campo, x.x + 23, x.y, 42);
+            b.Rotulo("lblDado" + i, x.rotulo, x.x, x.y, x.rotuloW, true);
+            if (x.campo) b.Campo("dbDado" + i, c, x.campo, x.x + x.rotuloW + 1, x.y, x.valorW);
         }
-        b.Linha("linTitulo", 61);
+        b.Linha("linTitulo", 66);
     }
 
     void ppDetailBand8BeforePrint() {
@@ -217,7 +218,7 @@ private:
         b.Campo("dbTotalPeso", t, "PESO", 99, 7, 20, "#,0.000;(#,0.000)", print::Alignment::Right);
         b.Campo("dbValorTotal", t, "VALOR_TOTAL", 152, 7, 24, "#,0.00;(#,0.00)", print::Alignment::Right);
         b.Rotulo("lblVencimentos", "Vencimentos", 0, 13, 60, true);
-        auto& vencimentos = b.Rotulo("lblTitulos", "", 0, 18, 110);
+        auto& vencimentos = b.Rotulo("lblTitulos", "", 0, 18, 95);
         vencimentos.SetWordWrap(true);
         vencimentos.SetHeight(14);
         vencimentos.BeforePrint = [titulos, &vencimentos](print::ReportElement&, bool&) {
@@ -234,11 +235,13 @@ private:
                 }
             vencimentos.SetCaption(texto + linha);
         };
-        b.Rotulo("lblCondicoes", "Condições Comerciais", 115, 13, 80, true);
-        b.Rotulo("lblEspecie", "Espécie de Cobrança:", 115, 18, 36);
-        b.Campo("dbEspecie", j_.Q_Comprovante, "ESPECIE_COBRANCA", 152, 18, 45);
-        b.Rotulo("lblCondicao", "Condição Pagto:", 115, 23, 36);
-        b.Campo("dbCondicao", j_.Q_Comprovante, "CONDICAO_PAGAMENTO", 152, 23, 45);
+        b.Rotulo("lblCondicoes", "Condições Comerciais", 100, 13, 97, true);
+        b.Rotulo("lblEspecie", "Espécie de Cobrança:", 100, 18, 36);
+        auto& especie = b.Campo("dbEspecie", j_.Q_Comprovante, "ESPECIE_COBRANCA", 137, 18, 60);
+        especie.SetWordWrap(true);
+        especie.SetHeight(9);
+        b.Rotulo("lblCondicao", "Condição Pagto:", 100, 28, 36);
+        b.Campo("dbCondicao", j_.Q_Comprovante, "CONDICAO_PAGAMENTO", 137, 28, 60);
         const struct {
             const char* texto;
             double x;
@@ -328,14 +331,15 @@ std::unique_ptr<print::Report> MontaCanhotos(db::Query& canhotos) {
         const char *rotulo, *campo;
         double x, y;
         const char* formato;
-    } dados[] = {{"CNPJ:", "CNPJ_CLIENTE", 0, 18, ""},         {"PEDIDO:", "PEDIDO", 60, 18, ""},
-                 {"AGENTE:", nullptr, 110, 18, ""},            {"COBRANÇA:", "ESPECIE_COBRANCA", 0, 23, ""},
-                 {"R$", "VALOR_TOTAL", 110, 23, ",0.00"}};
+        double largura;
+    } dados[] = {{"CNPJ:", "CNPJ_CLIENTE", 0, 18, "", 35},           {"PEDIDO:", "PEDIDO", 60, 18, "", 25},
+                 {"AGENTE:", nullptr, 110, 18, "", 0},               {"COBRANÇA:", "ESPECIE_COBRANCA", 0, 23, "", 85},
+                 {"R$", "VALOR_TOTAL", 110, 23, ",0.00", 30}};
     int n = 0;
     for (const auto& x : dados) {
         const std::string i = std::to_string(++n);
-        b.Rotulo("lblCanhoto" + i, x.rotulo, x.x, x.y, 20, true);
-        if (x.campo) b.Campo("dbCanhoto" + i, &canhotos, x.campo, x.x + 21, x.y, 45, x.formato);
+        b.Rotulo("lblCanhoto" + i, x.rotulo, x.x, x.y, 22, true);
+        if (x.campo) b.Campo("dbCanhoto" + i, &canhotos, x.campo, x.x + 23, x.y, x.largura, x.formato);
     }
     for (const auto& [texto, x] : {std::pair{"DATA DE RECEBIMENTO", 0.0}, std::pair{"IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", 50.0}}) {
         auto& caixa = d.Add<print::ReportShape>(std::string("shp") + (x == 0 ? "Data" : "Assinatura"));

@@ -10,6 +10,7 @@
 #include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/eDoc.h"
 #include "fiscal/edoc/eDocSetaChaveNFSe.h"
+#include "fiscal/edoc/eDoc_Impressao_Comprovantes.h"
 #include "framework/ListagemModulo.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -338,6 +339,11 @@ const bool janelasRegistradas = [] {
     // the wizard's manual quantities, by name for a look at it (its orders come from IN-list key 0)
     RegistraJanela("TF_DevolucaoExportacaoProdutosManual",
                    [](bool Modal) { CriaEExibe(F_DevolucaoExportacaoProdutosManual, Modal); });
+    // the e-document manager's receipts dialog, by name for a look at it
+    RegistraJanela("TF_eDoc_Impressao_Comprovantes", [](bool) {
+        ui::Owned<TF_eDoc_Impressao_Comprovantes> d(ui::Create<TF_eDoc_Impressao_Comprovantes>(&ModuleApplication()));
+        d->ShowModal();
+    });
     return true;
 }();
 

@@ -47,16 +47,16 @@ TEST_F(EDocComprovantesHost, TheReceiptAndTheStubListArePrinted) {
         EXPECT_EQ(r.err.find(segredo), std::string::npos);
     }
 
-    std::vector<std::string> impressos;
-    for (const auto& e : fs::directory_iterator(fs::path(dados_) / "impressoes"))
-        if (e.is_regular_file()) impressos.push_back(e.path().filename().string());
-    auto comeca = [&](const std::string& prefixo) {
-        for (const auto& n : impressos)
-            if (n.rfind(prefixo, 0) == 0 && n.size() > 4 && n.substr(n.size() - 4) == ".pdf") return true;
-        return false;
-    };
-    EXPECT_TRUE(comeca("ComprovanteEntrega")) << r.out;
-    EXPECT_TRUE(comeca("RelacaoCanhotos")) << r.out;
+    // two jobs on the default printer: the receipt, then the stub list
+    std::vector<fs::path> impressos;
+    for (size_t p = r.out.find("printed: "); p != std::string::npos; p = r.out.find("printed: ", p + 1))
+        impressos.emplace_back(r.out.substr(p + 9, r.out.find('\n', p) - p - 9));
+    ASSERT_EQ(impressos.size(), 2u) << r.out;
+    for (const fs::path& job : impressos) {
+        EXPECT_EQ(job.parent_path(), fs::path(dados_) / "impressoes");
+        EXPECT_EQ(job.extension(), ".pdf");
+        EXPECT_EQ(host::testing::ReadFile(job).rfind("%PDF", 0), 0u) << job;
+    }
 
     // the preference row is written again when the manager closes
     auto linhas = Sql("SELECT UTILIZA_IMPRESSAO_EDOC, IMPRESSORA FROM ORVEX.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = 7101");
