@@ -137,9 +137,9 @@ private:
             double x, y, rotuloW, valorW;
         } dados[] = {{"Emissão:", "DATA_EMISSAO", 0, 44, 16, 40},   {"Pedido:", "PEDIDO", 66, 44, 16, 40},
                      {"Placa:", "PLACA", 132, 44, 16, 49},          {"Categoria:", "CATEGORIA", 0, 49, 20, 100},
-                     {"Romaneio:", "ROMANEIO", 132, 49, 20, 45},    {"Agente:", nullptr, 0, 54, 16, 40},
-                     {"Motorista:", nullptr, 66, 54, 20, 40},       {"Região:", nullptr, 132, 54, 16, 49},
-                     {"Ordem Embarque/Entrega:", nullptr, 0, 59, 56, 40}};
+                     {"Romaneio:", "ROMANEIO", 132, 49, 20, 45},    {"Agente:", "AGENTE", 0, 54, 16, 48},
+                     {"Motorista:", "MOTORISTA", 66, 54, 20, 45},       {"Região:", nullptr, 132, 54, 16, 49},
+                     {"Ordem Embarque/Entrega:", "ORDEM_EMBARQUE", 0, 59, 56, 40}};
         int n = 0;
         for (const auto& x : dados) {
             const std::string i = std::to_string(++n);
@@ -333,7 +333,7 @@ std::unique_ptr<print::Report> MontaCanhotos(db::Query& canhotos) {
         const char* formato;
         double largura;
     } dados[] = {{"CNPJ:", "CNPJ_CLIENTE", 0, 18, "", 35},           {"PEDIDO:", "PEDIDO", 60, 18, "", 25},
-                 {"AGENTE:", nullptr, 110, 18, "", 0},               {"COBRANÇA:", "ESPECIE_COBRANCA", 0, 23, "", 85},
+                 {"AGENTE:", "AGENTE", 110, 18, "", 65},               {"COBRANÇA:", "ESPECIE_COBRANCA", 0, 23, "", 85},
                  {"R$", "VALOR_TOTAL", 110, 23, ",0.00", 30}};
     int n = 0;
     for (const auto& x : dados) {

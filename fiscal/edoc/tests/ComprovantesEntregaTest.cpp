@@ -204,6 +204,7 @@ TEST_F(ReciboEntrega, TwentySevenLinesMakeThreePagesWithTheTotalsOnTheLast) {
     EXPECT_TRUE(ultima.HasText("Retalho 27"));
     EXPECT_EQ(Texto(ultima, "dbDadosRecibo"),
               "Recebemos de Casa de Carnes Pantanal Ltda (12.408.771/0001-05) a importância de R$ 2.110,00");
+    EXPECT_EQ(Texto(ultima, "dbDado6"), "7613 - Marcos Vieira Representações") << "the order's agent";
     EXPECT_EQ(Texto(d.Pages[0], "lblVia"), "1a. Via");
     EXPECT_EQ(Texto(d.Pages[1], "lblVia"), "2a. Via");
 }
