@@ -4,6 +4,7 @@
 // selection, timers, entries) is here; the exchange, modes, expedition and the later document
 // kinds keep their bodies in eDocEnvio.cpp, eDocModos.cpp, eDocExpedicao.cpp and
 // eDocPosteriores.cpp. The transport half reaches it through DocumentosTransporte.h.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct DrawItemState;
 }  // namespace ui
 namespace edoc {
 class ClienteManager;
+struct PreferenciaImpressaoEDoc;
 }  // namespace edoc
 namespace print {
 class Report;
@@ -163,10 +165,8 @@ public:
     void carregarPreferenciasImpressao();
     void validarDataFaturamentoRomaneio();
     void validarPreAutorizacaoSupplierPay();
-    void consultarPagamentoCartao();
     void enviarFaturamentoSupplierPay();
     void solicitarBoletosSupplierPay();
-    void atualizarTransacaoCartao();
     void gerarBoletosAposEnvio(db::DataSet* notas);
     void enviarXmlSafeTrace();
 
@@ -406,6 +406,29 @@ public:
     void verificaSelecaoAutorizada(db::DataSet* notas);
     // The duplicata statement "Documentos" chose by the company's line of business.
     std::string sql_impressao_duplicata;
+    // ---- Card sales of the checkout: payment consulted before sending, captured after
+    // authorisation; a note that fails goes back to processing (eDocCheckout.cpp).
+    void consultarPagamentosVendasCartao();
+    void capturarTransacoesVendasCartao();
+    // ---- Delivery receipts and the stub list of the selected notes (eDocComprovantes.cpp)
+    void imprimeComprovante(int Linhas, bool Visualiza);
+    void imprimeRelacaoCanhotos(bool Visualiza);
+    int geraDocSemValidadeFiscal(int IdNota);
+    // Where the receipts and the stub list go (the report and whether on the screen); unset,
+    // the screen or a PDF handed to the default printer.
+    std::function<void(print::Report&, bool)> SaidaComprovantes;
+    // ---- The user's print preference, read at show and written at close (eDocPreferencias.cpp)
+    void CheckUtilizaImpressaoEdocClick(ui::Component* Sender);
+    void carregarImpressorasEdoc(const std::string& Lista, const std::string& Preferida);
+    void ComboBoxImpressorasCloseUp(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void gravarPreferenciasImpressao();
+    void Q_UsuarioPreferenciasAfterInsert(db::DataSet& DataSet);
+    void Q_UsuarioPreferenciasAfterPost(db::DataSet& DataSet);
+    // The preference row as it stands in the window (read for the user when not yet open).
+    edoc::PreferenciaImpressaoEDoc preferenciaImpressaoEdoc();
+    // The user's entity kept at show; 0 for a user without an employee row.
+    double vIdEntidadePreferencias = 0;
 
     // State of the window.
     bool FSemControle = false;

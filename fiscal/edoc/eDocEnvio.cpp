@@ -373,14 +373,14 @@ void TF_eDoc::enviarNFe(db::DataSet* notas) {
         RichProgresso->SetText("");
         if (romaneio) {
             validarPreAutorizacaoSupplierPay();
-            consultarPagamentoCartao();
+            consultarPagamentosVendasCartao();
         }
         TRetornoManager retorno;
         enviarLoteNFe(notas, retorno);
         if (romaneio) {
             enviarFaturamentoSupplierPay();
             solicitarBoletosSupplierPay();
-            atualizarTransacaoCartao();
+            capturarTransacoesVendasCartao();
         }
         exibirLog("", TCorLogEDoc::Preto);
         gerarBoletosAposEnvio(notas);
@@ -568,7 +568,7 @@ void TF_eDoc::resolverNFeFacade(db::DataSet* Q_Notas) {
         reselecionarNFe(Q_Notas);
         enviarFaturamentoSupplierPay();
         solicitarBoletosSupplierPay();
-        atualizarTransacaoCartao();
+        capturarTransacoesVendasCartao();
     } catch (const core::Abort&) {
         reselecionarNFe(Q_Notas);
         throw;
@@ -627,15 +627,7 @@ public:
     explicit JanelaTX2(TF_eDoc& janela) : janela_(janela) {}
     bool impressoraPadraoEscolhida() const override { return janela_.ComboBoxImpressoras->ItemIndex() <= 0; }
     edoc::PreferenciaImpressaoEDoc preferenciaImpressao() const override {
-        edoc::PreferenciaImpressaoEDoc preferencia;
-        db::Query& q = *janela_.Q_UsuarioPreferencias;
-        if (!q.Active()) q.Open();
-        preferencia.existe = !q.IsEmpty();
-        if (preferencia.existe) {
-            preferencia.impressora = q.FieldByName("IMPRESSORA_EDOC").AsString();
-            preferencia.utilizaImpressaoEDoc = q.FieldByName("UTILIZA_IMPRESSAO_EDOC").AsInteger() == 1;
-        }
-        return preferencia;
+        return janela_.preferenciaImpressaoEdoc();
     }
     int codigoEmpresa() const override {
         return static_cast<int>(janela_.Q_Parametros->FieldByName("CODIGO_EMPRESA").AsInteger());

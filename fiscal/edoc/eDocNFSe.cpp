@@ -85,16 +85,7 @@ public:
     explicit JanelaNFSe(TF_eDoc& janela) : janela_(janela) {}
     bool impressoraPadraoEscolhida() const override { return janela_.ComboBoxImpressoras->ItemIndex() <= 0; }
     edoc::PreferenciaImpressaoEDoc preferenciaImpressao() const override {
-        edoc::PreferenciaImpressaoEDoc preferencia;
-        db::Query& q = *janela_.Q_UsuarioPreferencias;
-        q.Close();
-        q.Open();
-        preferencia.existe = !q.IsEmpty();
-        if (preferencia.existe) {
-            preferencia.impressora = q.FieldByName("IMPRESSORA_EDOC").AsString();
-            preferencia.utilizaImpressaoEDoc = q.FieldByName("UTILIZA_IMPRESSAO_EDOC").AsInteger() == 1;
-        }
-        return preferencia;
+        return janela_.preferenciaImpressaoEdoc();
     }
     int codigoEmpresa() const override {
         db::Query& p = *janela_.Q_Parametros;

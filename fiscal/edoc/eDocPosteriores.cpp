@@ -6,13 +6,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 
-void TF_eDoc::carregarPreferenciasImpressao() {}
-void TF_eDoc::consultarPagamentoCartao() {}
-void TF_eDoc::atualizarTransacaoCartao() {}
 void TF_eDoc::obterModeloCupom(double, std::string& modelo) { modelo.clear(); }
-void TF_eDoc::btnComprovanteClick(ui::Component*) {}
 void TF_eDoc::btnEncerraClick(ui::Component*) {}
-void TF_eDoc::btnComprovantePyClick(ui::Component*) {}
 
 // The trips of the ticked notes' romaneios, sent again by hand.
 void TF_eDoc::BtnMonitoramentoClick(ui::Component*) {

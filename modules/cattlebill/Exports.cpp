@@ -15,6 +15,7 @@
 #include "fiscal/edoc/PedidoCupom.h"
 #include "fiscal/edoc/eDoc.h"
 #include "fiscal/edoc/eDocSetaChaveNFSe.h"
+#include "fiscal/edoc/eDoc_Impressao_Comprovantes.h"
 #include "framework/ListagemModulo.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -369,6 +370,11 @@ const bool janelasRegistradas = [] {
         RegistraJanela("TF_eDocImpressaoDocumentos", [](bool) { documentos("7801,7802,7803"); },
                        [](bool, const std::string& ids) { documentos(ids); });
     }
+    // the e-document manager's receipts dialog, by name for a look at it
+    RegistraJanela("TF_eDoc_Impressao_Comprovantes", [](bool) {
+        ui::Owned<TF_eDoc_Impressao_Comprovantes> d(ui::Create<TF_eDoc_Impressao_Comprovantes>(&ModuleApplication()));
+        d->ShowModal();
+    });
     return true;
 }();
 

@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExtenso{"SpanishReales", "EXTENSO_ESPANHOL", 1000000, 1, "un millón de reales"},
         CasoExtenso{"SpanishByDefaultInReales", "EXTENSO_ESPANHOL", 31, core::Variant(), "treinta y un reales"},
         CasoExtenso{"SpanishNoCurrencyIsAPlainNumber", "EXTENSO_ESPANHOL", 31, 3303, "treinta y uno"},
-        CasoExtenso{"SpanishNullIsNull", "EXTENSO_ESPANHOL", core::Variant(), 3301, core::Variant()}),
+        CasoExtenso{"SpanishNullIsNull", "EXTENSO_ESPANHOL", core::Variant(), 3301, core::Variant()},
+        CasoExtenso{"EnglishReaisAndCents", "EXTENSO_INGLES", 12.05, 1, "twelve reais and five cents"},
+        CasoExtenso{"EnglishDollars", "EXTENSO_INGLES", 1121000, 3305, "one million one hundred twenty-one thousand dollars"},
+        CasoExtenso{"EnglishOneCent", "EXTENSO_INGLES", 0.01, 1, "one cent"},
+        CasoExtenso{"EnglishNoCurrencyIsAPlainNumber", "EXTENSO_INGLES", 41, 3303, "forty-one"},
+        CasoExtenso{"EnglishNullIsNull", "EXTENSO_INGLES", core::Variant(), 1, core::Variant()}),
     [](const ::testing::TestParamInfo<CasoExtenso>& info) { return std::string(info.param.nome); });
 
 // A head count spelled the way the contract does it: the currency words taken out.

@@ -33,6 +33,8 @@ protected:
     // selection's order is not the ids'.
     void Situacoes(const std::string& s7101, const std::string& s7102, const std::string& s7103, int pdf = 0,
                    int tarja = 0) {
+        // the clerk keeps no printer of her own: the manager prints on its default one
+        Sql("DELETE FROM ORVEX.USUARIO_PREFERENCIAS");
         const std::string situacoes[] = {s7101, s7102, s7103};
         for (int i = 0; i < 3; ++i) {
             const std::string id = std::to_string(7101 + i);
@@ -183,8 +185,7 @@ TEST_F(AcoesEDoc, PrinterNameAndKeyTravelUrlEncoded) {
     Situacoes("A", "D", "D");
     AbreMarcado([&](TF_eDoc& j) {
         pessoa.ExpectMessageContaining(kNaoImpressos);
-        j.ComboBoxImpressoras->Items().Add("Expedição & Notas");
-        j.ComboBoxImpressoras->SetItemIndex(1);
+        j.carregarImpressorasEdoc("Impressora Padrão eDoc;Expedição & Notas", "Expedição & Notas");
         ui::Dispatch::Click(*j.btnImprime);
     });
     ASSERT_EQ(servidor.Impressoes().size(), 1u);

@@ -132,10 +132,10 @@ TEST_P(TextoRps, TheNoteIsWrittenInItsCitysLayoutAndStoredOnTheNote) {
     if (caso.tresTitulos) Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR = 500 WHERE SEQUENCIAL_TITULO_RECEBER = 7300");
     janela = ui::Create<TF_eDoc>(&ModuleApplication());
     if (caso.impressora) {
-        Sql("INSERT INTO ORVEX.USUARIO_PREFERENCIAS (USERNAME, IMPRESSORA_EDOC, UTILIZA_IMPRESSAO_EDOC)"
-            " VALUES ('FATURISTA', 'LASER-FATURAMENTO', 1)");
-        janela->ComboBoxImpressoras->Items().Add("LASER-FATURAMENTO");
-        janela->ComboBoxImpressoras->SetItemIndex(1);
+        Sql("DELETE FROM ORVEX.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = 7101");
+        Sql("INSERT INTO ORVEX.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE)"
+            " VALUES (1, 1, 'LASER-FATURAMENTO', 7101)");
+        janela->carregarImpressorasEdoc("Impressora Padrão eDoc;LASER-FATURAMENTO", "LASER-FATURAMENTO");
     }
     TNFe r;
     r.id_nota = 7205;

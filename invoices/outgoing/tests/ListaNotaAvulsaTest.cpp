@@ -41,10 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // 7202 has divergences
                       CasoFiltro{"DivergentOnly", {&TF_Nota_Avulsa::CkbDivergentes}, {7202}},
                       CasoFiltro{"InEmission", {&TF_Nota_Avulsa::CkbEmEmissao}, {7205}},
-                      // 7320 is the authorised invoice printed as a PDF by its e-document
+                      // 7320 is the authorised invoice printed as a PDF by its e-document, 8401
+                      // the card sale whose receipts are printed
                       CasoFiltro{"IssuedAndCancelled",
                                  {&TF_Nota_Avulsa::CkbEmitidas, &TF_Nota_Avulsa::CkbCanceladas},
-                                 {7320, 7204, 7203}}),
+                                 {8401, 7320, 7204, 7203}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(ListaManual, StartsOnTheCompanyTheLastMonthAndTheUnfinishedInvoices) {
