@@ -4,7 +4,7 @@
 #include "fiscal/edoc/LayoutNotaFiscalDetalhe.form.h"
 #include "fiscal/edoc/eDoc.h"
 #include "framework/Designer.h"
-#include "framework/Funcoes.h"
+#include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
