@@ -61,7 +61,8 @@ bool TppDesigner::Visualiza() {
         return false;
     }
     modelo_ = std::make_unique<print::PreviewModel>(*documento_);
-    modelo_->SetZoomMode(print::ZoomMode::PageWidth);
+    // the whole sheet, so the layout's place on the form shows at a glance
+    modelo_->SetZoomMode(print::ZoomMode::WholePage);
     modelo_->SetViewSize(ppViewer1->Width(), ppViewer1->Height());
     ppViewer1->SetPreview(modelo_.get());
     L_Status->SetCaption(modelo_->PageCount() > 0 ? "Página 1 de " + std::to_string(modelo_->PageCount()) : "");

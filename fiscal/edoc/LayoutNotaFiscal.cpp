@@ -4,7 +4,7 @@
 #include "fiscal/edoc/LayoutNotaFiscalDetalhe.form.h"
 #include "fiscal/edoc/eDoc.h"
 #include "framework/Designer.h"
-#include "framework/Funcoes.h"
+#include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -43,7 +43,11 @@ void CopiaConsulta(db::Query& origem, db::Query& destino) {
     destino.SQL().SetText(origem.SQL().Text());
     for (int i = 0; i < origem.GetParams().Count(); ++i) {
         const db::Param& p = origem.GetParams()[i];
-        if (db::Param* d = destino.GetParams().FindParam(p.Name())) d->SetDataType(p.DataType());
+        db::Param* d = destino.GetParams().FindParam(p.Name());
+        if (!d) continue;
+        // no note is chosen in the editor: the pipelines open empty
+        d->SetDataType(p.DataType() == db::FieldType::Unknown ? db::FieldType::Float : p.DataType());
+        d->Clear();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <unistd.h>
 
 #include "platform/core/Errors.h"

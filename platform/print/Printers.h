@@ -4,7 +4,6 @@
 // starts with one dot-matrix printer holding the standard forms; tests and the host install
 // others. A printer can be told to fail opening, listing or adding forms with the system's text.
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 

@@ -3,210 +3,211 @@
 -- sheet). Notes 8101 (two items) and 8102 (one item) to Mercado Bom Preço are in typing; the
 -- manager's "Imprime" prints them through the layout and marks them "A".
 INSERT INTO ORVEX_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT) VALUES (8100, 'NF FORMULARIO',
-  'object NF_FORMULARIO: TppReport' || CHR(10) ||
-  '  Title = ''Nota fiscal em formulário''' || CHR(10) ||
-  '  PaperSize = Custom' || CHR(10) ||
-  '  PaperWidth = 180' || CHR(10) ||
-  '  PaperHeight = 180' || CHR(10) ||
-  '  MarginLeft = 5' || CHR(10) ||
-  '  MarginTop = 5' || CHR(10) ||
-  '  MarginRight = 5' || CHR(10) ||
-  '  MarginBottom = 5' || CHR(10) ||
-  '  DataPipeline = RBpp_NotaFiscal' || CHR(10) ||
-  '  object Cabecalho: TppDetailBand' || CHR(10) ||
-  '    Height = 42' || CHR(10) ||
-  '    object lblSaida: TppLabel' || CHR(10) ||
-  '      Left = 100' || CHR(10) ||
-  '      Width = 12' || CHR(10) ||
-  '      Caption = ''Saída''' || CHR(10) ||
-  '      FontSize = 8' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Saida: TppDBText' || CHR(10) ||
-  '      Left = 113' || CHR(10) ||
-  '      Width = 4' || CHR(10) ||
-  '      Field = RBpp_NotaFiscal.SAIDA' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object lblEntrada: TppLabel' || CHR(10) ||
-  '      Left = 120' || CHR(10) ||
-  '      Width = 14' || CHR(10) ||
-  '      Caption = ''Entrada''' || CHR(10) ||
-  '      FontSize = 8' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Entrada: TppDBText' || CHR(10) ||
-  '      Left = 135' || CHR(10) ||
-  '      Width = 4' || CHR(10) ||
-  '      Field = RBpp_NotaFiscal.ENTRADA' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object lblNumero: TppLabel' || CHR(10) ||
-  '      Left = 142' || CHR(10) ||
-  '      Width = 8' || CHR(10) ||
-  '      Caption = ''Nº''' || CHR(10) ||
-  '      FontBold = True' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Numero: TppDBText' || CHR(10) ||
-  '      Left = 150' || CHR(10) ||
-  '      Width = 20' || CHR(10) ||
-  '      Alignment = Right' || CHR(10) ||
-  '      FontBold = True' || CHR(10) ||
-  '      Field = RBpp_NotaFiscal.NUMERO_DOCUMENTO' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Natureza: TppDBText' || CHR(10) ||
-  '      Top = 8' || CHR(10) ||
-  '      Width = 90' || CHR(10) ||
-  '      Field = RBpp_NotaFiscal.NATUREZA_OPERACAO' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Emissao: TppDBText' || CHR(10) ||
-  '      Left = 130' || CHR(10) ||
-  '      Top = 8' || CHR(10) ||
-  '      Width = 40' || CHR(10) ||
-  '      Alignment = Right' || CHR(10) ||
-  '      Field = RBpp_NotaFiscal.DATA_EMISSAO' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Destinatario: TppDBText' || CHR(10) ||
-  '      Top = 16' || CHR(10) ||
-  '      Width = 110' || CHR(10) ||
-  '      Field = RBpp_NotaFiscal.NOME_DEST' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object CnpjDestinatario: TppDBText' || CHR(10) ||
-  '      Left = 120' || CHR(10) ||
-  '      Top = 16' || CHR(10) ||
-  '      Width = 50' || CHR(10) ||
-  '      Alignment = Right' || CHR(10) ||
-  '      Field = RBpp_NotaFiscal.CNPJ_CPF_DEST' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Endereco: TppDBText' || CHR(10) ||
-  '      Top = 22' || CHR(10) ||
-  '      Width = 110' || CHR(10) ||
-  '      Field = RBpp_NotaFiscal.ENDERECO_DEST' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Municipio: TppDBText' || CHR(10) ||
-  '      Top = 28' || CHR(10) ||
-  '      Width = 110' || CHR(10) ||
-  '      Field = RBpp_NotaFiscal.MUNICIPIO_DEST' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Categoria: TppDBText' || CHR(10) ||
-  '      Left = 120' || CHR(10) ||
-  '      Top = 28' || CHR(10) ||
-  '      Width = 50' || CHR(10) ||
-  '      Alignment = Right' || CHR(10) ||
-  '      FontSize = 8' || CHR(10) ||
-  '      Field = RBpp_NotaFiscal.DESC_CATEGORIA' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object LinhaCabecalho: TppLine' || CHR(10) ||
-  '      Top = 36' || CHR(10) ||
-  '      Width = 170' || CHR(10) ||
-  '      Height = 1' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '  end' || CHR(10) ||
-  '  object Itens: TppSubReport' || CHR(10) ||
-  '    DataPipeline = RBpp_ItemNota' || CHR(10) ||
-  '    object TituloItens: TppTitleBand' || CHR(10) ||
-  '      Height = 6' || CHR(10) ||
-  '      object lblProduto: TppLabel' || CHR(10) ||
-  '        Width = 20' || CHR(10) ||
-  '        Caption = ''Código''' || CHR(10) ||
-  '        FontBold = True' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object lblDescricao: TppLabel' || CHR(10) ||
-  '        Left = 22' || CHR(10) ||
-  '        Width = 70' || CHR(10) ||
-  '        Caption = ''Descrição''' || CHR(10) ||
-  '        FontBold = True' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object lblUnidade: TppLabel' || CHR(10) ||
-  '        Left = 94' || CHR(10) ||
-  '        Width = 10' || CHR(10) ||
-  '        Caption = ''Un.''' || CHR(10) ||
-  '        FontBold = True' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object lblQuantidade: TppLabel' || CHR(10) ||
-  '        Left = 106' || CHR(10) ||
-  '        Width = 20' || CHR(10) ||
-  '        Alignment = Right' || CHR(10) ||
-  '        Caption = ''Quant.''' || CHR(10) ||
-  '        FontBold = True' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object lblTotalItem: TppLabel' || CHR(10) ||
-  '        Left = 140' || CHR(10) ||
-  '        Width = 30' || CHR(10) ||
-  '        Alignment = Right' || CHR(10) ||
-  '        Caption = ''Total''' || CHR(10) ||
-  '        FontBold = True' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Item: TppDetailBand' || CHR(10) ||
-  '      Height = 5' || CHR(10) ||
-  '      object Produto: TppDBText' || CHR(10) ||
-  '        Width = 20' || CHR(10) ||
-  '        Field = RBpp_ItemNota.CODIGO_PRODUTO' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object Descricao: TppDBText' || CHR(10) ||
-  '        Left = 22' || CHR(10) ||
-  '        Width = 70' || CHR(10) ||
-  '        Field = RBpp_ItemNota.DESCRICAO' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object Unidade: TppDBText' || CHR(10) ||
-  '        Left = 94' || CHR(10) ||
-  '        Width = 10' || CHR(10) ||
-  '        Field = RBpp_ItemNota.UNIDADE_MEDIDA' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object Quantidade: TppDBText' || CHR(10) ||
-  '        Left = 106' || CHR(10) ||
-  '        Width = 20' || CHR(10) ||
-  '        Alignment = Right' || CHR(10) ||
-  '        Field = RBpp_ItemNota.QUANTIDADE' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object TotalItem: TppDBText' || CHR(10) ||
-  '        Left = 140' || CHR(10) ||
-  '        Width = 30' || CHR(10) ||
-  '        Alignment = Right' || CHR(10) ||
-  '        Field = RBpp_ItemNota.TOTAL_ITEM' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '    object Totais: TppSummaryBand' || CHR(10) ||
-  '      Height = 24' || CHR(10) ||
-  '      object LinhaTotais: TppLine' || CHR(10) ||
-  '        Top = 1' || CHR(10) ||
-  '        Width = 170' || CHR(10) ||
-  '        Height = 1' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object lblTotalProdutos: TppLabel' || CHR(10) ||
-  '        Left = 100' || CHR(10) ||
-  '        Top = 3' || CHR(10) ||
-  '        Width = 38' || CHR(10) ||
-  '        Caption = ''Total dos produtos''' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object TotalProdutos: TppDBText' || CHR(10) ||
-  '        Left = 140' || CHR(10) ||
-  '        Top = 3' || CHR(10) ||
-  '        Width = 30' || CHR(10) ||
-  '        Alignment = Right' || CHR(10) ||
-  '        Field = RBpp_NotaFiscal.TOTAL_PRODUTOS' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object lblTotalNota: TppLabel' || CHR(10) ||
-  '        Left = 100' || CHR(10) ||
-  '        Top = 9' || CHR(10) ||
-  '        Width = 38' || CHR(10) ||
-  '        Caption = ''Total da nota''' || CHR(10) ||
-  '        FontBold = True' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object TotalNota: TppDBText' || CHR(10) ||
-  '        Left = 140' || CHR(10) ||
-  '        Top = 9' || CHR(10) ||
-  '        Width = 30' || CHR(10) ||
-  '        Alignment = Right' || CHR(10) ||
-  '        FontBold = True' || CHR(10) ||
-  '        Field = RBpp_NotaFiscal.VALOR_TOTAL_NOTA' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '      object Rodape: TppDBText' || CHR(10) ||
-  '        Top = 17' || CHR(10) ||
-  '        Width = 170' || CHR(10) ||
-  '        FontSize = 8' || CHR(10) ||
-  '        Field = RBpp_NotaFiscal.RODAPE' || CHR(10) ||
-  '      end' || CHR(10) ||
-  '    end' || CHR(10) ||
-  '  end' || CHR(10) ||
-  'end' || CHR(10));
+'object NF_FORMULARIO: TppReport
+  Title = ''Nota fiscal em formulário''
+  PaperSize = Custom
+  PaperWidth = 180
+  PaperHeight = 180
+  MarginLeft = 5
+  MarginTop = 5
+  MarginRight = 5
+  MarginBottom = 5
+  DataPipeline = RBpp_NotaFiscal
+  object Cabecalho: TppDetailBand
+    Height = 42
+    object lblSaida: TppLabel
+      Left = 100
+      Width = 12
+      Caption = ''Saída''
+      FontSize = 8
+    end
+    object Saida: TppDBText
+      Left = 113
+      Width = 4
+      Field = RBpp_NotaFiscal.SAIDA
+    end
+    object lblEntrada: TppLabel
+      Left = 120
+      Width = 14
+      Caption = ''Entrada''
+      FontSize = 8
+    end
+    object Entrada: TppDBText
+      Left = 135
+      Width = 4
+      Field = RBpp_NotaFiscal.ENTRADA
+    end
+    object lblNumero: TppLabel
+      Left = 142
+      Width = 8
+      Caption = ''Nº''
+      FontBold = True
+    end
+    object Numero: TppDBText
+      Left = 150
+      Width = 20
+      Alignment = Right
+      FontBold = True
+      Field = RBpp_NotaFiscal.NUMERO_DOCUMENTO
+    end
+    object Natureza: TppDBText
+      Top = 8
+      Width = 90
+      Field = RBpp_NotaFiscal.NATUREZA_OPERACAO
+    end
+    object Emissao: TppDBText
+      Left = 130
+      Top = 8
+      Width = 40
+      Alignment = Right
+      Field = RBpp_NotaFiscal.DATA_EMISSAO
+    end
+    object Destinatario: TppDBText
+      Top = 16
+      Width = 110
+      Field = RBpp_NotaFiscal.NOME_DEST
+    end
+    object CnpjDestinatario: TppDBText
+      Left = 120
+      Top = 16
+      Width = 50
+      Alignment = Right
+      Field = RBpp_NotaFiscal.CNPJ_CPF_DEST
+    end
+    object Endereco: TppDBText
+      Top = 22
+      Width = 110
+      Field = RBpp_NotaFiscal.ENDERECO_DEST
+    end
+    object Municipio: TppDBText
+      Top = 28
+      Width = 110
+      Field = RBpp_NotaFiscal.MUNICIPIO_DEST
+    end
+    object Categoria: TppDBText
+      Left = 120
+      Top = 28
+      Width = 50
+      Alignment = Right
+      FontSize = 8
+      Field = RBpp_NotaFiscal.DESC_CATEGORIA
+    end
+    object LinhaCabecalho: TppLine
+      Top = 36
+      Width = 170
+      Height = 1
+    end
+  end
+  object Itens: TppSubReport
+    DataPipeline = RBpp_ItemNota
+    object TituloItens: TppTitleBand
+      Height = 6
+      object lblProduto: TppLabel
+        Width = 20
+        Caption = ''Código''
+        FontBold = True
+      end
+      object lblDescricao: TppLabel
+        Left = 22
+        Width = 70
+        Caption = ''Descrição''
+        FontBold = True
+      end
+      object lblUnidade: TppLabel
+        Left = 94
+        Width = 10
+        Caption = ''Un.''
+        FontBold = True
+      end
+      object lblQuantidade: TppLabel
+        Left = 106
+        Width = 20
+        Alignment = Right
+        Caption = ''Quant.''
+        FontBold = True
+      end
+      object lblTotalItem: TppLabel
+        Left = 140
+        Width = 30
+        Alignment = Right
+        Caption = ''Total''
+        FontBold = True
+      end
+    end
+    object Item: TppDetailBand
+      Height = 5
+      object Produto: TppDBText
+        Width = 20
+        Field = RBpp_ItemNota.CODIGO_PRODUTO
+      end
+      object Descricao: TppDBText
+        Left = 22
+        Width = 70
+        Field = RBpp_ItemNota.DESCRICAO
+      end
+      object Unidade: TppDBText
+        Left = 94
+        Width = 10
+        Field = RBpp_ItemNota.UNIDADE_MEDIDA
+      end
+      object Quantidade: TppDBText
+        Left = 106
+        Width = 20
+        Alignment = Right
+        Field = RBpp_ItemNota.QUANTIDADE
+      end
+      object TotalItem: TppDBText
+        Left = 140
+        Width = 30
+        Alignment = Right
+        Field = RBpp_ItemNota.TOTAL_ITEM
+      end
+    end
+    object Totais: TppSummaryBand
+      Height = 24
+      object LinhaTotais: TppLine
+        Top = 1
+        Width = 170
+        Height = 1
+      end
+      object lblTotalProdutos: TppLabel
+        Left = 100
+        Top = 3
+        Width = 38
+        Caption = ''Total dos produtos''
+      end
+      object TotalProdutos: TppDBText
+        Left = 140
+        Top = 3
+        Width = 30
+        Alignment = Right
+        Field = RBpp_NotaFiscal.TOTAL_PRODUTOS
+      end
+      object lblTotalNota: TppLabel
+        Left = 100
+        Top = 9
+        Width = 38
+        Caption = ''Total da nota''
+        FontBold = True
+      end
+      object TotalNota: TppDBText
+        Left = 140
+        Top = 9
+        Width = 30
+        Alignment = Right
+        FontBold = True
+        Field = RBpp_NotaFiscal.VALOR_TOTAL_NOTA
+      end
+      object Rodape: TppDBText
+        Top = 17
+        Width = 170
+        FontSize = 8
+        Field = RBpp_NotaFiscal.RODAPE
+      end
+    end
+  end
+end
+');
 INSERT INTO ORVEX_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, ID_LAYOUT_NOTA_FISCAL)
 VALUES (8100, 'Venda balcão formulário', 1, 8100);
 INSERT INTO ORVEX_VEN.CATEGORIA_PEDIDO_EMPRESA (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_EMPRESA) VALUES (8100, 2);
