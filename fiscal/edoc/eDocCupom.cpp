@@ -7,6 +7,7 @@
 #include "fiscal/edoc/CupomLog.h"
 #include "fiscal/edoc/SAT.h"
 #include "fiscal/edoc/eDoc.h"
+#include "framework/EstadoModulo.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"

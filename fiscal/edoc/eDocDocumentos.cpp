@@ -11,6 +11,7 @@
 #include "fiscal/edoc/ImpressaoDocumentosCTe.h"
 #include "fiscal/edoc/RelatoriosDocumentos.h"
 #include "fiscal/edoc/eDoc.h"
+#include "framework/EstadoModulo.h"
 #include "framework/ORVEX.h"
 #include "framework/Preview.h"
 #include "platform/core/Errors.h"

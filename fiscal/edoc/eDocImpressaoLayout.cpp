@@ -6,6 +6,7 @@
 #include "fiscal/edoc/DadosCancelamento.h"
 #include "fiscal/edoc/LayoutNotaFiscal.h"
 #include "fiscal/edoc/eDoc.h"
+#include "fiscal/edoc/NFeTx2.h"
 #include "fiscal/edoc/eDocValidaNumeroNota.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -92,10 +93,8 @@ void TF_eDoc::imprimirNotasLayout(db::DataSet* notas) {
         confirmacao->v_numero_nota = notas->FieldByName("NUMERO_DOCUMENTO").AsFloat();
         if (confirmacao->ShowModal() != ui::mrOk) return;
     }
-    std::string impressora;
-    if (!Q_UsuarioPreferencias->Active()) Q_UsuarioPreferencias->Open();
-    if (!Q_UsuarioPreferencias->IsEmpty())
-        impressora = core::text::Trim(Q_UsuarioPreferencias->FieldByName("IMPRESSORA_EDOC").AsString());
+    const edoc::PreferenciaImpressaoEDoc preferencia = preferenciaImpressaoEdoc();
+    const std::string impressora = preferencia.utilizaImpressaoEDoc ? core::text::Trim(preferencia.impressora) : std::string();
     std::string numero;
     try {
         for (notas->First(); !notas->Eof(); notas->Next()) {
