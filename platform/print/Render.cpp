@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 #include <pango/pangocairo.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <type_traits>
 #include <unordered_map>
 
@@ -707,7 +709,18 @@ PdfSink::~PdfSink() {
     if (impl_->surface) cairo_surface_destroy(impl_->surface);
 }
 
+// Each page's stream takes zlib's buffers and frees them; at the default threshold the top
+// of the heap goes back to the system after every page and faults in again on the next
+// (a twentieth of a run of slips). Set once for the process: at most this much stays mapped.
+static void KeepHeapTop() {
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_TRIM_THRESHOLD, 4 << 20); });
+#endif
+}
+
 void PdfSink::BeginDocument(const std::string& title) {
+    KeepHeapTop();
     impl_->Reset();
     if (impl_->surface) cairo_surface_destroy(impl_->surface);
     impl_->surface = cairo_pdf_surface_create(path_.c_str(), Pt(210), Pt(297));

@@ -1,6 +1,7 @@
 #include "platform/print/Report.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
@@ -96,7 +97,46 @@ void ReportBarcode::Emit(Page& page, double x, double y, const Report& report) c
     page.items.emplace_back(BarcodeItem{x + Left(), y + Top(), Width(), Height(), type_, data, Name()});
 }
 
+namespace {
+// Renames of any element, so that a band's name index knows when it is stale.
+std::atomic<uint64_t> elementRenames{0};
+
+// Below this many elements a walk is as quick as the index.
+constexpr size_t kIndexedBand = 16;
+
+bool AsciiLower(const std::string& s, std::string& out) {
+    out.resize(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) return false;
+        out[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    return true;
+}
+}  // namespace
+
+void ReportElement::SetName(const std::string& name) {
+    name_ = name;
+    elementRenames.fetch_add(1, std::memory_order_relaxed);
+}
+
 ReportElement* ReportBand::FindElement(const std::string& name) const {
+    uint64_t renames = elementRenames.load(std::memory_order_relaxed);
+    if (elements_.size() >= kIndexedBand && (index_.elements != elements_.size() || index_.renames != renames)) {
+        index_.at.clear();
+        index_.usable = true;
+        std::string key;
+        for (size_t i = 0; i < elements_.size() && index_.usable; ++i) {
+            index_.usable = AsciiLower(elements_[i]->Name(), key);
+            if (index_.usable) index_.at.emplace(key, i);  // the first of a name stays
+        }
+        index_.elements = elements_.size(), index_.renames = renames;
+    }
+    std::string key;
+    if (elements_.size() >= kIndexedBand && index_.usable && AsciiLower(name, key)) {
+        auto it = index_.at.find(key);
+        return it == index_.at.end() ? nullptr : elements_[it->second].get();
+    }
     for (const auto& e : elements_)
         if (core::text::SameText(e->Name(), name)) return e.get();
     return nullptr;

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -26,7 +28,7 @@ public:
 
     const std::string& Name() const { return name_; }
     // A handler may rename the element, e.g. to tell the rows of a sub-report apart.
-    void SetName(const std::string& name) { name_ = name; }
+    void SetName(const std::string& name);
     double Left() const { return left_; }
     void SetLeft(double v) { left_ = v; }
     double Top() const { return top_; }
@@ -206,6 +208,7 @@ public:
         return static_cast<T&>(*elements_.back());
     }
     const std::vector<std::unique_ptr<ReportElement>>& Elements() const { return elements_; }
+    // The first element of that name, in any case.
     ReportElement* FindElement(const std::string& name) const;
 
     // Runs before the band prints (after the record is current); clear printBand to skip it.
@@ -221,6 +224,15 @@ private:
     bool enabled_ = true;
     bool forceNewPage_ = false;
     std::vector<std::unique_ptr<ReportElement>> elements_;
+    // A slip's layout fills a hundred elements by name: their positions by lower-case name,
+    // made again when elements were added or any element renamed since.
+    struct NameIndex {
+        std::unordered_map<std::string, size_t> at;
+        size_t elements = 0;
+        uint64_t renames = 0;
+        bool usable = false;  // every name ASCII, so that case is ASCII's alone
+    };
+    mutable NameIndex index_;
 };
 
 // Records of another dataset printed after each record of the report (or once, in a report

@@ -327,4 +327,32 @@ TEST(ReportBandColor, FilledBehindTheElementsAndDrawnInThePicture) {
     EXPECT_EQ(at(150, 21), 0xFFFFFFu) << "the detail below is not filled";
 }
 
+// A slip's band: many elements, looked up by name in any case while the layout fills them.
+TEST(BandNames, FindTheFirstElementOfANameInAnyCaseAfterAddsAndRenames) {
+    ReportBand band("Boleto", BandType::Detail);
+    for (int i = 0; i < 40; ++i) band.Add<ReportLabel>("txtCampo" + std::to_string(i));
+    ReportElement& first = band.Add<ReportLabel>("txtNossoNumero");
+    band.Add<ReportLabel>("TXTNOSSONUMERO");  // a second of the same name never wins
+    const auto at = [&](size_t i) { return band.Elements()[i].get(); };
+    struct Case {
+        const char* name;
+        ReportElement* found;
+    };
+    for (const Case& c : {Case{"txtnossonumero", &first}, Case{"TxtCampo7", at(7)}, Case{"txtCampo40", nullptr},
+                          Case{"", nullptr}})
+        EXPECT_EQ(band.FindElement(c.name), c.found) << c.name;
+    // Added and renamed since the last look-up.
+    ReportElement& added = band.Add<ReportLabel>("lblSacado");
+    EXPECT_EQ(band.FindElement("LBLSACADO"), &added);
+    at(3)->SetName("txtValor");
+    EXPECT_EQ(band.FindElement("txtCampo3"), nullptr);
+    EXPECT_EQ(band.FindElement("TXTVALOR"), at(3));
+    first.SetName("txtAntigo");
+    EXPECT_EQ(band.FindElement("txtNossoNumero"), at(41));
+    // Names beyond ASCII compare in any case as well.
+    at(5)->SetName("lblCódigo");
+    EXPECT_EQ(band.FindElement("LBLCÓDIGO"), at(5));
+    EXPECT_EQ(band.FindElement("txtCampo6"), at(6));
+}
+
 }  // namespace
