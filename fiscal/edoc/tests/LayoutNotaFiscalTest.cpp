@@ -439,7 +439,7 @@ TEST_F(LayoutNotaFiscal, TheCancellationWindowTakesThePrintModeAndThePrintedNote
 }
 
 // "Formulário" follows the Romaneio tab only, whatever the cancellation leaves behind.
-TEST_F(LayoutNotaFiscal, DISABLED_FormularioIsEnabledOnlyOnTheRomaneioTab) {
+TEST_F(LayoutNotaFiscal, FormularioIsEnabledOnlyOnTheRomaneioTab) {
     NaNota(8101, [&](TF_eDoc& j) {
         j.habilitaControlesImpressao(true, false);
         EXPECT_FALSE(j.btnCancelaFormulario->Enabled());
