@@ -1,24 +1,11 @@
 #include "fakes/AutomacaoFake.h"
 
-#include <sstream>
 
 namespace fakes {
 
 namespace {
 
-std::string Texto(const core::Variant& v) {
-    switch (v.Type()) {
-        case core::VarType::Null: return "Null";
-        case core::VarType::String: return "\"" + v.AsString() + "\"";
-        case core::VarType::Boolean: return v.AsBoolean() ? "true" : "false";
-        case core::VarType::Double: {
-            std::ostringstream s;
-            s << v.AsFloat();
-            return s.str();
-        }
-        default: return v.AsString();
-    }
-}
+std::string Texto(const core::Variant& v) { return os::ArgumentText(v); }
 
 class Objeto : public os::AutomationObject {
 public:

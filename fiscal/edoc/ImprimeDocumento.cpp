@@ -425,27 +425,31 @@ void TF_ImprimeDocumento::Executa(ui::Component* Sender, bool imprime) {
     mescla_->RemoveConsultasModelo(modelo);
 }
 
-void TF_ImprimeDocumento::VisualizaModelo(ui::Component* Sender, double modelo) {
+namespace {
+
+// The word processor installed, or "" after the message that there is none.
+std::string ProcessadorInstalado() {
     const std::string software = edoc::MesclaModelo::VerificaSoftware();
-    if (software == edoc::kSoftwareNenhum) {
-        Mensagem("Não existe nenhum Software necessário para visualizar o documento!\rVerifique a instalação do "
-                 "Microsoft Office ou OpenOffice",
-                 kAdvertencia, ui::MB_ICONERROR);
-        return;
-    }
+    if (software != edoc::kSoftwareNenhum) return software;
+    Mensagem("Não existe nenhum Software necessário para visualizar o documento!\rVerifique a instalação do "
+             "Microsoft Office ou OpenOffice",
+             kAdvertencia, ui::MB_ICONERROR);
+    return "";
+}
+
+}  // namespace
+
+void TF_ImprimeDocumento::VisualizaModelo(ui::Component* Sender, double modelo) {
+    const std::string software = ProcessadorInstalado();
+    if (software.empty()) return;
     if (software == edoc::kSoftwareWord) VisualizaWord(Sender, modelo);
     else VisualizaOpenOffice(Sender, modelo);
     Mensagem("Processo Concluído!", kAviso, ui::MB_ICONINFORMATION);
 }
 
 void TF_ImprimeDocumento::ImprimeModelo(ui::Component* Sender, double modelo) {
-    const std::string software = edoc::MesclaModelo::VerificaSoftware();
-    if (software == edoc::kSoftwareNenhum) {
-        Mensagem("Não existe nenhum Software necessário para visualizar o documento!\rVerifique a instalação do "
-                 "Microsoft Office ou OpenOffice",
-                 kAdvertencia, ui::MB_ICONERROR);
-        return;
-    }
+    const std::string software = ProcessadorInstalado();
+    if (software.empty()) return;
     if (software == edoc::kSoftwareWord) ImprimeWord(Sender, modelo);
     else ImprimeOpenOffice(Sender, modelo);
     mescla_->FechaAutomacao();

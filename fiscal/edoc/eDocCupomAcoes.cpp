@@ -77,6 +77,16 @@ private:
     bool feita_ = false;
 };
 
+// A cancellation that failed: told, undone in the point of sale's database, logged in red.
+[[noreturn]] void FalhaCancelamento(TransacaoPDV& transacao, const edoc::cupom::Linha& linha, const std::exception& e) {
+    ui::MessageDlg("Ocorreu um erro durante o cancelamento do Cupom! " + std::string(e.what()), ui::MsgDlgType::mtError,
+                   ui::mbOK);
+    transacao.Desfaz();
+    linha(e.what(), TCorLogEDoc::Vermelho);
+    linha(edoc::cupom::Traco());
+    throw core::Abort();
+}
+
 }  // namespace edoc::cupom_acoes
 
 using namespace edoc::cupom_acoes;
@@ -173,12 +183,7 @@ void TF_eDoc::CancelarNFCe(const std::string& /*chave*/, const std::string& just
     } catch (const core::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        ui::MessageDlg("Ocorreu um erro durante o cancelamento do Cupom! " + std::string(e.what()),
-                       ui::MsgDlgType::mtError, ui::mbOK);
-        transacao.Desfaz();
-        linha(e.what(), TCorLogEDoc::Vermelho);
-        linha(edoc::cupom::Traco());
-        throw core::Abort();
+        FalhaCancelamento(transacao, linha, e);
     }
     linha(edoc::cupom::Traco());
 }
@@ -441,12 +446,7 @@ void TF_eDoc::CancelarCFe(const std::string& chave, const std::string& justifica
     } catch (const core::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        ui::MessageDlg("Ocorreu um erro durante o cancelamento do Cupom! " + std::string(e.what()),
-                       ui::MsgDlgType::mtError, ui::mbOK);
-        transacao.Desfaz();
-        linha(e.what(), TCorLogEDoc::Vermelho);
-        linha(edoc::cupom::Traco());
-        throw core::Abort();
+        FalhaCancelamento(transacao, linha, e);
     }
     linha(edoc::cupom::Traco());
 }

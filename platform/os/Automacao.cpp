@@ -1,6 +1,7 @@
 #include "platform/os/Automacao.h"
 
 #include <map>
+#include <sstream>
 #include <mutex>
 
 #include "platform/core/Errors.h"
@@ -40,6 +41,20 @@ std::shared_ptr<AutomationObject> CreateOleObject(const std::string& progId) {
     }
     if (!f) throw core::Exception("Invalid class string");
     return f();
+}
+
+std::string ArgumentText(const core::Variant& v) {
+    switch (v.Type()) {
+        case core::VarType::Null: return "Null";
+        case core::VarType::String: return "\"" + v.AsString() + "\"";
+        case core::VarType::Boolean: return v.AsBoolean() ? "true" : "false";
+        case core::VarType::Double: {
+            std::ostringstream s;
+            s << v.AsFloat();
+            return s.str();
+        }
+        default: return v.AsString();
+    }
 }
 
 }  // namespace os

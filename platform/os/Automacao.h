@@ -56,6 +56,8 @@ public:
 using AutomationFactory = std::function<std::shared_ptr<AutomationObject>()>;
 
 void RegisterProgID(const std::string& progId, AutomationFactory factory);
+// An argument or property value as a call journal writes it: Null, "text", true, 1.5.
+std::string ArgumentText(const core::Variant& v);
 void UnregisterProgID(const std::string& progId);
 // A new object of the ProgID; an unregistered one fails with "Invalid class string", as the
 // toolkit's CreateOleObject did.

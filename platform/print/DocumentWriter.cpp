@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -47,19 +46,7 @@ void Registra(const std::string& linha) {
 
 std::string Minus(const std::string& s) { return core::text::LowerCase(s); }
 
-std::string Texto(const core::Variant& v) {
-    switch (v.Type()) {
-        case core::VarType::Null: return "Null";
-        case core::VarType::String: return "\"" + v.AsString() + "\"";
-        case core::VarType::Boolean: return v.AsBoolean() ? "true" : "false";
-        case core::VarType::Double: {
-            std::ostringstream s;
-            s << v.AsFloat();
-            return s.str();
-        }
-        default: return v.AsString();
-    }
-}
+std::string Texto(const core::Variant& v) { return os::ArgumentText(v); }
 
 // What a late-bound call passes: values, named values and objects, each as given.
 struct Args {
