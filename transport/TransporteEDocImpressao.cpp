@@ -1,5 +1,5 @@
-// The transport prints of the manager window: the freight letters, the conference DACTE and the
-// manifests' PDF.
+// The transport prints of the manager window: the freight letters, the conference DACTE, the
+// trips' fuelling orders and the manifests' PDF.
 #include "transport/TransporteEDoc.h"
 
 #include "fiscal/edoc/ClienteManager.h"
@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/print/Report.h"
 #include "platform/ui/Application.h"
+#include "transport/AbastecimentoViagem.h"
 #include "transport/CartaFrete.h"
 #include "transport/DacteConferencia.h"
 #include "transport/ImpressaoTransporte.h"
@@ -59,61 +60,33 @@ void SaidaRelatorio(TF_eDoc& janela, print::Report& relatorio, bool naImpressora
     ImprimeArquivo(arquivo);
 }
 
-// The fuelling orders of the trips of the CT-e under IN-list key 5.
-const char* const kAbastecimentos =
-    "SELECT V.ID_CTE_VIAGEM, V.DESCRICAO, A.POSTO, A.LITROS"
-    "  FROM ORVEX_FIS.CTE_VIAGEM_ABASTECIMENTO A, ORVEX_FIS.CTE_VIAGEM V"
-    " WHERE V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM"
-    "   AND A.ID_CTE_VIAGEM IN (SELECT VP.ID_CTE_VIAGEM FROM ORVEX_FIS.CTE C, ORVEX_FIS.CTE_VIAGEM_PEDIDO VP"
-    "                            WHERE VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO"
-    "                              AND C.ID_CTE IN (SELECT K.NUMERO FROM ORVEX.CLAUSULA_IN K WHERE K.CHAVE = 5))"
-    " ORDER BY V.ID_CTE_VIAGEM, A.ID_CTE_VIAGEM_ABASTECIMENTO";
-
-// A plain banded report of the fuelling query: the title, then one line per fuelling order.
-std::unique_ptr<print::Report> RelatorioAbastecimento(db::DataSet& abastecimentos) {
-    auto r = std::make_unique<print::Report>("ppAbastecimentoViagem");
-    r->Page().paperSize = print::PaperSize::A4;
-    r->SetDataSet(&abastecimentos);
-    print::ReportBand& titulo = r->Band(print::BandType::Title);
-    titulo.SetHeight(10);
-    auto& texto = titulo.Add<print::ReportLabel>("ppTitulo");
-    texto.SetBounds(0, 0, 190, 7);
-    texto.SetCaption("Abastecimento Viagem");
-    texto.Font().bold = true;
-    print::ReportBand& detalhe = r->Band(print::BandType::Detail);
-    detalhe.SetHeight(5);
-    const struct {
-        const char* campo;
-        double x, largura;
-    } colunas[] = {{"DESCRICAO", 0, 90}, {"POSTO", 92, 70}, {"LITROS", 164, 26}};
-    for (const auto& c : colunas) {
-        auto& valor = detalhe.Add<print::ReportDBText>(std::string("pp") + c.campo);
-        valor.SetBounds(c.x, 0, c.largura, 4);
-        valor.SetDataField(c.campo);
-    }
-    return r;
-}
-
 }  // namespace impressao_edoc_transporte
 
 using namespace impressao_edoc_transporte;
 
 void TransporteEDoc::PreviewAbastecimentoViagem(TF_eDoc& janela, bool imprimir) {
-    db::Query* selecao = SelecionarCTe(janela);
-    LimpaClausulaIn(5);
-    if (selecao)
-        for (selecao->First(); !selecao->Eof(); selecao->Next())
-            InsereClausulaIn(5, core::Variant(static_cast<long long>(selecao->FieldByName("ID_CTE").AsFloat())));
-    db::Query abastecimentos;
-    abastecimentos.SetDatabaseName("Data_Base");
-    abastecimentos.SQL().SetText(kAbastecimentos);
-    abastecimentos.Open();
-    if (abastecimentos.IsEmpty()) {
+    try {
+        LimpaClausulaIn(5);
+        if (db::Query* selecao = SelecionarCTe(janela))
+            for (selecao->First(); !selecao->Eof(); selecao->Next())
+                InsereClausulaIn(5, core::Variant(static_cast<long long>(selecao->FieldByName("ID_CTE").AsFloat())));
+    } catch (const core::Abort&) {
+        throw;
+    } catch (...) {
+        // the orders already under the key are printed
+    }
+    AbastecimentoViagem abastecimentos;
+    if (!abastecimentos.Abre()) {
         ui::MessageDlg("Não foi Encontrado Dados para a Impressão!", ui::MsgDlgType::mtWarning, ui::mbOK);
         return;
     }
-    auto relatorio = RelatorioAbastecimento(abastecimentos);
-    SaidaRelatorio(janela, *relatorio, imprimir, "AbastecimentoViagem");
+    if (imprimir) {
+        SaidaRelatorio(janela, abastecimentos.Relatorio(), true, "AbastecimentoViagem");
+        return;
+    }
+    janela.habilitaBotoes(false, false);
+    edoc::ReabilitaBotoes reabilita{janela};
+    SaidaRelatorio(janela, abastecimentos.Relatorio(), false, "AbastecimentoViagem");
 }
 
 void TransporteEDoc::ImprimeCartaFrete(TF_eDoc& janela, bool imprimir) {
