@@ -336,7 +336,9 @@ private:
     void ppSummaryBand5AfterPrint() {
         db::Query& p = *j_.Q_ParametrosVendas;
         db::Field* recibo = p.Active() && !p.IsEmpty() ? p.FindField("IMPRIME_RECIBO_PGTO_ENTREGA") : nullptr;
-        reciboFinal_->SetEnabled(Rastreio().IsEmpty() && recibo && !recibo->IsNull() && recibo->AsInteger() == 1);
+        // no receipt page, no stub to close it
+        reciboFinal_->SetEnabled(!Quebra().IsEmpty() && Rastreio().IsEmpty() && recibo && !recibo->IsNull() &&
+                                 recibo->AsInteger() == 1);
     }
 
     // Elements of a band shown together, at their own places under the band's running top.
