@@ -296,6 +296,11 @@ protected:
 TEST_F(RastreioEntrega, TracedQuartersGetTheirSheetOnANewPageWithoutTheStub) {
     Parametros(1, 1);
     Quartos();
+    // a 2 x 3 PNG header stands for the company's logo
+    const core::Blob png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                            0,    0,   0,   2,   0,    0,    0,    3,    8, 2, 0, 0,  0};
+    db::BindList logo{{"L", png}};
+    host.session->Execute("UPDATE ORVEX_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = 1", logo);
     Comprovantes(true, false);
     ASSERT_EQ(nomes, std::vector<std::string>{"ppComprovante"});
     const print::Document& d = documentos[0];
@@ -320,6 +325,10 @@ TEST_F(RastreioEntrega, TracedQuartersGetTheirSheetOnANewPageWithoutTheStub) {
     EXPECT_EQ(Texto(folha, "dbRastreioValorTotal"), "2.584,05");
     EXPECT_TRUE(folha.HasText("Recebi (emos) a Mercadoria em Perfeito Estado"));
     EXPECT_TRUE(folha.HasText("Cliente Assinatura e Carimbo"));
+    std::vector<std::string> imagens;
+    for (const auto& item : folha.items)
+        if (const auto* i = std::get_if<print::ImageItem>(&item); i && !i->data.empty()) imagens.push_back(i->name);
+    EXPECT_EQ(imagens, std::vector<std::string>{"ppImage1SbrCompRast"});
 }
 
 TEST_F(RastreioEntrega, WithoutSheetsTheStubFollowsTheCompanysSwitch) {
