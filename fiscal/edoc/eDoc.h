@@ -414,6 +414,8 @@ public:
     void imprimeComprovante(int Linhas, bool Visualiza);
     void imprimeRelacaoCanhotos(bool Visualiza);
     int geraDocSemValidadeFiscal(int IdNota);
+    // The stub list shows each note's total as money.
+    void Q_CanhotosAfterOpen(db::DataSet& DataSet);
     // Where the receipts and the stub list go (the report and whether on the screen); unset,
     // the screen or a PDF handed to the default printer.
     std::function<void(print::Report&, bool)> SaidaComprovantes;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fiscal/edoc/eDoc.h"
 #include "fiscal/edoc/eDoc_Impressao_Comprovantes.h"
@@ -15,6 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/print/Picture.h"
 #include "platform/print/Report.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -83,6 +86,21 @@ constexpr Coluna kColunas[] = {
     {"Total", "VALOR_TOTAL", 152, 24, "#,0.00;(#,0.00)"}, {"ICMS ST", "VALOR_ICMS_ST", 177, 20, "#,0.00;(#,0.00)"},
 };
 
+// The traceability sheet's columns: species, head (slaughter sequence), slaughter date,
+// quantity, product, weight, unit value and value.
+struct ColunaRastreio {
+    const char* titulo;
+    const char* campo;
+    double x, largura;
+    const char* formato;
+};
+constexpr ColunaRastreio kColunasRastreio[] = {
+    {"Especie", "ESPECIE", 0, 22, ""},           {"Cab.", "SEQUENCIA_ABATE", 23, 14, "#0"},
+    {"Data Abate", "DATA_ABATE", 39, 22, ""},    {"Qtde", "QUANTIDADE", 62, 12, "#,0"},
+    {"Produto", "PRODUTO", 76, 45, ""},          {"Peso", "PESO", 122, 20, "#,0.000"},
+    {"Valor", "VALOR_UNITARIO", 143, 22, "#,0.00"}, {"Total", "VALOR", 167, 30, "#,0.00"},
+};
+
 // The receipt of one break row: its title block, item lines, totals area and the stub.
 class Comprovante {
 public:
@@ -95,7 +113,10 @@ public:
         Titulo();
         Itens();
         Totais();
-        Recibo();
+        reciboDetalhe_ = &Recibo(r_->AddSubReport("srRecibo"));
+        Resumo();
+        reciboFinal_ = &Recibo(r_->AddSummarySubReport("srReciboFinal"));
+        Rastreabilidade();
     }
     print::Report& Relatorio() { return *r_; }
 
@@ -104,6 +125,9 @@ private:
     bool UltimaPagina() {
         return Quebra().FieldByName("QUEBRA_FINAL").AsInteger() == Quebra().FieldByName("QUEBRA").AsInteger();
     }
+    // The run's last receipt page: its stub waits for the summary, which decides whether it shows.
+    bool UltimaQuebra() { return Quebra().RecNo() == Quebra().RecordCount(); }
+    db::Query& Rastreio() { return *j_.Q_ComprovanteRastreabilidade; }
 
     // ppDetailBand8 and ppTitleBand4: one receipt page per break row.
     void Titulo() {
@@ -167,6 +191,7 @@ private:
         if (print::ReportElement* e = r_->FindElement("lblPontilhado")) e->SetEnabled(!ultima);
         via_ = vias_++ == 0 ? "1a. Via" : "2a. Via";
         espaco_->SetHeight(kAlturaEspaco);
+        reciboDetalhe_->SetEnabled(!UltimaQuebra());
     }
 
     // ppDetailBand10: the item lines, under their column heads; the spacer keeps the receipt's
@@ -257,9 +282,9 @@ private:
     }
 
     // The stub "RECIBO" under the totals: the spacer keeps it at the same place on every page,
-    // and printed with its own receipt it never shows the next note's data.
-    void Recibo() {
-        print::SubReport& s = r_->AddSubReport("srRecibo");
+    // and printed with its own receipt it never shows the next note's data. The last page's
+    // copy prints after the summary, at the same place when no traceability sheet follows.
+    print::ReportBand& Recibo(print::SubReport& s) {
         print::ReportBand& f = s.Detail();
         f.SetName("ppFooterBand4");
         f.SetHeight(36);
@@ -290,11 +315,127 @@ private:
         };
         b.Rotulo("lblReciboData", "Data", 0, 31, 20, true);
         b.Linha("linReciboData", 35, 60);
+        return f;
+    }
+
+    // ppSummaryBand5: the traceability sheets start on a page of their own; without them the
+    // last stub is the payment-on-delivery receipt, which the company may leave out.
+    void Resumo() {
+        print::ReportBand& s = r_->Band(print::BandType::Summary);
+        s.SetName("ppSummaryBand5");
+        s.SetHeight(0);
+        s.BeforePrint = [this](print::ReportBand& b, bool&) { ppSummaryBand5BeforePrint(b); };
+        s.AfterPrint = [this](print::ReportBand&, bool) { ppSummaryBand5AfterPrint(); };
+    }
+    void ppSummaryBand5BeforePrint(print::ReportBand& banda) {
+        Rastreio().Close();
+        Rastreio().Open();
+        banda.SetForceNewPage(!Rastreio().IsEmpty());
+        folhas_ = 0;
+    }
+    void ppSummaryBand5AfterPrint() {
+        db::Query& p = *j_.Q_ParametrosVendas;
+        db::Field* recibo = p.Active() && !p.IsEmpty() ? p.FindField("IMPRIME_RECIBO_PGTO_ENTREGA") : nullptr;
+        // no receipt page, no stub to close it
+        reciboFinal_->SetEnabled(!Quebra().IsEmpty() && Rastreio().IsEmpty() && recibo && !recibo->IsNull() &&
+                                 recibo->AsInteger() == 1);
+    }
+
+    // Elements of a band shown together, at their own places under the band's running top.
+    struct Bloco {
+        std::vector<std::pair<print::ReportElement*, double>> elementos;
+        double altura = 0;
+        static Bloco De(print::ReportBand& b, size_t desde, double altura) {
+            Bloco k{{}, altura};
+            for (size_t i = desde; i < b.Elements().size(); ++i) k.elementos.emplace_back(b.Elements()[i].get(), b.Elements()[i]->Top());
+            return k;
+        }
+        // Places the block at `y` when shown; gives the band's top after it.
+        double Posiciona(bool mostra, double y) const {
+            for (const auto& [e, topo] : elementos) {
+                e->SetEnabled(mostra);
+                e->SetTop(topo + y);
+            }
+            return mostra ? y + altura : y;
+        }
+    };
+
+    // One sheet per client: its head with the logo on the client's first line, the client's
+    // totals and the signatures under its last.
+    void Rastreabilidade() {
+        print::SubReport& s = r_->AddSummarySubReport("srRastreabilidade");
+        db::Query* q = j_.Q_ComprovanteRastreabilidade;
+        s.SetDataSet(q);
+        print::ReportBand& d = s.Detail();
+        d.SetName("ppDetailBand16");
+        Banda b{d};
+        auto& logo = d.Add<print::ReportImage>("ppImage1SbrCompRast");
+        logo.SetBounds(0, 0, 30, 16);
+        b.Rotulo("lblTituloRastreio", "Comprovante de entrega de mercadorias", 35, 2, 130, true).Font().size = 14;
+        b.Rotulo("lblViaRastreio", "1a. Via", 170, 2, 27);
+        b.Campo("dbRastreioCliente", q, "CLIENTE", 35, 10, 160);
+        b.Campo("dbRastreioEndereco", q, "ENDERECO", 0, 19, 110);
+        b.Campo("dbRastreioBairro", q, "BAIRRO", 112, 19, 85);
+        b.Campo("dbRastreioCidade", q, "CIDADE", 0, 24, 110);
+        b.Campo("dbRastreioCnpj", q, "CNPJ_CLIENTE", 112, 24, 85);
+        b.Campo("dbRastreioData", q, "DATA_EMISSAO", 0, 29, 40);
+        b.Campo("dbRastreioCondicao", q, "CONDICAO_PAGAMENTO", 42, 29, 68);
+        b.Rotulo("lblRastreioFatura", "Fatura:", 112, 29, 15, true);
+        b.Campo("dbRastreioFatura", q, "DOCUMENTO", 128, 29, 69);
+        for (const ColunaRastreio& c : kColunasRastreio)
+            b.Rotulo(std::string("titRastreio") + c.campo, c.titulo, c.x, 36, c.largura, true)
+                .SetAlignment(*c.formato ? print::Alignment::Right : print::Alignment::Left);
+        b.Linha("linRastreioColunas", 41);
+        const Bloco cabecalho = Bloco::De(d, 0, 43);
+        size_t desde = d.Elements().size();
+        for (const ColunaRastreio& c : kColunasRastreio)
+            b.Campo(std::string("dbRastreio") + c.campo, q, c.campo, c.x, 0, c.largura, c.formato,
+                    *c.formato ? print::Alignment::Right : print::Alignment::Left);
+        const Bloco linha = Bloco::De(d, desde, 5);
+        desde = d.Elements().size();
+        b.Linha("linRastreioTotais", 0.5);
+        b.Campo("dbRastreioPesoTotal", q, "PESO_CLIENTE", 122, 1.5, 20, "#,0.000", print::Alignment::Right);
+        b.Campo("dbRastreioValorTotal", q, "VALOR_CLIENTE", 167, 1.5, 30, "#,0.00", print::Alignment::Right);
+        b.Rotulo("lblRastreioRecebi", "Recebi (emos) a Mercadoria em Perfeito Estado", 0, 9, 120, true);
+        const struct {
+            const char* texto;
+            double x, largura;
+        } caixas[] = {{"Transportadora", 0, 62}, {"Cliente Assinatura e Carimbo", 66, 80}, {"Data", 150, 47}};
+        int n = 0;
+        for (const auto& c : caixas) {
+            const std::string i = std::to_string(++n);
+            auto& caixa = d.Add<print::ReportShape>("shpRastreioAssinatura" + i);
+            caixa.SetShape(print::ShapeKind::Rectangle);
+            caixa.SetBounds(c.x, 15, c.largura, 16);
+            b.Rotulo("lblRastreioAssinatura" + i, c.texto, c.x + 1, 26, c.largura - 2);
+        }
+        const Bloco totais = Bloco::De(d, desde, 33);
+        d.BeforePrint = [this, q, &logo, cabecalho, linha, totais](print::ReportBand& banda, bool&) {
+            const auto n = q->FieldByName("LINHA_CLIENTE").AsInteger();
+            const bool primeira = n == 1, ultima = n == q->FieldByName("LINHAS_CLIENTE").AsInteger();
+            banda.SetHeight(totais.Posiciona(ultima, linha.Posiciona(true, cabecalho.Posiciona(primeira, 0))));
+            // the summary band already turned the page for the first sheet
+            banda.SetForceNewPage(primeira && folhas_++ > 0);
+            if (primeira) ppGroupHeaderBand7BeforePrint(logo);
+        };
+    }
+    // The company logo, read once per print; a logo that cannot be read leaves the sheet without it.
+    void ppGroupHeaderBand7BeforePrint(print::ReportImage& logo) {
+        if (!logo.Enabled() || logoTag_ != 0) return;
+        logoTag_ = 1;
+        try {
+            if (auto imagem = LogotipoEmpresa()) logo.SetPicture(imagem->Data());
+        } catch (...) {
+        }
     }
 
     TF_eDoc& j_;
     std::unique_ptr<print::Report> r_;
     print::ReportBand* espaco_ = nullptr;
+    print::ReportBand* reciboDetalhe_ = nullptr;
+    print::ReportBand* reciboFinal_ = nullptr;
+    int folhas_ = 0;
+    int logoTag_ = 0;
     int vias_ = 0;
     std::string via_ = "1a. Via";
 };
@@ -334,7 +475,7 @@ std::unique_ptr<print::Report> MontaCanhotos(db::Query& canhotos) {
         double largura;
     } dados[] = {{"CNPJ:", "CNPJ_CLIENTE", 0, 18, "", 35},           {"PEDIDO:", "PEDIDO", 60, 18, "", 25},
                  {"AGENTE:", "AGENTE", 110, 18, "", 65},               {"COBRANÇA:", "ESPECIE_COBRANCA", 0, 23, "", 85},
-                 {"R$", "VALOR_TOTAL", 110, 23, ",0.00", 30}};
+                 {"R$", "VALOR_TOTAL", 110, 23, "", 30}};
     int n = 0;
     for (const auto& x : dados) {
         const std::string i = std::to_string(++n);
@@ -437,6 +578,10 @@ void TF_eDoc::imprimeRelacaoCanhotos(bool Visualiza) {
     if (canhotos.IsEmpty()) return;
     std::unique_ptr<print::Report> relatorio = edoc_comprovantes::MontaCanhotos(canhotos);
     Emite(*this, *relatorio, Visualiza, "RelacaoCanhotos");
+}
+
+void TF_eDoc::Q_CanhotosAfterOpen(db::DataSet& DataSet) {
+    if (db::Field* f = DataSet.FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
 }
 
 int TF_eDoc::geraDocSemValidadeFiscal(int IdNota) {

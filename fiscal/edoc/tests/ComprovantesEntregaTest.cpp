@@ -221,6 +221,7 @@ TEST_F(ReciboEntrega, TheStubsBarcodeHoldsTheKey) {
     EXPECT_TRUE(d.Pages[0].HasText("Relação de Canhotos"));
     EXPECT_TRUE(d.Pages[0].HasText("No. 1540"));
     EXPECT_TRUE(d.Pages[0].HasText("SÉRIE : 1"));
+    EXPECT_EQ(Texto(d.Pages[0], "dbCanhoto5"), "1.870,00");
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 13 AND NUMERO = 8401").AsInteger(), 1)
         << "key 13 holds the notes of the last stub list";
 }
@@ -259,6 +260,105 @@ TEST_F(ReciboEntrega, ANoteInTypingIsNamedAndNothingPrints) {
         }
         Comprovantes(true, true);
         EXPECT_EQ(nomes, (std::vector<std::string>{"ppComprovante", "ppCanhotos"}));
+    }
+}
+
+// ---- the traceability sheets and the payment-on-delivery stub after the receipts
+
+// Two quarters of order 58401 (invoice 1540) traced to their animals: head 37 (58.25 kg) and
+// head 112 (62.5 kg), sold at 21.40 a kilo.
+class RastreioEntrega : public ReciboEntrega {
+protected:
+    void Parametros(int rastreio, int recibo) {
+        Sql("UPDATE ORVEX_VEN.PARAMETROS SET IMP_RASTREAB_COMPROV_ENTREGA = " + std::to_string(rastreio) +
+            ", IMPRIME_RECIBO_PGTO_ENTREGA = " + std::to_string(recibo) + " WHERE CODIGO_EMPRESA = 1");
+    }
+    void Quartos() {
+        Sql("INSERT INTO ORVEX_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, CODIGO_PRODUTO, DESCRICAO,"
+            " QUANTIDADE, VALOR_UNITARIO_FATURAMENTO) VALUES (7950, 8401, 7950, 'Quarto traseiro bovino', 2, 21.4)");
+        const struct {
+            int id, sequencia;
+            const char* peso;
+        } quartos[] = {{7950, 112, "62.5"}, {7951, 37, "58.25"}};
+        for (const auto& q : quartos) {
+            const std::string id = std::to_string(q.id);
+            Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA, DATA, SEQUENCIA_ABATE,"
+                " ID_ESPECIE) VALUES (" + id + ", 7950, " + std::to_string(q.sequencia) + ", TRUNC(SYSDATE) - 3, " +
+                std::to_string(q.sequencia) + ", 1)");
+            Sql("INSERT INTO ORVEX_PCP.QUARTEIO (ID_QUARTEIO, ID_LOTE_ENTRADA, ID_REGISTRO_ABATE, BANDA) VALUES (" + id +
+                ", " + id + ", " + id + ", '1')");
+            Sql("INSERT INTO ORVEX_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, PESO, QUANTIDADE,"
+                " ID_LOTE_ENTRADA) VALUES (" + id + ", 7950, " + q.peso + ", 1, " + id + ")");
+        }
+    }
+};
+
+TEST_F(RastreioEntrega, TracedQuartersGetTheirSheetOnANewPageWithoutTheStub) {
+    Parametros(1, 1);
+    Quartos();
+    // a 2 x 3 PNG header stands for the company's logo
+    const core::Blob png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                            0,    0,   0,   2,   0,    0,    0,    3,    8, 2, 0, 0,  0};
+    db::BindList logo{{"L", png}};
+    host.session->Execute("UPDATE ORVEX_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = 1", logo);
+    Comprovantes(true, false);
+    ASSERT_EQ(nomes, std::vector<std::string>{"ppComprovante"});
+    const print::Document& d = documentos[0];
+    ASSERT_EQ(d.PageCount(), 2);
+    const print::Page& recibo = d.Pages[0];
+    const print::Page& folha = d.Pages[1];
+    EXPECT_TRUE(recibo.HasText("Comprovante de Entrega"));
+    EXPECT_FALSE(recibo.HasText("Comprovante de entrega de mercadorias"));
+    EXPECT_FALSE(recibo.HasText("RECIBO")) << "no payment stub when the sheets follow";
+    EXPECT_FALSE(folha.HasText("RECIBO"));
+    EXPECT_TRUE(folha.HasText("Comprovante de entrega de mercadorias"));
+    EXPECT_EQ(Texto(folha, "dbRastreioCliente"), Texto(recibo, "dbCliente"));
+    EXPECT_EQ(Texto(folha, "dbRastreioFatura"), "NFe 1540");
+    EXPECT_EQ(Texto(folha, "dbRastreioCondicao"), "À vista no cartão");
+    // ordered by slaughter sequence: head 37 first
+    EXPECT_EQ(Texto(folha, "dbRastreioSEQUENCIA_ABATE"), "37");
+    EXPECT_EQ(Texto(folha, "dbRastreioVALOR"), "1.246,55");
+    EXPECT_TRUE(folha.HasText("112"));
+    EXPECT_TRUE(folha.HasText("1.337,50"));
+    EXPECT_TRUE(folha.HasText("Boi"));
+    EXPECT_EQ(Texto(folha, "dbRastreioPesoTotal"), "120,750");
+    EXPECT_EQ(Texto(folha, "dbRastreioValorTotal"), "2.584,05");
+    EXPECT_TRUE(folha.HasText("Recebi (emos) a Mercadoria em Perfeito Estado"));
+    EXPECT_TRUE(folha.HasText("Cliente Assinatura e Carimbo"));
+    std::vector<std::string> imagens;
+    for (const auto& item : folha.items)
+        if (const auto* i = std::get_if<print::ImageItem>(&item); i && !i->data.empty()) imagens.push_back(i->name);
+    EXPECT_EQ(imagens, std::vector<std::string>{"ppImage1SbrCompRast"});
+}
+
+TEST_F(RastreioEntrega, WithoutSheetsTheStubFollowsTheCompanysSwitch) {
+    struct Caso {
+        const char* nome;
+        int rastreio, recibo;
+        bool quartos, mostraRecibo;
+    };
+    const Caso casos[] = {
+        {"no traced quarters, stub on", 1, 1, false, true},
+        {"no traced quarters, stub off", 1, 0, false, false},
+        {"traceability off for the company", 0, 1, true, true},
+        {"traceability and stub off", 0, 0, true, false},
+    };
+    bool inseridos = false;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.quartos && !inseridos) Quartos(), inseridos = true;
+        Parametros(c.rastreio, c.recibo);
+        delete janela;
+        janela = nullptr;
+        documentos.clear();
+        nomes.clear();
+        Comprovantes(true, false);
+        ASSERT_EQ(documentos.size(), 1u);
+        const print::Document& d = documentos[0];
+        ASSERT_EQ(d.PageCount(), 1);
+        EXPECT_FALSE(d.Pages[0].HasText("Comprovante de entrega de mercadorias"));
+        EXPECT_EQ(d.Pages[0].HasText("RECIBO"), c.mostraRecibo);
+        EXPECT_EQ(d.Pages[0].FindText("dbDadosRecibo") != nullptr, c.mostraRecibo);
     }
 }
 
