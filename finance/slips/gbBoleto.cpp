@@ -354,6 +354,63 @@ void TBoleto::Monta() {
 
 // ---- filling ----
 
+// What filling may change in an element: its box, whether it prints and what it prints.
+struct TBoleto::Estado {
+    print::ReportElement* elemento = nullptr;
+    print::ReportLabel* texto = nullptr;
+    print::ReportImage* imagem = nullptr;
+    print::ReportBarcode* barras = nullptr;
+    double left = 0, top = 0, width = 0, height = 0;
+    bool enabled = true;
+    std::string caption;
+    print::Font font;
+    print::Alignment alignment = print::Alignment::Left;
+    bool wordWrap = false;
+    std::vector<unsigned char> picture;
+    std::string data;
+};
+
+TBoleto::~TBoleto() = default;
+
+void TBoleto::Guarda() {
+    estado_.clear();
+    for (ReportBand* band : {entrega_, recibo_, ficha_, compensacao_}) {
+        for (const auto& e : band->Elements()) {
+            Estado s;
+            s.elemento = e.get();
+            s.texto = dynamic_cast<ReportLabel*>(e.get());
+            s.imagem = dynamic_cast<print::ReportImage*>(e.get());
+            s.barras = dynamic_cast<print::ReportBarcode*>(e.get());
+            s.left = e->Left(), s.top = e->Top(), s.width = e->Width(), s.height = e->Height();
+            s.enabled = e->Enabled();
+            if (s.texto) {
+                s.caption = s.texto->Caption();
+                s.font = s.texto->Font();
+                s.alignment = s.texto->Alignment();
+                s.wordWrap = s.texto->WordWrap();
+            }
+            if (s.imagem) s.picture = s.imagem->Picture();
+            if (s.barras) s.data = s.barras->Data();
+            estado_.push_back(std::move(s));
+        }
+    }
+}
+
+void TBoleto::Restaura() {
+    for (const Estado& s : estado_) {
+        s.elemento->SetBounds(s.left, s.top, s.width, s.height);
+        s.elemento->SetEnabled(s.enabled);
+        if (s.texto) {
+            s.texto->SetCaption(s.caption);
+            s.texto->Font() = s.font;
+            s.texto->SetAlignment(s.alignment);
+            s.texto->SetWordWrap(s.wordWrap);
+        }
+        if (s.imagem) s.imagem->SetPicture(s.picture);
+        if (s.barras) s.barras->SetData(s.data);
+    }
+}
+
 namespace {
 
 struct Textos {
@@ -415,6 +472,11 @@ void Poe(ReportBand* band, const std::string& nome, const std::string& texto) {
 }  // namespace
 
 void TBoleto::Preencher(TgbTitulo& t, core::StringList& instrucoes) {
+    if (preenchido_)
+        Restaura();
+    else
+        Guarda();
+    preenchido_ = true;
     const bool caixa = variante_ == Variante::Caixa, semRegistro = variante_ == Variante::SemRegistro,
                banestes = variante_ == Variante::Banestes;
     const TgbContaBancaria& conta = t.Cedente.ContaBancaria;
@@ -635,19 +697,38 @@ void TBoleto::Preencher(TgbTitulo& t, core::StringList& instrucoes) {
 
 // ---- title operations ----
 
-std::unique_ptr<TBoleto> MontarBoleto(TgbTitulo& titulo, core::StringList& instrucoes) {
+namespace {
+// The layout's name for the title's bank.
+const char* NomeLayout(const TgbTitulo& titulo) {
     std::string banco = CodigoBancoFormatado(titulo.Cedente.ContaBancaria.Banco.Codigo());
-    std::unique_ptr<TBoleto> layout;
-    if (banco == "399" && titulo.CobrancaRegistrada == 0)
-        layout = std::make_unique<TBoletoSemRegistro>();
-    else if (banco == "104")
-        layout = std::make_unique<TBoleto104>();
-    else if (banco == "021")
-        layout = std::make_unique<TBoleto021>();
-    else
-        layout = std::make_unique<TBoleto>();
+    if (banco == "399" && titulo.CobrancaRegistrada == 0) return "TBoletoSemRegistro";
+    if (banco == "104") return "TBoleto104";
+    if (banco == "021") return "TBoleto021";
+    return "TBoleto";
+}
+
+std::unique_ptr<TBoleto> NovoLayout(const std::string& nome) {
+    if (nome == "TBoletoSemRegistro") return std::make_unique<TBoletoSemRegistro>();
+    if (nome == "TBoleto104") return std::make_unique<TBoleto104>();
+    if (nome == "TBoleto021") return std::make_unique<TBoleto021>();
+    return std::make_unique<TBoleto>();
+}
+}  // namespace
+
+std::unique_ptr<TBoleto> MontarBoleto(TgbTitulo& titulo, core::StringList& instrucoes) {
+    std::unique_ptr<TBoleto> layout = NovoLayout(NomeLayout(titulo));
     layout->Preencher(titulo, instrucoes);
     return layout;
+}
+
+TBoleto& TMontadorBoletos::Montar(TgbTitulo& titulo, core::StringList& instrucoes) {
+    const std::string nome = NomeLayout(titulo);
+    TBoleto* layout = nullptr;
+    for (auto& l : layouts_)
+        if (l->Name() == nome) layout = l.get();
+    if (!layout) layout = layouts_.emplace_back(NovoLayout(nome)).get();
+    layout->Preencher(titulo, instrucoes);
+    return *layout;
 }
 
 void RegistrarLogotipoBanco(const std::string& codigo, std::vector<unsigned char> imagem) {

@@ -12,7 +12,9 @@
 class TBoleto : public print::Report {
 public:
     TBoleto();
+    ~TBoleto();
     // Fills every band from the title; instrucoes receives the instruction lines as printed.
+    // Filling again starts from the layout as it was built, so one layout serves many titles.
     void Preencher(TgbTitulo& titulo, core::StringList& instrucoes);
 
 protected:
@@ -21,8 +23,13 @@ protected:
 
 private:
     struct Bandas;
+    struct Estado;
     void Monta();
+    void Guarda();
+    void Restaura();
     Variante variante_;
+    std::vector<Estado> estado_;  // the elements as built, kept at the first fill
+    bool preenchido_ = false;
     print::ReportBand* entrega_ = nullptr;
     print::ReportBand* recibo_ = nullptr;
     print::ReportBand* ficha_ = nullptr;
@@ -46,6 +53,17 @@ public:
 
 // Picks the layout of the title's bank and fills it (a new layout on every call).
 std::unique_ptr<TBoleto> MontarBoleto(TgbTitulo& titulo, core::StringList& instrucoes);
+
+// Slips of many titles in one run: builds each bank layout once and fills it again for every
+// title, which prints the same as a new layout per title. The layout returned is valid until
+// the next call.
+class TMontadorBoletos {
+public:
+    TBoleto& Montar(TgbTitulo& titulo, core::StringList& instrucoes);
+
+private:
+    std::vector<std::unique_ptr<TBoleto>> layouts_;
+};
 
 // Bank logos are resources the installation provides (PNG or JPEG); a bank without one
 // prints its name in the bank box.

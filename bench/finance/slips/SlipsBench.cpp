@@ -81,9 +81,10 @@ void BM_PdfCom1000Boletos(benchmark::State& state) {
         print::PdfSink pdf(arquivo);
         pdf.BeginDocument("Boletos");
         Encaminha encaminha(pdf);
+        TMontadorBoletos montador;
         for (auto& t : titulos) {
             core::StringList instrucoes;
-            MontarBoleto(*t, instrucoes)->Prepare(encaminha);
+            montador.Montar(*t, instrucoes).Prepare(encaminha);
         }
         pdf.EndDocument();
         if (pdf.PageCount() != 1000) state.SkipWithError("wrong page count");

@@ -372,6 +372,64 @@ TEST_F(Layout, ARunOfSlipsPaintsAsItsPlainDrawing) {
     EXPECT_EQ(fakes::DifferentPictures(dir.File("boletos.pdf"), dir.File("simples.pdf"), 100, 64), "");
 }
 
+// One layout filled title after title must print each slip as a layout of its own would:
+// what one title switches off, moves or blanks must not stay for the next.
+TEST_F(Layout, AReusedLayoutPrintsAsANewOne) {
+    struct Caso {
+        const char* banco;
+        int registrada;
+        bool endereco, avalista, entrega, ficha, linhaRecibo;
+        const char* correspondente;
+        double valorCobrado;
+    } casos[] = {
+        {"341", 0, false, false, true, true, true, "", 0},   // blank collection boxes, no guarantor
+        {"341", 1, true, true, false, false, false, "", 12.5},
+        {"001", 1, true, false, true, false, false, "", 0},  // no logo: the bank name prints
+        {"341", 1, false, true, false, true, true, "707", 3},
+        {"237", 1, true, false, false, false, false, "707", 0},
+        {"104", 1, false, true, true, true, false, "", 0},
+        {"104", 1, true, false, false, false, false, "", 7},
+        {"399", 0, true, true, true, true, true, "", 0},
+        {"399", 0, false, false, false, false, false, "", 0},
+        {"021", 1, false, true, true, true, false, "", 0},
+        {"021", 1, true, false, false, false, true, "", 0},
+        {"341", 1, true, false, false, false, false, "", 0},
+    };
+    RegistrarLogotipoBanco("341", {0x89, 'P', 'N', 'G'});
+    TMontadorBoletos montador;
+    int i = 0;
+    for (const Caso& c : casos) {
+        TgbTitulo t;
+        Itau(t);
+        t.Cedente.ContaBancaria.Banco.SetCodigo(c.banco);
+        t.Cedente.ContaBancaria.BancoCorrespondente = c.correspondente;
+        t.CobrancaRegistrada = c.registrada;
+        if (!c.endereco) t.Cedente.EnderecoCedente = "";
+        if (c.avalista) {
+            t.SacadoAvalista.Nome = "Avalista Ltda";
+            t.SacadoAvalista.NumeroCPFCGC = "98765432000198";
+        }
+        t.ImprimeComprovanteEntrega = c.entrega ? aSim : aNao;
+        t.ImprimeFichaRegistro = c.ficha ? tSim : tNao;
+        t.Cedente.LinhaDigitavelRecibPagador = c.linhaRecibo ? "1" : "0";
+        t.ChaveASBACE = "0123456789";
+        t.NossoNumero = std::to_string(4711 + 37 * ++i);
+        t.ValorCobrado = c.valorCobrado;
+        core::StringList novas, reusadas;
+        print::Document esperado = MontarBoleto(t, novas)->Prepare();
+        print::Document obtido = montador.Montar(t, reusadas).Prepare();
+        SCOPED_TRACE(testing::Message() << "slip " << i << " of bank " << c.banco);
+        EXPECT_EQ(obtido.Title, esperado.Title);
+        EXPECT_EQ(reusadas, novas);
+        ASSERT_EQ(obtido.PageCount(), esperado.PageCount());
+        for (size_t p = 0; p < esperado.Pages.size(); ++p) {
+            EXPECT_EQ(obtido.Pages[p].Texts(), esperado.Pages[p].Texts());
+            EXPECT_TRUE(obtido.Pages[p].items == esperado.Pages[p].items);
+        }
+    }
+    RegistrarLogotipoBanco("341", {});
+}
+
 TEST_F(Layout, GerarPdfWritesTheSlipAndHandsNothingOver) {
     os::RecordingShellSink shell;
     os::ScopedShellSink escopo(shell);
