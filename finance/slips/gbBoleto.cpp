@@ -753,20 +753,26 @@ void Previa(const print::Document& doc, const std::string& pdfPronto) {
     }
     os::ShellOpen(arquivo);
 }
+
+// The slips a process prints one title after another (a run of the slip window) share their
+// bank layouts, each refilled per title.
+TBoleto& LayoutDoTitulo(TgbTitulo& titulo, core::StringList& instrucoes) {
+    thread_local TMontadorBoletos montador;
+    return montador.Montar(titulo, instrucoes);
+}
 }  // namespace
 
 void TgbTitulo::Visualizar() {
     core::StringList instrucoes;
-    auto layout = MontarBoleto(*this, instrucoes);
-    Previa(layout->Prepare(), "");
+    Previa(LayoutDoTitulo(*this, instrucoes).Prepare(), "");
 }
 
 void TgbTitulo::Imprimir() {
     core::StringList instrucoes;
-    auto layout = MontarBoleto(*this, instrucoes);
+    TBoleto& layout = LayoutDoTitulo(*this, instrucoes);
     std::string arquivo =
         os::TempFolder() + "Boleto" + SomenteNumeros(core::text::DateTimeToStr(core::Clock::Now())) + ".pdf";
-    layout->ExportToPdf(arquivo);
+    layout.ExportToPdf(arquivo);
     os::ShellPrint(arquivo);
 }
 
@@ -776,8 +782,7 @@ std::string TgbTitulo::GerarPDF(const std::string& Operacao, const std::string& 
     // A slash or colon in the own or document number would point outside the folder.
     std::string arquivo = os::TempFolder() + "Tit" + AjustaNomeArquivo(NossoNumero + NumeroDocumento) +
                           SomenteNumeros(core::text::DateTimeToStr(core::Clock::Now())) + ".pdf";
-    auto layout = MontarBoleto(*this, MensagemInstrucao);
-    print::Document doc = layout->Prepare();
+    print::Document doc = LayoutDoTitulo(*this, MensagemInstrucao).Prepare();
     print::RenderPdf(doc, arquivo);
     if (!Operacao.empty() && Operacao[0] == 'I') os::ShellPrint(arquivo);
     if (!Operacao.empty() && Operacao[0] == 'V') Previa(doc, arquivo);

@@ -1,5 +1,5 @@
-// Targets: barcode and digitable line of 100,000 titles under 1 s; 1,000 slips into one PDF
-// under 10 s.
+// Targets: barcode and digitable line of 100,000 titles under 100 ms; 1,000 slips into one PDF
+// under 1.5 s.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
