@@ -6,7 +6,7 @@
 
 #include "finance/slips/emissao/PlugBoleto.h"
 #include "finance/slips/emissao/eDocImpressaoBoleto.h"
-#include "fiscal/edoc/CertificadoInspecao.h"
+#include "fiscal/edoc/ImpressaoCertificados.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/ImpressaoDocumentosCTe.h"
 #include "fiscal/edoc/RelatoriosDocumentos.h"

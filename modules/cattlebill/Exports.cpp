@@ -64,7 +64,7 @@
 #include "transport/TransporteEDoc.h"
 #include "transport/eDocCTeAbas.h"
 #include "slaughter/ServicosAbate.h"
-#include "fiscal/edoc/CertificadoInspecao.h"
+#include "fiscal/edoc/ImpressaoCertificados.h"
 #include "fiscal/edoc/LayoutNotaFiscal.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fiscal/edoc/CertificadoInspecao.h"
+#include "fiscal/edoc/ImpressaoCertificados.h"
 #include "fiscal/edoc/DocumentosTransporte.h"
 #include "fiscal/edoc/ImpressaoDocumentosCTe.h"
 #include "fiscal/edoc/tests/AmbienteEnvio.h"
