@@ -8,7 +8,7 @@
 #include "fakes/SatFake.h"
 #include "fiscal/edoc/SAT.h"
 #include "fiscal/edoc/eDoc.h"
-#include "integrations/tests/AmbienteIntegracao.h"
+#include "fiscal/edoc/tests/AmbienteSat.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
 #include "platform/os/Os.h"
@@ -18,35 +18,16 @@
 
 namespace cupom_sat_test {
 
-constexpr const char* kSenhaSat = "S4t-Demo-9";
 const char* const kChave = "35261247231085000182599000010000010000003";
 
-class CupomSat : public AmbienteIntegracao {
+// The SAT terminal's coupon 3, as the point-of-sale program hands it over its own connection.
+class CupomSat : public AmbienteSat {
 protected:
     void SetUp() override {
-        AmbienteIntegracao::SetUp();
-        ConfiguracaoInstalacao c = Instalacao();
-        c.satCnpj = "47231085000182";
-        c.satGrupo = "ACOUGUE";
-        c.satUsuario = "caixa";
-        c.satSenha = kSenhaSat;
-        DefineInstalacao(c);
-        manager = ui::Create<TF_eDoc>(&ModuleApplication());
-        manager->ConexaoPDV();
+        AmbienteSat::SetUp();
         manager->FtipoConexao = tcDBE;
-        sat.Start();
-        Sql("UPDATE ORVEX_PDV.PDV SET SAT_PORTA = '" + std::to_string(sat.Port()) + "' WHERE SEQUENCIAL_PDV = 7530");
     }
-    void TearDown() override {
-        sat.Stop();
-        delete manager;
-        manager = nullptr;
-        AmbienteIntegracao::TearDown();
-    }
-    std::string Cupom(const char* coluna) {
-        const auto rs = Outra(std::string("SELECT ") + coluna + " FROM ORVEX_PDV.CUPOM WHERE ID_CUPOM = 3");
-        return rs.rows.empty() || rs.rows[0][0].IsNull() ? "<null>" : rs.rows[0][0].AsString();
-    }
+    std::string Cupom(const char* coluna) { return AmbienteSat::Cupom(coluna, 3); }
     static TFormaEmissao Normal() {
         TFormaEmissao f;
         f.codigo = 1;
@@ -54,9 +35,7 @@ protected:
         return f;
     }
 
-    TF_eDoc* manager = nullptr;
     ui::RichEdit log{nullptr};
-    fakes::SatFake sat{"47231085000182", "ACOUGUE", "caixa", kSenhaSat};
     os::RecordingShellSink shell;
     os::ScopedShellSink comShell{shell};
 };

@@ -12,7 +12,7 @@
 #include "fakes/SatFake.h"
 #include "fiscal/edoc/SAT.h"
 #include "fiscal/edoc/eDoc.h"
-#include "integrations/tests/AmbienteIntegracao.h"
+#include "fiscal/edoc/tests/AmbienteSat.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -21,33 +21,9 @@
 
 namespace sat_test {
 
-constexpr const char* kSenhaSat = "S4t-Demo-9";
-
-class SatCupom : public AmbienteIntegracao {
+class SatCupom : public AmbienteSat {
 protected:
-    void SetUp() override {
-        AmbienteIntegracao::SetUp();
-        ConfiguracaoInstalacao c = Instalacao();
-        c.satCnpj = "47231085000182";
-        c.satGrupo = "ACOUGUE";
-        c.satUsuario = "caixa";
-        c.satSenha = kSenhaSat;
-        DefineInstalacao(c);
-        manager = ui::Create<TF_eDoc>(&ModuleApplication());
-        manager->ConexaoPDV();
-        sat.Start();
-        Sql("UPDATE ORVEX_PDV.PDV SET SAT_PORTA = '" + std::to_string(sat.Port()) + "' WHERE SEQUENCIAL_PDV = 7530");
-    }
-    void TearDown() override {
-        sat.Stop();
-        delete manager;
-        manager = nullptr;
-        AmbienteIntegracao::TearDown();
-    }
-    std::string Cupom(const char* coluna, int id = 7540) {
-        const auto rs = Outra(std::string("SELECT ") + coluna + " FROM ORVEX_PDV.CUPOM WHERE ID_CUPOM = " + std::to_string(id));
-        return rs.rows.empty() || rs.rows[0][0].IsNull() ? "<null>" : rs.rows[0][0].AsString();
-    }
+    std::string Cupom(const char* coluna, int id = 7540) { return AmbienteSat::Cupom(coluna, id); }
     // The coupon's settings row, as the manager's send passes it.
     std::string Tx2(int id) {
         TSAT s(id, tcDBE);
@@ -67,8 +43,6 @@ protected:
         return "<nothing raised>";
     }
 
-    TF_eDoc* manager = nullptr;
-    fakes::SatFake sat{"47231085000182", "ACOUGUE", "caixa", kSenhaSat};
     os::RecordingShellSink shell;
     os::ScopedShellSink comShell{shell};
 };
