@@ -1,8 +1,11 @@
 #include "server/Accounts.h"
 
+// The low-level SHA-256 calls are deprecated in OpenSSL 3 but kept: they let the PBKDF2 loop
+// below copy a digest state by value rather than through the EVP layer.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <cctype>
@@ -69,13 +72,54 @@ bool ParseStored(const std::string& stored, int& iterations, std::vector<unsigne
     return iterations > 0 && hash.size() == kHashBytes;
 }
 
+// PBKDF2-HMAC-SHA256 (RFC 8018), the same bytes as OpenSSL's PKCS5_PBKDF2_HMAC with the same
+// iterations. The keyed inner and outer states are computed once and copied for each round, so a
+// round is two SHA-256 blocks; OpenSSL 3's generic loop rebuilds and allocates its HMAC contexts
+// every round, which took five times as long (and far longer under the sanitizers).
 std::vector<unsigned char> Derive(const std::string& password, const std::vector<unsigned char>& salt,
                                   int iterations) {
+    unsigned char key[SHA256_CBLOCK] = {};
+    if (password.size() > SHA256_CBLOCK)
+        SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(), key);
+    else
+        std::copy(password.begin(), password.end(), key);
+    SHA256_CTX inner, outer;
+    unsigned char pad[SHA256_CBLOCK];
+    SHA256_Init(&inner);
+    for (size_t i = 0; i < SHA256_CBLOCK; ++i) pad[i] = key[i] ^ 0x36;
+    SHA256_Update(&inner, pad, sizeof pad);
+    SHA256_Init(&outer);
+    for (size_t i = 0; i < SHA256_CBLOCK; ++i) pad[i] = key[i] ^ 0x5c;
+    SHA256_Update(&outer, pad, sizeof pad);
+    OPENSSL_cleanse(key, sizeof key);
+    OPENSSL_cleanse(pad, sizeof pad);
+
+    // One 32-byte block of output is all a stored hash holds: block index 1.
+    static_assert(kHashBytes == SHA256_DIGEST_LENGTH);
     std::vector<unsigned char> out(kHashBytes);
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), iterations, EVP_sha256(), static_cast<int>(out.size()),
-                          out.data()) != 1)
-        throw core::Exception("password hashing failed");
+    unsigned char u[SHA256_DIGEST_LENGTH];
+    const unsigned char index[4] = {0, 0, 0, 1};
+    SHA256_CTX c = inner;
+    SHA256_Update(&c, salt.data(), salt.size());
+    SHA256_Update(&c, index, sizeof index);
+    SHA256_Final(u, &c);
+    c = outer;
+    SHA256_Update(&c, u, sizeof u);
+    SHA256_Final(u, &c);
+    std::copy(u, u + sizeof u, out.begin());
+    for (int round = 1; round < iterations; ++round) {
+        c = inner;
+        SHA256_Update(&c, u, sizeof u);
+        SHA256_Final(u, &c);
+        c = outer;
+        SHA256_Update(&c, u, sizeof u);
+        SHA256_Final(u, &c);
+        for (size_t i = 0; i < sizeof u; ++i) out[i] ^= u[i];
+    }
+    OPENSSL_cleanse(&inner, sizeof inner);
+    OPENSSL_cleanse(&outer, sizeof outer);
+    OPENSSL_cleanse(&c, sizeof c);
+    OPENSSL_cleanse(u, sizeof u);
     return out;
 }
 

@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include "platform/core/Errors.h"
 #include "server/Accounts.h"
@@ -66,6 +68,44 @@ TEST(Login, PasswordsAreStoredSaltedAndHashed) {
     EXPECT_EQ(server::HashPassword("mesma senha", rs.rows[0][2].AsString(), 1000), hash1);
     EXPECT_EQ(server::HashPassword("mesma senha", rs.rows[1][2].AsString(), 1000), hash2);
     EXPECT_EQ(t.server->Connect("gemeo2", "mesma senha")->UserName(), "GEMEO2");
+}
+
+// The stored hash is PBKDF2-HMAC-SHA256: published vectors, and OpenSSL's own derivation for
+// passwords around the 64-byte block (longer keys are hashed first).
+TEST(Login, HashIsPbkdf2Sha256) {
+    struct Vector {
+        const char* password;
+        const char* saltHex;
+        int iterations;
+        const char* hashHex;
+    };
+    const Vector vectors[] = {
+        {"password", "73616c74", 1, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+        {"password", "73616c74", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+        {"password", "73616c74", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+        {"passwordPASSWORDpassword", "73616c7453414c5473616c7453414c5473616c7453414c5473616c7453414c5473616c74", 4096,
+         "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1"},
+    };
+    for (const auto& v : vectors)
+        EXPECT_EQ(server::HashPassword(v.password, v.saltHex, v.iterations),
+                  std::string("pbkdf2-sha256$") + std::to_string(v.iterations) + "$" + v.hashHex)
+            << v.password << " " << v.iterations;
+
+    const unsigned char salt[] = {0x01, 0xfe, 0x00, 0x7f, 0x80, 0x33, 0x44, 0x55,
+                                  0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd};
+    for (size_t length : {0u, 1u, 63u, 64u, 65u, 200u}) {
+        std::string password;
+        for (size_t i = 0; i < length; ++i) password += static_cast<char>('!' + (i * 7) % 90);
+        unsigned char expected[32];
+        ASSERT_EQ(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, sizeof salt, 1000,
+                                    EVP_sha256(), sizeof expected, expected),
+                  1);
+        std::string hex;
+        for (unsigned char b : expected) hex += fmt::format("{:02x}", b);
+        EXPECT_EQ(server::HashPassword(password, "01fe007f8033445566778899aabbccdd", 1000),
+                  "pbkdf2-sha256$1000$" + hex)
+            << "password of " << length << " bytes";
+    }
 }
 
 TEST(Login, CreateUserRefusesBadInput) {

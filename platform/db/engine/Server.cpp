@@ -746,9 +746,12 @@ void SplitLink(const std::string& qualified, std::string& schema, std::string& l
 
 std::string LinkAttachment(const std::string& link) { return "ORA$LINK$" + link; }
 
-void Session::Impl::CheckLink(const std::string& name) const {
+void Session::Impl::CheckLink(const std::string& name) {
     if (!srv->options.links.count(name))
         Ora(2019, "connection description for remote database not found");
+    // a kept connection may have it from an earlier session
+    if (db && !sqlite3_db_filename(db, LinkAttachment(name).c_str()))
+        storage->Exec("ATTACH DATABASE " + QuoteString(srv->links.at(name).uri) + " AS " + QuoteIdent(LinkAttachment(name)));
 }
 
 SessionState& Session::Impl::CurrentState() {
@@ -1486,6 +1489,17 @@ struct SqliteText {
     bool temporary;
 };
 
+// A translation kept by the server may name a link this session's connection has not attached.
+void AttachLinksOf(Session::Impl& I, const std::string& text) {
+    const std::string mark = QuoteIdent(LinkAttachment(""));
+    const std::string_view prefix(mark.data(), mark.size() - 1);
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + prefix.size())) {
+        const size_t from = at + prefix.size(), end = text.find('"', from);
+        if (end == std::string::npos) break;
+        I.CheckLink(text.substr(from, end - from));
+    }
+}
+
 SqliteText PrepareText(Session::Impl& I, const std::shared_ptr<const Translation>& trp, const std::string& text) {
     const Translation& tr = *trp;
     TrimStatementCache(I);
@@ -1499,6 +1513,7 @@ SqliteText PrepareText(Session::Impl& I, const std::shared_ptr<const Translation
         s.temporary = true;
     }
     if (!s.st) {
+        AttachLinksOf(I, text);
         if (sqlite3_prepare_v3(I.db, text.c_str(), -1, s.temporary ? 0 : SQLITE_PREPARE_PERSISTENT, &s.st, nullptr) !=
             SQLITE_OK)
             I.Fail(sqlite3_extended_errcode(I.db), &tr);
@@ -2110,10 +2125,6 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     sqlite3_busy_handler(impl->db, WaitForLock, impl.get());
     sqlite3_preupdate_hook(impl->db, RecordChange, impl.get());
     RegisterFunctions(impl->db, impl.get());
-    // connections kept for the next sessions have their links attached already
-    for (const auto& [name, l] : impl_->links)
-        if (!sqlite3_db_filename(impl->db, LinkAttachment(name).c_str()))
-            impl->storage->Exec("ATTACH DATABASE " + QuoteString(l.uri) + " AS " + QuoteIdent(LinkAttachment(name)));
     // With the write-ahead log a commit is whole once written: a program that dies keeps it, only
     // a power cut may take the last ones back.
     impl->storage->Exec(std::string("PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; ") +

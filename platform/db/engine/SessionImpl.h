@@ -166,8 +166,9 @@ struct Session::Impl : public SchemaSource {
     std::string link;
     std::map<std::string, SessionState> linkStates;
     SessionState& CurrentState();
-    // ORA-02019 when this server has no such link.
-    void CheckLink(const std::string& link) const;
+    // ORA-02019 when this server has no such link. The link's database is attached here, when a
+    // statement first reaches it: attaching reads its whole schema, which most commands never need.
+    void CheckLink(const std::string& link);
 
     ~Impl() override;
     void ReleaseMarks();

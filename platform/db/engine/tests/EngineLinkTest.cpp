@@ -131,6 +131,24 @@ TEST_F(EngineLink, RollbackTakesBackTheWorkOnBoth) {
     EXPECT_EQ(Number(*here_, "SELECT COUNT(*) FROM ORVEX_VEN.CAIXA"), 1);
 }
 
+// The link's database joins a connection when a statement first reaches it: inside a transaction
+// already under way, and on a second connection that finds the statement translated by the first.
+TEST_F(EngineLink, ALinkFirstReachedJoinsTheWorkUnderWay) {
+    const std::string count = "SELECT COUNT(*) FROM ORVEX_VEN.CAIXA@MASTER";
+    EXPECT_EQ(Number(*here_, count), 2);
+    // here_ holds its connection: each of these has one of its own
+    auto other = local_->OpenSession();
+    auto writer = local_->OpenSession();
+    EXPECT_EQ(Number(*other, count), 2);
+    writer->StartTransaction();
+    writer->Execute("DELETE FROM ORVEX_VEN.CAIXA");
+    writer->Execute("DELETE FROM ORVEX_VEN.CAIXA@MASTER WHERE ID = 1");
+    EXPECT_EQ(Number(*writer, count), 1);
+    writer->Rollback();
+    EXPECT_EQ(Number(*there_, "SELECT COUNT(*) FROM ORVEX_VEN.CAIXA"), 2);
+    EXPECT_EQ(Number(*writer, "SELECT COUNT(*) FROM ORVEX_VEN.CAIXA"), 1);
+}
+
 TEST_F(EngineLink, SequencesOfTheLinkCountThere) {
     EXPECT_EQ(Number(*here_, "SELECT ORVEX_VEN.SQ_CAIXA.NEXTVAL FROM DUAL"), 1);
     EXPECT_EQ(Number(*here_, "SELECT ORVEX_VEN.SQ_CAIXA.NEXTVAL@MASTER FROM DUAL"), 1);
