@@ -1,6 +1,5 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
 
 #include <nlohmann/json.hpp>
 
@@ -11,15 +10,13 @@
 #include <mutex>
 
 #include "platform/core/Text.h"
+#include "platform/net/CurlApi.h"
 
 namespace net {
 
-namespace {
+using detail::Curl;
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+namespace {
 
 size_t WriteToString(char* data, size_t size, size_t n, void* user) {
     static_cast<std::string*>(user)->append(data, size * n);
@@ -157,23 +154,22 @@ struct HttpClient::Impl {
 namespace {
 struct EasyHandle {
     CURL* h;
-    ~EasyHandle() { curl_easy_cleanup(h); }
+    ~EasyHandle() { Curl().easy_cleanup(h); }
 };
 }  // namespace
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
-    GlobalInit();
-    impl_->share = curl_share_init();
-    impl_->jar = curl_easy_init();
+    impl_->share = Curl().share_init();
+    impl_->jar = Curl().easy_init();
     if (!impl_->share || !impl_->jar) throw HttpError(0, "Não foi possível iniciar o cliente HTTP");
-    curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    curl_easy_setopt(impl_->jar, CURLOPT_SHARE, impl_->share);
-    curl_easy_setopt(impl_->jar, CURLOPT_COOKIEFILE, "");
+    Curl().share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    Curl().easy_setopt(impl_->jar, CURLOPT_SHARE, impl_->share);
+    Curl().easy_setopt(impl_->jar, CURLOPT_COOKIEFILE, "");
 }
 
 HttpClient::~HttpClient() {
-    if (impl_->jar) curl_easy_cleanup(impl_->jar);
-    if (impl_->share) curl_share_cleanup(impl_->share);
+    if (impl_->jar) Curl().easy_cleanup(impl_->jar);
+    if (impl_->share) Curl().share_cleanup(impl_->share);
 }
 
 void HttpClient::SetHeader(const std::string& name, const std::string& value) {
@@ -208,7 +204,7 @@ namespace {
 struct CallSetup {
     curl_slist* headers = nullptr;
     ~CallSetup() {
-        if (headers) curl_slist_free_all(headers);
+        if (headers) Curl().slist_free_all(headers);
     }
 };
 
@@ -221,65 +217,65 @@ HttpResponse HttpClient::Request(const std::string& method, const std::string& u
 
 HttpResponse HttpClient::Perform(const std::string& method, const std::string& url, const std::string& body,
                                  const std::string& contentType, std::ostream* file) {
-    EasyHandle handle{curl_easy_init()};
+    EasyHandle handle{Curl().easy_init()};
     CURL* c = handle.h;
     if (!c) throw HttpError(0, "Não foi possível iniciar o cliente HTTP");
     HttpResponse resp;
     CallSetup setup;
     HeaderState hs{&resp};
 
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs_));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(connectTimeoutMs_, timeoutMs_)));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(c, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs_));
+    Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(connectTimeoutMs_, timeoutMs_)));
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile_.empty()) {
-        curl_easy_setopt(c, CURLOPT_CAINFO, caFile_.c_str());
-        curl_easy_setopt(c, CURLOPT_CAPATH, "/etc/ssl/certs");
+        Curl().easy_setopt(c, CURLOPT_CAINFO, caFile_.c_str());
+        Curl().easy_setopt(c, CURLOPT_CAPATH, "/etc/ssl/certs");
     }
-    curl_easy_setopt(c, CURLOPT_SHARE, impl_->share);
-    curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(c, CURLOPT_USERAGENT, userAgent_.c_str());
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, impl_->error);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &hs);
+    Curl().easy_setopt(c, CURLOPT_SHARE, impl_->share);
+    Curl().easy_setopt(c, CURLOPT_COOKIEFILE, "");
+    Curl().easy_setopt(c, CURLOPT_USERAGENT, userAgent_.c_str());
+    Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, impl_->error);
+    Curl().easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
+    Curl().easy_setopt(c, CURLOPT_HEADERDATA, &hs);
     if (file) {
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteToStream);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, file);
+        Curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteToStream);
+        Curl().easy_setopt(c, CURLOPT_WRITEDATA, file);
     } else {
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteToString);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &resp.Body);
+        Curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteToString);
+        Curl().easy_setopt(c, CURLOPT_WRITEDATA, &resp.Body);
     }
     impl_->error[0] = 0;
 
     if (!user_.empty() || !password_.empty()) {
-        curl_easy_setopt(c, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
-        curl_easy_setopt(c, CURLOPT_USERNAME, user_.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, password_.c_str());
+        Curl().easy_setopt(c, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        Curl().easy_setopt(c, CURLOPT_USERNAME, user_.c_str());
+        Curl().easy_setopt(c, CURLOPT_PASSWORD, password_.c_str());
     }
-    for (const auto& [k, v] : headers_) setup.headers = curl_slist_append(setup.headers, (k + ": " + v).c_str());
-    if (!bearer_.empty()) setup.headers = curl_slist_append(setup.headers, ("Authorization: Bearer " + bearer_).c_str());
-    if (!contentType.empty()) setup.headers = curl_slist_append(setup.headers, ("Content-Type: " + contentType).c_str());
-    setup.headers = curl_slist_append(setup.headers, "Expect:");
+    for (const auto& [k, v] : headers_) setup.headers = Curl().slist_append(setup.headers, (k + ": " + v).c_str());
+    if (!bearer_.empty()) setup.headers = Curl().slist_append(setup.headers, ("Authorization: Bearer " + bearer_).c_str());
+    if (!contentType.empty()) setup.headers = Curl().slist_append(setup.headers, ("Content-Type: " + contentType).c_str());
+    setup.headers = Curl().slist_append(setup.headers, "Expect:");
 
     if (method == "GET") {
-        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+        Curl().easy_setopt(c, CURLOPT_HTTPGET, 1L);
     } else if (method == "HEAD") {
-        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+        Curl().easy_setopt(c, CURLOPT_NOBODY, 1L);
     } else {
-        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.c_str());
+        Curl().easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.c_str());
         if (method == "POST" || !body.empty()) {
-            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-            curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.data());
+            Curl().easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            Curl().easy_setopt(c, CURLOPT_POSTFIELDS, body.data());
         }
     }
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, setup.headers);
+    Curl().easy_setopt(c, CURLOPT_HTTPHEADER, setup.headers);
 
-    CURLcode rc = curl_easy_perform(c);
-    if (rc != CURLE_OK) throw HttpError(rc, impl_->error[0] ? impl_->error : curl_easy_strerror(rc));
+    CURLcode rc = Curl().easy_perform(c);
+    if (rc != CURLE_OK) throw HttpError(rc, impl_->error[0] ? impl_->error : Curl().easy_strerror(rc));
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     resp.StatusCode = static_cast<int>(status);
     return resp;
 }
@@ -379,15 +375,15 @@ OAuth2Token HttpClient::FetchClientCredentialsToken(const std::string& tokenUrl,
 std::vector<std::string> HttpClient::Cookies() const {
     std::vector<std::string> out;
     curl_slist* list = nullptr;
-    curl_easy_getinfo(impl_->jar, CURLINFO_COOKIELIST, &list);
+    Curl().easy_getinfo(impl_->jar, CURLINFO_COOKIELIST, &list);
     for (curl_slist* p = list; p; p = p->next) {
         auto parts = core::text::Split(p->data, '\t');
         if (parts.size() >= 7) out.push_back(parts[5] + "=" + parts[6]);
     }
-    curl_slist_free_all(list);
+    Curl().slist_free_all(list);
     return out;
 }
 
-void HttpClient::ClearCookies() { curl_easy_setopt(impl_->jar, CURLOPT_COOKIELIST, "ALL"); }
+void HttpClient::ClearCookies() { Curl().easy_setopt(impl_->jar, CURLOPT_COOKIELIST, "ALL"); }
 
 }  // namespace net

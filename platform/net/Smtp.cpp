@@ -1,6 +1,5 @@
 #include "platform/net/Smtp.h"
 
-#include <curl/curl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
@@ -14,6 +13,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/net/CurlApi.h"
 #include "platform/net/HttpClient.h"
 
 namespace net {
@@ -154,37 +154,36 @@ void SendMail(const SmtpSettings& s, const MailMessage& msg) {
     if (msg.to.empty() && msg.cc.empty() && msg.bcc.empty()) throw core::Exception("E-mail sem destinatário");
     std::string boundary = "=_orvex_" + std::to_string(std::time(nullptr)) + "_" + std::to_string(msg.body.size());
     std::string data = BuildMimeMessage(msg, core::Clock::Now(), boundary);
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> c(curl_easy_init(), curl_easy_cleanup);
+    const auto& curl = detail::Curl();
+    std::unique_ptr<CURL, decltype(curl.easy_cleanup)> c(curl.easy_init(), curl.easy_cleanup);
     if (!c) throw core::Exception("Não foi possível iniciar o envio de e-mail");
     std::string url = std::string(s.security == SmtpSecurity::Tls ? "smtps://" : "smtp://") + s.host + ":" +
                       std::to_string(s.port);
     char error[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(c.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c.get(), CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(s.timeoutMs > 0 ? s.timeoutMs : 30000));
-    curl_easy_setopt(c.get(), CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c.get(), CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!s.caFile.empty()) curl_easy_setopt(c.get(), CURLOPT_CAINFO, s.caFile.c_str());
-    if (s.security == SmtpSecurity::StartTls) curl_easy_setopt(c.get(), CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl.easy_setopt(c.get(), CURLOPT_URL, url.c_str());
+    curl.easy_setopt(c.get(), CURLOPT_ERRORBUFFER, error);
+    curl.easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(s.timeoutMs > 0 ? s.timeoutMs : 30000));
+    curl.easy_setopt(c.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(c.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!s.caFile.empty()) curl.easy_setopt(c.get(), CURLOPT_CAINFO, s.caFile.c_str());
+    if (s.security == SmtpSecurity::StartTls) curl.easy_setopt(c.get(), CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     if (!s.user.empty()) {
-        curl_easy_setopt(c.get(), CURLOPT_USERNAME, s.user.c_str());
-        curl_easy_setopt(c.get(), CURLOPT_PASSWORD, s.password.c_str());
+        curl.easy_setopt(c.get(), CURLOPT_USERNAME, s.user.c_str());
+        curl.easy_setopt(c.get(), CURLOPT_PASSWORD, s.password.c_str());
     }
-    curl_easy_setopt(c.get(), CURLOPT_MAIL_FROM, ("<" + msg.from + ">").c_str());
+    curl.easy_setopt(c.get(), CURLOPT_MAIL_FROM, ("<" + msg.from + ">").c_str());
     curl_slist* rcpt = nullptr;
     for (const auto* list : {&msg.to, &msg.cc, &msg.bcc})
-        for (const auto& r : *list) rcpt = curl_slist_append(rcpt, ("<" + r + ">").c_str());
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> rcptGuard(rcpt, curl_slist_free_all);
-    curl_easy_setopt(c.get(), CURLOPT_MAIL_RCPT, rcpt);
+        for (const auto& r : *list) rcpt = curl.slist_append(rcpt, ("<" + r + ">").c_str());
+    std::unique_ptr<curl_slist, decltype(curl.slist_free_all)> rcptGuard(rcpt, curl.slist_free_all);
+    curl.easy_setopt(c.get(), CURLOPT_MAIL_RCPT, rcpt);
     UploadState up{&data};
-    curl_easy_setopt(c.get(), CURLOPT_READFUNCTION, ReadUpload);
-    curl_easy_setopt(c.get(), CURLOPT_READDATA, &up);
-    curl_easy_setopt(c.get(), CURLOPT_UPLOAD, 1L);
-    CURLcode rc = curl_easy_perform(c.get());
-    if (rc != CURLE_OK) throw core::Exception(std::string("Erro ao enviar e-mail: ") + (error[0] ? error : curl_easy_strerror(rc)));
+    curl.easy_setopt(c.get(), CURLOPT_READFUNCTION, ReadUpload);
+    curl.easy_setopt(c.get(), CURLOPT_READDATA, &up);
+    curl.easy_setopt(c.get(), CURLOPT_UPLOAD, 1L);
+    CURLcode rc = curl.easy_perform(c.get());
+    if (rc != CURLE_OK) throw core::Exception(std::string("Erro ao enviar e-mail: ") + (error[0] ? error : curl.easy_strerror(rc)));
 }
 
 namespace sendmail {
