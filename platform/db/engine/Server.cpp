@@ -808,23 +808,52 @@ double Session::Impl::LinkNextVal(const std::string& linkName, const std::string
     return value;
 }
 
+// Whether the database holds a table ('t') or view ('v') of this name, 0 when none. The catalogue
+// has no index by name and a statement's names are looked up in each schema in turn, so its names
+// are read whole once; a miss reads them again when another program has changed that schema since.
+char Session::Impl::ObjectType(const std::string& database, const std::string& phys) {
+    if (objectTypesVersion != srv->schemaVersion.load()) {
+        objectTypes.clear();
+        objectTypesVersion = srv->schemaVersion.load();
+    }
+    auto cookie = [&] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, ("PRAGMA " + QuoteIdent(database) + ".schema_version").c_str(), -1, &st, nullptr);
+        const int64_t v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return v;
+    };
+    auto [it, added] = objectTypes.try_emplace(database);
+    ObjectNames& names = it->second;
+    if (!added) {
+        if (auto found = names.types.find(phys); found != names.types.end()) return found->second;
+        if (cookie() == names.cookie) return 0;
+    }
+    names.cookie = cookie();
+    names.types.clear();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, ("SELECT name, type FROM " + QuoteIdent(database) + ".sqlite_master WHERE type IN ('table', 'view')").c_str(),
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        names.types.emplace(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) == "view" ? 'v' : 't');
+    sqlite3_finalize(st);
+    auto found = names.types.find(phys);
+    return found == names.types.end() ? 0 : found->second;
+}
+
 std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, const std::string& name,
                                                     const std::string& database) {
     if (!db) return LoadPostgresTable(*storage, schema, name);
     std::string phys = schema + "$" + name;
     const std::string in = QuoteIdent(database) + ".";
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, (std::string("SELECT type FROM ") + in + "sqlite_master WHERE name = ?1 AND type IN ('table', 'view')").c_str(),
-                       -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, phys.c_str(), -1, SQLITE_TRANSIENT);
-    std::string type;
-    if (sqlite3_step(st) == SQLITE_ROW) type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    if (type.empty()) return nullptr;
+    const char type = ObjectType(database, phys);
+    if (!type) return nullptr;
     auto def = std::make_shared<TableDef>();
     def->schema = schema;
     def->name = name;
-    def->isView = type == "view";
+    def->isView = type == 'v';
     def->sqlRef = database == "main" ? QuoteIdent(phys) : in + QuoteIdent(phys);
     if (!def->isView) {
         sqlite3_prepare_v2(db, (in + "\"ORA$TEMPORARY\" WHERE OWNER = ?1 AND NAME = ?2").insert(0, "SELECT 1 FROM ").c_str(), -1,

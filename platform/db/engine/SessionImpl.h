@@ -210,6 +210,13 @@ struct Session::Impl : public SchemaSource {
 
 private:
     // database: the SQLite database name ("main" or a link's attachment)
+    struct ObjectNames {
+        int64_t cookie = -1;                            // the database's schema_version when read
+        std::unordered_map<std::string, char> types;  // physical name: 't' or 'v'
+    };
+    std::unordered_map<std::string, ObjectNames> objectTypes;  // per database
+    uint64_t objectTypesVersion = ~uint64_t(0);
+    char ObjectType(const std::string& database, const std::string& phys);
     std::shared_ptr<const TableDef> Load(const std::string& schema, const std::string& name,
                                          const std::string& database = "main");
     double LinkNextVal(const std::string& link, const std::string& schema, const std::string& name);

@@ -214,5 +214,33 @@ TEST(FileServer, KeepsSchemasSequencesAndViewsInTheDataFolder) {
     std::filesystem::remove_all(dir);
 }
 
+// Another program's new table and view are found by a session that already looked names up.
+TEST(EngineFile, TablesMadeByAnotherProgramAreFoundMeanwhile) {
+    char tmpl[] = "/tmp/orvex_engine_names_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    Server::Options o;
+    o.dataDir = dir + "/data";
+    o.schemas = {"ORVEX", "ORVEX_PEC"};
+    Server here(o), there(o);
+    auto s = here.OpenSession();
+    s->Execute("CREATE TABLE ORVEX_PEC.LOTE (ID NUMBER(9))");
+    EXPECT_EQ(s->Execute("SELECT COUNT(*) FROM ORVEX_PEC.LOTE").rows[0][0].AsInteger(), 0);
+    auto other = there.OpenSession();
+    other->Execute("CREATE TABLE ORVEX_PEC.CURRAL (ID NUMBER(9))");
+    other->Execute("INSERT INTO ORVEX_PEC.CURRAL VALUES (7)");
+    other->Execute("CREATE VIEW ORVEX.V_CURRAL AS SELECT ID FROM ORVEX_PEC.CURRAL");
+    other->Commit();
+    EXPECT_EQ(s->Execute("SELECT ID FROM CURRAL").rows.at(0)[0].AsInteger(), 7);
+    EXPECT_EQ(s->Execute("SELECT ID FROM ORVEX.V_CURRAL").rows.at(0)[0].AsInteger(), 7);
+    try {
+        s->Execute("SELECT ID FROM ORVEX_PEC.BAIA");
+        ADD_FAILURE() << "a table that is nowhere was found";
+    } catch (const core::DatabaseError& e) {
+        EXPECT_EQ(e.Code(), 942);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace db::engine::testing
