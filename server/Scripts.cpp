@@ -142,6 +142,16 @@ bool NamesItsColumns(const std::vector<Token>& tk) {
     return after < tk.size() && tk[after].IsOp("(");
 }
 
+// CREATE TABLE S.T ( ... ) with no AS SELECT.
+bool MakesPlainTable(const std::vector<Token>& tk) {
+    if (tk.size() <= 6 || !tk[0].IsWord("CREATE") || !tk[1].IsWord("TABLE") || !tk[5].IsOp("(")) return false;
+    const size_t close = Closing(tk, 5);
+    if (close == std::string::npos) return false;
+    for (size_t i = close + 1; i < tk.size(); ++i)
+        if (tk[i].IsWord("AS")) return false;
+    return true;
+}
+
 struct OpenTable {
     size_t statement;                 // index of its CREATE TABLE
     size_t at;                        // byte offset in it where the columns go
@@ -192,7 +202,8 @@ std::vector<std::string> FoldAddedColumns(const std::vector<std::string>& statem
         // any other statement naming a table closes it: what it sees must already be there. Those
         // that name each column they read or write see the same with more columns: an index, a
         // view and rows written with their column list, none with a '*'; a reference is not kept.
-        if (!NamesItsColumns(tk))
+        // A new table reads none (its columns may bear other tables' names), unless made AS SELECT.
+        if (!NamesItsColumns(tk) && !MakesPlainTable(tk))
             for (size_t i = 0; i < tk.size(); ++i) {
                 if (tk[i].IsWord("REFERENCES")) i += QualifiedAt(tk, i + 1).empty() ? 1 : 3;
                 else if (IsName(tk[i])) open.erase(NameOf(tk[i]));

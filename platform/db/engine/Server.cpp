@@ -809,35 +809,50 @@ double Session::Impl::LinkNextVal(const std::string& linkName, const std::string
 }
 
 // Whether the database holds a table ('t') or view ('v') of this name, 0 when none. The catalogue
-// has no index by name and a statement's names are looked up in each schema in turn, so its names
-// are read whole once; a miss reads them again when another program has changed that schema since.
+// has no index by name and a statement's names are looked up in each schema in turn: once the schema
+// holds still for a few look-ups its names are read whole (a run of DDL, as init's, looks each one
+// up alone), and a miss reads them again when another program has changed that schema since.
 char Session::Impl::ObjectType(const std::string& database, const std::string& phys) {
     if (objectTypesVersion != srv->schemaVersion.load()) {
         objectTypes.clear();
         objectTypesVersion = srv->schemaVersion.load();
+        lookupsSinceSchemaChange = 0;
     }
-    auto cookie = [&] {
+    auto read = [&](const std::string& sql, auto&& row) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, ("PRAGMA " + QuoteIdent(database) + ".schema_version").c_str(), -1, &st, nullptr);
-        const int64_t v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        if (sql.find("?1") != std::string::npos) sqlite3_bind_text(st, 1, phys.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW) row(st);
         sqlite3_finalize(st);
-        return v;
     };
-    auto [it, added] = objectTypes.try_emplace(database);
-    ObjectNames& names = it->second;
-    if (!added) {
-        if (auto found = names.types.find(phys); found != names.types.end()) return found->second;
-        if (cookie() == names.cookie) return 0;
+    auto typeOf = [](sqlite3_stmt* st, int column) {
+        return std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, column))) == "view" ? 'v' : 't';
+    };
+    const std::string master = QuoteIdent(database) + ".sqlite_master WHERE type IN ('table', 'view')";
+    auto it = objectTypes.find(database);
+    if (it == objectTypes.end() && ++lookupsSinceSchemaChange <= 8) {
+        char type = 0;
+        read("SELECT type FROM " + master + " AND name = ?1", [&](sqlite3_stmt* st) { type = typeOf(st, 0); });
+        return type;
     }
-    names.cookie = cookie();
+    int64_t cookie = -1;
+    auto readCookie = [&] {
+        read("PRAGMA " + QuoteIdent(database) + ".schema_version", [&](sqlite3_stmt* st) { cookie = sqlite3_column_int64(st, 0); });
+        return cookie;
+    };
+    if (it != objectTypes.end()) {
+        if (auto found = it->second.types.find(phys); found != it->second.types.end()) return found->second;
+        if (readCookie() == it->second.cookie) return 0;
+    } else {
+        it = objectTypes.try_emplace(database).first;
+        readCookie();
+    }
+    ObjectNames& names = it->second;
+    names.cookie = cookie;
     names.types.clear();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT name, type FROM " + QuoteIdent(database) + ".sqlite_master WHERE type IN ('table', 'view')").c_str(),
-                       -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        names.types.emplace(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-                            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) == "view" ? 'v' : 't');
-    sqlite3_finalize(st);
+    read("SELECT name, type FROM " + master, [&](sqlite3_stmt* st) {
+        names.types.emplace(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), typeOf(st, 1));
+    });
     auto found = names.types.find(phys);
     return found == names.types.end() ? 0 : found->second;
 }

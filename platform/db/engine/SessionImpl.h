@@ -216,6 +216,7 @@ private:
     };
     std::unordered_map<std::string, ObjectNames> objectTypes;  // per database
     uint64_t objectTypesVersion = ~uint64_t(0);
+    int lookupsSinceSchemaChange = 0;
     char ObjectType(const std::string& database, const std::string& phys);
     std::shared_ptr<const TableDef> Load(const std::string& schema, const std::string& name,
                                          const std::string& database = "main");

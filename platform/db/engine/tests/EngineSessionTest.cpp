@@ -224,8 +224,10 @@ TEST(EngineFile, TablesMadeByAnotherProgramAreFoundMeanwhile) {
     o.schemas = {"ORVEX", "ORVEX_PEC"};
     Server here(o), there(o);
     auto s = here.OpenSession();
-    s->Execute("CREATE TABLE ORVEX_PEC.LOTE (ID NUMBER(9))");
-    EXPECT_EQ(s->Execute("SELECT COUNT(*) FROM ORVEX_PEC.LOTE").rows[0][0].AsInteger(), 0);
+    // enough names looked up for the session to hold the catalogue's names whole
+    for (int i = 0; i < 12; ++i) s->Execute("CREATE TABLE ORVEX_PEC.LOTE" + std::to_string(i) + " (ID NUMBER(9))");
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(s->Execute("SELECT COUNT(*) FROM LOTE" + std::to_string(i)).rows[0][0].AsInteger(), 0);
     auto other = there.OpenSession();
     other->Execute("CREATE TABLE ORVEX_PEC.CURRAL (ID NUMBER(9))");
     other->Execute("INSERT INTO ORVEX_PEC.CURRAL VALUES (7)");
