@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <fstream>
 #include <optional>
@@ -284,18 +285,22 @@ int Executa(Options opcoes, const JobFactory& fazJob) {
     }
     ui::InteractionScope scope(interaction);
 
+    // The module's libraries are mapped while the login's password is checked: neither needs the
+    // other, and a login refused still says so first.
+    ModuleLibrary lib;
+    std::string loadError;
+    auto loaded = std::async(std::launch::async, [&] { return lib.Open(*path, loadError); });
     std::unique_ptr<HostSession> session;
     try {
         session = std::make_unique<HostSession>(o.dataDir, o.user, o.password);
         session->WriteSessionRows(session->ConnectionParameters(o.language));
     } catch (const std::exception& e) {
+        loaded.wait();
         return Fail(e.what(), 1);
     }
 
     Impressoes impressoes(o.dataDir);
-    ModuleLibrary lib;
-    if (std::string why; !lib.Open(*path, why))
-        return Fail("cannot load module '" + o.module + "': " + why, 1);
+    if (!loaded.get()) return Fail("cannot load module '" + o.module + "': " + loadError, 1);
     InstalaEditorTexto();
     // What the entries write to their working folder (statements mailed, printer files) holds
     // sellers' and payers' data: it lands in the data folder, beside the printed jobs.
