@@ -5,7 +5,15 @@
 // that made or freed it, not 30: the tests' time went down by a third (each short process no
 // longer faults in fresh pages for every block it makes), and a use after free is still caught
 // while the block waits, with the place of the fault unwound in full.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=10"; }
+//
+// Dynamic TLS is not followed through __tls_get_addr: this toolchain's leak checker misreads the
+// records it keeps of a thread's dynamic TLS when libraries with TLS are loaded after the thread
+// started (Qt's painting threads before its image plug-ins, a command's threads before libpq or
+// the print back end), and its exit check dies ("Tracer caught signal 11"). Static TLS, the
+// stacks and the heap are still scanned.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16:malloc_context_size=10:intercept_tls_get_addr=0";
+}
 
 // Leak reports the sanitizer build ignores: font caches of fontconfig and pango live until
 // the process exits.

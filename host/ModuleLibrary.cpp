@@ -103,8 +103,9 @@ bool ModuleLibrary::Open(const fs::path& path, std::string& why) {
         return false;
     }
     exports_ = DynamicFunctions(path);
-    // The print layer a module brings (pango, cairo, fontconfig) stays for the rest of the
-    // process: unloaded with each module it would leak its caches and start again each time.
+    // The print layer a module brings stays for the rest of the process, and with it the back
+    // end (pango, cairo, fontconfig) it loads on the first render: unloaded with each module it
+    // would leak its caches and start again each time.
     if (void* print = dlopen("liborvex_print.so", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(print);
     return true;
 }

@@ -2,6 +2,7 @@
 // 2401 made through a script, then read back with sql.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "modules/tests/DadosHost.h"
@@ -48,6 +49,26 @@ TEST_F(ScriptFaturamentoHost, SettlementOfOrder2401WithItsLotIsSaved) {
                   raiz_);
     ASSERT_EQ(n.exitCode, 0) << n.err;
     EXPECT_EQ(n.out, "VALOR_TOTAL\tITENS\tPERCENTAGEM\tVALOR\n88650\t1\t30\t26595\n88650\t1\t70\t62055\n");
+}
+
+// The print back end (pango, cairo, qpdf, zint, xlsxwriter, libjpeg) is mapped on the first render:
+// the walk to a new settlement's editor renders nothing, so only the document model is loaded.
+TEST_F(ScriptFaturamentoHost, TheWalkToTheSettlementEditorMapsNoPrintBackEnd) {
+    const fs::path script = raiz_ / "editor.script";
+    std::ofstream(script) << "select DBGrid1 \"Número Ordem Compra=2510\"\n"
+                             "click B_Altera\n"
+                             "set edtCategoriaEntrada 14\n"
+                             "click CheckBox1\n"
+                             "click SpeedButton4\n"
+                             "window TF_ItemFaturamentoDetalhe\n";
+    const auto r = host::testing::RunHost(
+        ORVEX_HOST_BIN,
+        {"run", dados_, "cattlebill", "--window", "TF_FaturamentoEntrada", "--script", script.string()}, raiz_,
+        {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}, {"LD_DEBUG", "files"}});
+    ASSERT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
+    ASSERT_NE(r.err.find("liborvex_print.so"), std::string::npos) << r.err.substr(0, 300);
+    for (const char* library : {"liborvex_print_render", "libpango", "libcairo", "libqpdf", "libzint", "libxlsxwriter"})
+        EXPECT_EQ(r.err.find(library), std::string::npos) << library;
 }
 
 }  // namespace
