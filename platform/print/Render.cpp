@@ -165,16 +165,95 @@ PangoLayout* NovoLayout(PangoContext* ctx, const TextItem& t) {
     return layout;
 }
 
-// A text shaped for drawing: the layout, its logical size and its ink box (points, from the
-// layout's origin).
+// A text shaped for drawing: the layout, or for a plain line its one run and its text; its
+// logical size and its ink box (points, from the layout's origin).
 struct Shaped {
     PangoLayout* layout = nullptr;
+    PangoGlyphItem* run = nullptr;
+    char* runText = nullptr;
     double width = 0, height = 0;
     double inkX = 0, inkY = 0, inkW = 0, inkH = 0;
 };
 
-Shaped Shape(PangoContext* ctx, const TextItem& t) {
+void Release(Shaped& s) {
+    if (s.layout) g_object_unref(s.layout);
+    if (s.run) pango_glyph_item_free(s.run);
+    g_free(s.runText);
+    s = Shaped{};
+}
+
+// A text a layout would lay out as one left-to-right line of one font: no line or paragraph
+// breaks, tabs or other controls, valid UTF-8, only Latin letters and signs (no marks to combine).
+bool PlainLine(const TextItem& t) {
+    if (t.font.underline || (t.width > 0 && t.wordWrap)) return false;
+    const char* text = t.text.c_str();
+    if (!g_utf8_validate(text, static_cast<gssize>(t.text.size()), nullptr)) return false;
+    for (const char* c = text; *c; c = g_utf8_next_char(c)) {
+        gunichar u = g_utf8_get_char(c);
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD || u >= 0x250) return false;
+    }
+    return true;
+}
+
+void SetExtents(Shaped& s, const PangoRectangle& ink, const PangoRectangle& logical) {
+    s.width = double(logical.width) / PANGO_SCALE;
+    s.height = double(logical.height) / PANGO_SCALE;
+    s.inkX = double(ink.x) / PANGO_SCALE, s.inkY = double(ink.y) / PANGO_SCALE;
+    s.inkW = double(ink.width) / PANGO_SCALE, s.inkH = double(ink.height) / PANGO_SCALE;
+}
+
+// A plain line shaped as the layout shapes it, without the layout's line breaking and line
+// building (a fifth of a report's PDF): false when the text needs the layout after all (several
+// runs, right to left, a glyph the font lacks).
+bool ShapeLine(PangoContext* ctx, const TextItem& t, Shaped& s) {
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, t.font.family.c_str());
+    pango_font_description_set_size(fd, static_cast<gint>(t.font.size * PANGO_SCALE));
+    pango_font_description_set_weight(fd, t.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(fd, t.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_font_desc_new(fd));
+    pango_font_description_free(fd);
+    const char* text = t.text.c_str();
+    int length = static_cast<int>(t.text.size());
+    GList* items = pango_itemize(ctx, text, 0, length, attrs, nullptr);
+    pango_attr_list_unref(attrs);
+    auto* item = items && !items->next ? static_cast<PangoItem*>(items->data) : nullptr;
+    bool ok = item && item->offset == 0 && item->length == length && item->analysis.level % 2 == 0 && item->analysis.font;
+    PangoGlyphString* glyphs = nullptr;
+    if (ok) {
+        glyphs = pango_glyph_string_new();
+        PangoShapeFlags flags = pango_context_get_round_glyph_positions(ctx) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+        pango_shape_with_flags(text, length, text, length, &item->analysis, glyphs, flags);
+        for (int i = 0; ok && i < glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& g = glyphs->glyphs[i];
+            ok = !(g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && g.glyph != PANGO_GLYPH_EMPTY && g.geometry.y_offset == 0;
+        }
+    }
+    if (!ok) {
+        if (glyphs) pango_glyph_string_free(glyphs);
+        g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+        return false;
+    }
+    g_list_free(items);
+    PangoRectangle ink, logical;
+    pango_glyph_string_extents(glyphs, item->analysis.font, &ink, &logical);
+    // The line's top is the layout's origin; its baseline lies the ascent below. The baseline
+    // rides in the glyphs' offsets: a layout adds it to the pen's position at drawing, where
+    // moving the pen there would round it to cairo's fixed point.
+    int baseline = -logical.y;
+    ink.y += baseline, logical.y = 0;
+    SetExtents(s, ink, logical);
+    for (int i = 0; i < glyphs->num_glyphs; ++i) glyphs->glyphs[i].geometry.y_offset = baseline;
+    s.run = g_slice_new0(PangoGlyphItem);  // as pango_glyph_item_free frees it
+    s.run->item = item, s.run->glyphs = glyphs;
+    s.runText = g_strndup(text, static_cast<gsize>(length));
+    return true;
+}
+
+Shaped Shape(PangoContext* ctx, const TextItem& t, bool quick) {
     Shaped s;
+    if (quick && PlainLine(t) && ShapeLine(ctx, t, s)) return s;
     s.layout = NovoLayout(ctx, t);
     if (t.font.underline) {
         PangoAttrList* attrs = pango_attr_list_new();
@@ -191,10 +270,7 @@ Shaped Shape(PangoContext* ctx, const TextItem& t) {
     }
     PangoRectangle ink, logical;
     pango_layout_get_extents(s.layout, &ink, &logical);
-    s.width = double(logical.width) / PANGO_SCALE;
-    s.height = double(logical.height) / PANGO_SCALE;
-    s.inkX = double(ink.x) / PANGO_SCALE, s.inkY = double(ink.y) / PANGO_SCALE;
-    s.inkW = double(ink.width) / PANGO_SCALE, s.inkH = double(ink.height) / PANGO_SCALE;
+    SetExtents(s, ink, logical);
     return s;
 }
 
@@ -230,9 +306,12 @@ void ShowText(cairo_t* cr, const TextItem& t, const Shaped& s, const TextPlace& 
         cairo_rectangle(cr, p.clipX, p.clipY, p.clipW, p.clipH);
         cairo_clip(cr);
     }
-    cairo_move_to(cr, p.x, p.y);
     SetColor(cr, t.font.color);
-    pango_cairo_show_layout(cr, s.layout);
+    cairo_move_to(cr, p.x, p.y);
+    if (s.run)
+        pango_cairo_show_glyph_item(cr, s.runText, s.run);
+    else
+        pango_cairo_show_layout(cr, s.layout);
     if (p.clip) cairo_restore(cr);
 }
 
@@ -266,9 +345,8 @@ public:
     // The shaped text; its layout lives until EndPage at least.
     Shaped Get(const TextItem& t) {
         if (!reuse_) {
-            Shaped s = Shape(ctx_, t);
-            page_.push_back(s.layout);
-            return s;
+            page_.push_back(Shape(ctx_, t, false));
+            return page_.back();
         }
         Key(t, key_);
         if (auto it = current_.find(key_); it != current_.end()) return it->second;
@@ -276,13 +354,13 @@ public:
             auto node = previous_.extract(it);
             return current_.insert(std::move(node)).position->second;
         }
-        return current_.emplace(key_, Shape(ctx_, t)).first->second;
+        return current_.emplace(key_, Shape(ctx_, t, true)).first->second;
     }
 
     // Two generations keep the memory flat over any number of pages: at a page's end, once
     // the texts in use are many, the ones not seen since the last turn are dropped.
     void EndPage() {
-        for (PangoLayout* l : page_) g_object_unref(l);
+        for (Shaped& s : page_) Release(s);
         page_.clear();
         if (current_.size() < kGeneration) return;
         Clear(previous_);
@@ -309,14 +387,14 @@ private:
     }
 
     static void Clear(Map& m) {
-        for (auto& [k, s] : m) g_object_unref(s.layout);
+        for (auto& [k, s] : m) Release(s);
         m.clear();
     }
 
     bool reuse_;
     PangoContext* ctx_ = nullptr;
     Map current_, previous_;
-    std::vector<PangoLayout*> page_;  // unshared layouts of the page being drawn
+    std::vector<Shaped> page_;  // unshared texts of the page being drawn
     std::string key_;
 };
 
