@@ -152,13 +152,18 @@ cairo_surface_t* DecodeImage(const std::vector<unsigned char>& data) {
     return nullptr;
 }
 
+PangoFontDescription* Description(const Font& f) {
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, f.family.c_str());
+    pango_font_description_set_size(fd, static_cast<gint>(f.size * PANGO_SCALE));
+    pango_font_description_set_weight(fd, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(fd, f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return fd;
+}
+
 PangoLayout* NovoLayout(PangoContext* ctx, const TextItem& t) {
     PangoLayout* layout = pango_layout_new(ctx);
-    PangoFontDescription* fd = pango_font_description_new();
-    pango_font_description_set_family(fd, t.font.family.c_str());
-    pango_font_description_set_size(fd, static_cast<gint>(t.font.size * PANGO_SCALE));
-    pango_font_description_set_weight(fd, t.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(fd, t.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    PangoFontDescription* fd = Description(t.font);
     pango_layout_set_font_description(layout, fd);
     pango_font_description_free(fd);
     pango_layout_set_text(layout, t.text.c_str(), -1);
@@ -171,6 +176,7 @@ struct Shaped {
     PangoLayout* layout = nullptr;
     PangoGlyphItem* run = nullptr;
     char* runText = nullptr;
+    bool fromChars = false;  // the run laid out from its characters
     double width = 0, height = 0;
     double inkX = 0, inkY = 0, inkW = 0, inkH = 0;
 };
@@ -202,40 +208,42 @@ void SetExtents(Shaped& s, const PangoRectangle& ink, const PangoRectangle& logi
     s.inkW = double(ink.width) / PANGO_SCALE, s.inkH = double(ink.height) / PANGO_SCALE;
 }
 
-// A plain line shaped as the layout shapes it, without the layout's line breaking and line
-// building (a fifth of a report's PDF): false when the text needs the layout after all (several
-// runs, right to left, a glyph the font lacks).
-bool ShapeLine(PangoContext* ctx, const TextItem& t, Shaped& s) {
-    PangoFontDescription* fd = pango_font_description_new();
-    pango_font_description_set_family(fd, t.font.family.c_str());
-    pango_font_description_set_size(fd, static_cast<gint>(t.font.size * PANGO_SCALE));
-    pango_font_description_set_weight(fd, t.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(fd, t.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+// The text's one left-to-right item in the font, as a layout itemizes it; nullptr when it
+// takes several (fallback fonts, scripts apart) or runs right to left.
+PangoItem* ItemizeLine(PangoContext* ctx, const Font& font, const char* text, int length) {
+    PangoFontDescription* fd = Description(font);
     PangoAttrList* attrs = pango_attr_list_new();
     pango_attr_list_insert(attrs, pango_attr_font_desc_new(fd));
     pango_font_description_free(fd);
-    const char* text = t.text.c_str();
-    int length = static_cast<int>(t.text.size());
     GList* items = pango_itemize(ctx, text, 0, length, attrs, nullptr);
     pango_attr_list_unref(attrs);
     auto* item = items && !items->next ? static_cast<PangoItem*>(items->data) : nullptr;
-    bool ok = item && item->offset == 0 && item->length == length && item->analysis.level % 2 == 0 && item->analysis.font;
-    PangoGlyphString* glyphs = nullptr;
-    if (ok) {
-        glyphs = pango_glyph_string_new();
-        PangoShapeFlags flags = pango_context_get_round_glyph_positions(ctx) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
-        pango_shape_with_flags(text, length, text, length, &item->analysis, glyphs, flags);
-        for (int i = 0; ok && i < glyphs->num_glyphs; ++i) {
-            const PangoGlyphInfo& g = glyphs->glyphs[i];
-            ok = !(g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && g.glyph != PANGO_GLYPH_EMPTY && g.geometry.y_offset == 0;
+    if (item && item->offset == 0 && item->length == length && item->analysis.level % 2 == 0 && item->analysis.font) {
+        g_list_free(items);
+        return item;
+    }
+    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+    return nullptr;
+}
+
+// The glyphs a layout shapes the item's text into; nullptr when one is missing from the font,
+// stands for nothing or sits off the baseline.
+PangoGlyphString* ShapeRun(PangoContext* ctx, const PangoAnalysis& analysis, const char* text, int length) {
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    PangoShapeFlags flags = pango_context_get_round_glyph_positions(ctx) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+    pango_shape_with_flags(text, length, text, length, &analysis, glyphs, flags);
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& g = glyphs->glyphs[i];
+        if ((g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) || g.glyph == PANGO_GLYPH_EMPTY || g.geometry.y_offset != 0) {
+            pango_glyph_string_free(glyphs);
+            return nullptr;
         }
     }
-    if (!ok) {
-        if (glyphs) pango_glyph_string_free(glyphs);
-        g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
-        return false;
-    }
-    g_list_free(items);
+    return glyphs;
+}
+
+// The shaped line from its item and glyphs (both taken).
+void SetRun(Shaped& s, PangoItem* item, PangoGlyphString* glyphs, const char* text, int length) {
     PangoRectangle ink, logical;
     pango_glyph_string_extents(glyphs, item->analysis.font, &ink, &logical);
     // The line's top is the layout's origin; its baseline lies the ascent below. The baseline
@@ -248,12 +256,162 @@ bool ShapeLine(PangoContext* ctx, const TextItem& t, Shaped& s) {
     s.run = g_slice_new0(PangoGlyphItem);  // as pango_glyph_item_free frees it
     s.run->item = item, s.run->glyphs = glyphs;
     s.runText = g_strndup(text, static_cast<gsize>(length));
+}
+
+// A plain line shaped as the layout shapes it, without the layout's line breaking and line
+// building: false when the text needs the layout after all.
+bool ShapeLine(PangoContext* ctx, const TextItem& t, Shaped& s) {
+    const char* text = t.text.c_str();
+    int length = static_cast<int>(t.text.size());
+    PangoItem* item = ItemizeLine(ctx, t.font, text, length);
+    if (!item) return false;
+    PangoGlyphString* glyphs = ShapeRun(ctx, item->analysis, text, length);
+    if (!glyphs) {
+        pango_item_free(item);
+        return false;
+    }
+    SetRun(s, item, glyphs, text, length);
     return true;
 }
 
-Shaped Shape(PangoContext* ctx, const TextItem& t, bool quick) {
+bool SameGlyph(const PangoGlyphInfo& a, const PangoGlyphInfo& b) {
+    return a.glyph == b.glyph && a.geometry.width == b.geometry.width && a.geometry.x_offset == b.geometry.x_offset &&
+           a.geometry.y_offset == b.geometry.y_offset && a.attr.is_cluster_start == b.attr.is_cluster_start;
+}
+
+// Lays plain lines of Latin out from their characters, each shaped once in the line's font and
+// script: a character's glyphs are what they are alone, but for the kerning its right-hand
+// neighbour gives its advance, as each pair of neighbours shaped once shows (a pair that joins
+// or moves the second sends the line to pango). Names and values new to a page are mostly
+// characters seen before.
+class LineShaper {
+public:
+    LineShaper() = default;
+    LineShaper(const LineShaper&) = delete;
+    LineShaper& operator=(const LineShaper&) = delete;
+    ~LineShaper() {
+        for (auto& [k, style] : styles_)
+            if (style.item) pango_item_free(style.item);
+    }
+
+    // False when the line takes a script other than Latin, a character the font lacks or a pair
+    // that kerns or joins: pango shapes it whole then.
+    bool Shape(PangoContext* ctx, const TextItem& t, Shaped& s) {
+        const char* text = t.text.c_str();
+        int length = static_cast<int>(t.text.size());
+        chars_.clear();
+        bool latin = false;
+        for (const char* c = text; *c; c = g_utf8_next_char(c)) {
+            gunichar u = g_utf8_get_char(c);
+            GUnicodeScript script = g_unichar_get_script(u);
+            if (script == G_UNICODE_SCRIPT_LATIN)
+                latin = true;
+            else if (script != G_UNICODE_SCRIPT_COMMON)
+                return false;
+            chars_.push_back(u);
+        }
+        if (chars_.empty()) return false;
+        Style& style = StyleOf(ctx, t.font, latin);
+        if (!style.item) return false;
+        size_t glyphs = 0;
+        parts_.assign(chars_.size(), nullptr);
+        for (size_t i = 0; i < chars_.size(); ++i) {
+            if (!(parts_[i] = CharOf(ctx, style, chars_[i]))) return false;
+            if (i > 0 && !(parts_[i - 1] = Before(ctx, style, chars_[i - 1], chars_[i]))) return false;
+            glyphs += parts_[i]->size();
+        }
+        PangoGlyphString* run = pango_glyph_string_new();
+        pango_glyph_string_set_size(run, static_cast<gint>(glyphs));
+        int n = 0;
+        size_t i = 0;
+        for (const char* c = text; *c; c = g_utf8_next_char(c), ++i)
+            for (const PangoGlyphInfo& g : *parts_[i]) {
+                run->glyphs[n] = g;
+                run->log_clusters[n++] = static_cast<int>(c - text);
+            }
+        PangoItem* item = pango_item_copy(style.item);
+        item->offset = 0, item->length = length, item->num_chars = static_cast<int>(chars_.size());
+        SetRun(s, item, run, text, length);
+        s.fromChars = true;
+        return true;
+    }
+
+private:
+    using Glyphs = std::vector<PangoGlyphInfo>;
+    struct Style {
+        PangoItem* item = nullptr;  // how a line of the font and script itemizes
+        std::unordered_map<gunichar, Glyphs> chars;  // empty when the character needs pango
+        std::unordered_map<uint64_t, Glyphs> pairs;  // the first's glyphs before the second, if they stay apart
+    };
+
+    Style& StyleOf(PangoContext* ctx, const Font& f, bool latin) {
+        key_.assign(f.family);
+        key_ += '\0';
+        key_.append(reinterpret_cast<const char*>(&f.size), sizeof f.size);
+        char flags[3] = {char(f.bold), char(f.italic), char(latin)};
+        key_.append(flags, sizeof flags);
+        auto [it, added] = styles_.try_emplace(key_);
+        if (added) it->second.item = ItemizeLine(ctx, f, latin ? "a" : "0", 1);
+        return it->second;
+    }
+
+    const Glyphs* CharOf(PangoContext* ctx, Style& style, gunichar u) {
+        auto it = style.chars.find(u);
+        if (it == style.chars.end()) {
+            Glyphs g;
+            char bytes[8];
+            int n = g_unichar_to_utf8(u, bytes);
+            // A character the font lacks takes a fallback font in a layout.
+            if (pango_font_has_char(style.item->analysis.font, u))
+                if (PangoGlyphString* run = ShapeRun(ctx, style.item->analysis, bytes, n)) {
+                    g.assign(run->glyphs, run->glyphs + run->num_glyphs);
+                    pango_glyph_string_free(run);
+                }
+            it = style.chars.emplace(u, std::move(g)).first;
+        }
+        return it->second.empty() ? nullptr : &it->second;
+    }
+
+    // The first character's glyphs as they stand before the second, which keeps its own;
+    // nullptr when the two join or the second moves.
+    const Glyphs* Before(PangoContext* ctx, Style& style, gunichar a, gunichar b) {
+        uint64_t key = uint64_t(a) << 32 | b;
+        auto it = style.pairs.find(key);
+        if (it == style.pairs.end()) {
+            const Glyphs& ga = style.chars.find(a)->second;
+            const Glyphs& gb = style.chars.find(b)->second;
+            char bytes[16];
+            int na = g_unichar_to_utf8(a, bytes);
+            int n = na + g_unichar_to_utf8(b, bytes + na);
+            Glyphs first;
+            if (PangoGlyphString* run = ShapeRun(ctx, style.item->analysis, bytes, n)) {
+                bool ok = run->num_glyphs == static_cast<int>(ga.size() + gb.size());
+                for (int i = 0; ok && i < run->num_glyphs; ++i) {
+                    size_t k = static_cast<size_t>(i);
+                    const PangoGlyphInfo& g = run->glyphs[i];
+                    if (k < ga.size())  // kerning may move this one
+                        ok = g.glyph == ga[k].glyph && g.attr.is_cluster_start == ga[k].attr.is_cluster_start && run->log_clusters[i] == 0;
+                    else
+                        ok = SameGlyph(g, gb[k - ga.size()]) && run->log_clusters[i] == na;
+                }
+                if (ok) first.assign(run->glyphs, run->glyphs + ga.size());
+                pango_glyph_string_free(run);
+            }
+            it = style.pairs.emplace(key, std::move(first)).first;
+        }
+        return it->second.empty() ? nullptr : &it->second;
+    }
+
+    std::unordered_map<std::string, Style> styles_;
+    std::vector<gunichar> chars_;
+    std::vector<const Glyphs*> parts_;  // each character's glyphs in the line
+    std::string key_;
+};
+
+// The text shaped; lines, when given, lays plain lines out from their characters.
+Shaped Shape(PangoContext* ctx, const TextItem& t, LineShaper* lines) {
     Shaped s;
-    if (quick && PlainLine(t) && ShapeLine(ctx, t, s)) return s;
+    if (lines && PlainLine(t) && (lines->Shape(ctx, t, s) || ShapeLine(ctx, t, s))) return s;
     s.layout = NovoLayout(ctx, t);
     if (t.font.underline) {
         PangoAttrList* attrs = pango_attr_list_new();
@@ -345,7 +503,7 @@ public:
     // The shaped text; its layout lives until EndPage at least.
     Shaped Get(const TextItem& t) {
         if (!reuse_) {
-            page_.push_back(Shape(ctx_, t, false));
+            page_.push_back(Shape(ctx_, t, nullptr));
             return page_.back();
         }
         Key(t, key_);
@@ -354,7 +512,7 @@ public:
             auto node = previous_.extract(it);
             return current_.insert(std::move(node)).position->second;
         }
-        return current_.emplace(key_, Shape(ctx_, t, true)).first->second;
+        return current_.emplace(key_, Shape(ctx_, t, &lines_)).first->second;
     }
 
     // Two generations keep the memory flat over any number of pages: at a page's end, once
@@ -394,6 +552,7 @@ private:
     bool reuse_;
     PangoContext* ctx_ = nullptr;
     Map current_, previous_;
+    LineShaper lines_;
     std::vector<Shaped> page_;  // unshared texts of the page being drawn
     std::string key_;
 };
@@ -643,6 +802,17 @@ bool KeepOrder(const std::vector<Box>& boxes, std::vector<char>& in) {
     return all;
 }
 
+// The glyphs of a one-line text: a layout's runs, or a plain line's one run (whose offsets
+// carry the baseline).
+void AddGlyphs(LaidOutLine& out, PangoGlyphString* glyphs, int x, int baseline) {
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& g = glyphs->glyphs[i];
+        out.glyphs.push_back({g.glyph, x + g.geometry.x_offset, baseline + g.geometry.y_offset, g.geometry.width,
+                              glyphs->log_clusters[i]});
+        x += g.geometry.width;
+    }
+}
+
 }  // namespace render_pdf
 
 using namespace render_pdf;
@@ -837,6 +1007,35 @@ void PdfSink::EndDocument() {
     impl_->surface = nullptr;
     impl_->Reset();
     if (st != CAIRO_STATUS_SUCCESS) throw core::Exception("Erro ao gravar o arquivo " + path_);
+}
+
+LaidOutLine LayOutLine(const TextItem& t, bool quick) {
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(nullptr, nullptr, 100, 100);
+    cairo_t* cr = cairo_create(surface);
+    LaidOutLine out;
+    {
+        Shaper shaper(quick);
+        shaper.Begin(cr);
+        Shaped s = shaper.Get(t);
+        if (s.run) {
+            out.way = s.fromChars ? LaidOutLine::Way::Characters : LaidOutLine::Way::Run;
+            AddGlyphs(out, s.run->glyphs, 0, 0);
+        } else {
+            PangoLayoutIter* it = pango_layout_get_iter(s.layout);
+            do {
+                auto* run = pango_layout_iter_get_run_readonly(it);
+                PangoRectangle logical;
+                pango_layout_iter_get_run_extents(it, nullptr, &logical);
+                if (run) AddGlyphs(out, run->glyphs, logical.x, pango_layout_iter_get_baseline(it));
+            } while (pango_layout_iter_next_run(it));
+            pango_layout_iter_free(it);
+        }
+        out.width = s.width, out.height = s.height;
+        out.inkX = s.inkX, out.inkY = s.inkY, out.inkW = s.inkW, out.inkH = s.inkH;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return out;
 }
 
 std::vector<std::string> WrapText(const std::string& text, const Font& font, double widthMm) {
