@@ -170,12 +170,31 @@ PangoLayout* NovoLayout(PangoContext* ctx, const TextItem& t) {
     return layout;
 }
 
-// A text shaped for drawing: the layout, or for a plain line its one run and its text; its
-// logical size and its ink box (points, from the layout's origin).
+// A plain line's one run as pango's renderer hands it to cairo, made once: the glyphs with
+// their offsets from the pen (pango units), how they map to the text, the font.
+struct Run {
+    struct Glyph {
+        unsigned long index;
+        int dx, dy, advance, byte;
+    };
+    std::string text;
+    PangoFont* font = nullptr;
+    cairo_scaled_font_t* scaled = nullptr;  // the font's
+    std::vector<Glyph> glyphs;
+    std::vector<cairo_text_cluster_t> clusters;
+    Run() = default;
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run() {
+        if (font) g_object_unref(font);
+    }
+};
+
+// A text shaped for drawing: the layout, or for a plain line its one run; its logical size and
+// its ink box (points, from the layout's origin).
 struct Shaped {
     PangoLayout* layout = nullptr;
-    PangoGlyphItem* run = nullptr;
-    char* runText = nullptr;
+    Run* run = nullptr;
     bool fromChars = false;  // the run laid out from its characters
     double width = 0, height = 0;
     double inkX = 0, inkY = 0, inkW = 0, inkH = 0;
@@ -183,8 +202,7 @@ struct Shaped {
 
 void Release(Shaped& s) {
     if (s.layout) g_object_unref(s.layout);
-    if (s.run) pango_glyph_item_free(s.run);
-    g_free(s.runText);
+    delete s.run;
     s = Shaped{};
 }
 
@@ -242,20 +260,57 @@ PangoGlyphString* ShapeRun(PangoContext* ctx, const PangoAnalysis& analysis, con
     return glyphs;
 }
 
-// The shaped line from its item and glyphs (both taken).
-void SetRun(Shaped& s, PangoItem* item, PangoGlyphString* glyphs, const char* text, int length) {
+// The shaped line from its item and glyphs (both taken); false when cairo has no font for it.
+bool SetRun(Shaped& s, PangoItem* item, PangoGlyphString* glyphs, const char* text, int length) {
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(item->analysis.font));
+    if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) {
+        pango_glyph_string_free(glyphs);
+        pango_item_free(item);
+        return false;
+    }
     PangoRectangle ink, logical;
     pango_glyph_string_extents(glyphs, item->analysis.font, &ink, &logical);
-    // The line's top is the layout's origin; its baseline lies the ascent below. The baseline
-    // rides in the glyphs' offsets: a layout adds it to the pen's position at drawing, where
-    // moving the pen there would round it to cairo's fixed point.
+    // The line's top is the layout's origin; its baseline lies the ascent below, and a layout
+    // adds it to the pen's position as it draws.
     int baseline = -logical.y;
     ink.y += baseline, logical.y = 0;
     SetExtents(s, ink, logical);
-    for (int i = 0; i < glyphs->num_glyphs; ++i) glyphs->glyphs[i].geometry.y_offset = baseline;
-    s.run = g_slice_new0(PangoGlyphItem);  // as pango_glyph_item_free frees it
-    s.run->item = item, s.run->glyphs = glyphs;
-    s.runText = g_strndup(text, static_cast<gsize>(length));
+    s.run = new Run;
+    Run& r = *s.run;
+    r.text.assign(text, static_cast<size_t>(length));
+    r.font = PANGO_FONT(g_object_ref(item->analysis.font));
+    r.scaled = scaled;
+    r.glyphs.reserve(static_cast<size_t>(glyphs->num_glyphs));
+    for (int i = 0, x = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& g = glyphs->glyphs[i];
+        r.glyphs.push_back({g.glyph, x + g.geometry.x_offset, baseline + g.geometry.y_offset, g.geometry.width, glyphs->log_clusters[i]});
+        x += g.geometry.width;
+    }
+    PangoGlyphItem run{item, glyphs, 0, 0, 0};
+    PangoGlyphItemIter it;
+    for (bool more = pango_glyph_item_iter_init_start(&it, &run, r.text.c_str()); more; more = pango_glyph_item_iter_next_cluster(&it))
+        r.clusters.push_back(cairo_text_cluster_t{it.end_index - it.start_index, it.end_glyph - it.start_glyph});
+    pango_glyph_string_free(glyphs);
+    pango_item_free(item);
+    return true;
+}
+
+// Draws the run at the pen as pango's renderer draws a glyph item, without its setting up.
+void ShowRun(cairo_t* cr, const Run& r) {
+    thread_local std::vector<cairo_glyph_t> glyphs;
+    double x, y;
+    cairo_get_current_point(cr, &x, &y);
+    glyphs.clear();
+    for (const Run::Glyph& g : r.glyphs)
+        glyphs.push_back(cairo_glyph_t{g.index, x + double(g.dx) / PANGO_SCALE, g.dy == 0 ? y : y + double(g.dy) / PANGO_SCALE});
+    cairo_save(cr);
+    cairo_set_scaled_font(cr, r.scaled);
+    if (cairo_surface_has_show_text_glyphs(cairo_get_target(cr)))
+        cairo_show_text_glyphs(cr, r.text.data(), static_cast<int>(r.text.size()), glyphs.data(), static_cast<int>(glyphs.size()),
+                               r.clusters.data(), static_cast<int>(r.clusters.size()), cairo_text_cluster_flags_t(0));
+    else
+        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    cairo_restore(cr);
 }
 
 // A plain line shaped as the layout shapes it, without the layout's line breaking and line
@@ -270,8 +325,7 @@ bool ShapeLine(PangoContext* ctx, const TextItem& t, Shaped& s) {
         pango_item_free(item);
         return false;
     }
-    SetRun(s, item, glyphs, text, length);
-    return true;
+    return SetRun(s, item, glyphs, text, length);
 }
 
 bool SameGlyph(const PangoGlyphInfo& a, const PangoGlyphInfo& b) {
@@ -331,7 +385,7 @@ public:
             }
         PangoItem* item = pango_item_copy(style.item);
         item->offset = 0, item->length = length, item->num_chars = static_cast<int>(chars_.size());
-        SetRun(s, item, run, text, length);
+        if (!SetRun(s, item, run, text, length)) return false;
         s.fromChars = true;
         return true;
     }
@@ -467,7 +521,7 @@ void ShowText(cairo_t* cr, const TextItem& t, const Shaped& s, const TextPlace& 
     SetColor(cr, t.font.color);
     cairo_move_to(cr, p.x, p.y);
     if (s.run)
-        pango_cairo_show_glyph_item(cr, s.runText, s.run);
+        ShowRun(cr, *s.run);
     else
         pango_cairo_show_layout(cr, s.layout);
     if (p.clip) cairo_restore(cr);
@@ -802,8 +856,7 @@ bool KeepOrder(const std::vector<Box>& boxes, std::vector<char>& in) {
     return all;
 }
 
-// The glyphs of a one-line text: a layout's runs, or a plain line's one run (whose offsets
-// carry the baseline).
+// The glyphs of a layout's run, from the origin of its line.
 void AddGlyphs(LaidOutLine& out, PangoGlyphString* glyphs, int x, int baseline) {
     for (int i = 0; i < glyphs->num_glyphs; ++i) {
         const PangoGlyphInfo& g = glyphs->glyphs[i];
@@ -1019,7 +1072,8 @@ LaidOutLine LayOutLine(const TextItem& t, bool quick) {
         Shaped s = shaper.Get(t);
         if (s.run) {
             out.way = s.fromChars ? LaidOutLine::Way::Characters : LaidOutLine::Way::Run;
-            AddGlyphs(out, s.run->glyphs, 0, 0);
+            for (const Run::Glyph& g : s.run->glyphs)
+                out.glyphs.push_back({static_cast<uint32_t>(g.index), g.dx, g.dy, g.advance, g.byte});
         } else {
             PangoLayoutIter* it = pango_layout_get_iter(s.layout);
             do {
