@@ -181,6 +181,9 @@ struct Run {
     PangoFont* font = nullptr;
     cairo_scaled_font_t* scaled = nullptr;  // the font's
     std::vector<Glyph> glyphs;
+    // Around the pen, a box (points) no glyph's ink leaves: the glyphs' origins widened by twice
+    // the font's largest advance or line height.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::vector<cairo_text_cluster_t> clusters;
     Run() = default;
     Run(const Run&) = delete;
@@ -286,6 +289,14 @@ bool SetRun(Shaped& s, PangoItem* item, PangoGlyphString* glyphs, const char* te
         r.glyphs.push_back({g.glyph, x + g.geometry.x_offset, baseline + g.geometry.y_offset, g.geometry.width, glyphs->log_clusters[i]});
         x += g.geometry.width;
     }
+    cairo_font_extents_t fe;
+    cairo_scaled_font_extents(scaled, &fe);
+    double pad = 2 * std::max(fe.max_x_advance, fe.height);
+    r.x0 = r.y0 = 1e9, r.x1 = r.y1 = -1e9;
+    for (const Run::Glyph& g : r.glyphs) {
+        r.x0 = std::min(r.x0, g.dx / double(PANGO_SCALE) - pad), r.x1 = std::max(r.x1, g.dx / double(PANGO_SCALE) + pad);
+        r.y0 = std::min(r.y0, g.dy / double(PANGO_SCALE) - pad), r.y1 = std::max(r.y1, g.dy / double(PANGO_SCALE) + pad);
+    }
     PangoGlyphItem run{item, glyphs, 0, 0, 0};
     PangoGlyphItemIter it;
     for (bool more = pango_glyph_item_iter_init_start(&it, &run, r.text.c_str()); more; more = pango_glyph_item_iter_next_cluster(&it))
@@ -295,23 +306,49 @@ bool SetRun(Shaped& s, PangoItem* item, PangoGlyphString* glyphs, const char* te
     return true;
 }
 
-// Draws the run at the pen as pango's renderer draws a glyph item, without its setting up.
-void ShowRun(cairo_t* cr, const Run& r) {
-    thread_local std::vector<cairo_glyph_t> glyphs;
-    double x, y;
-    cairo_get_current_point(cr, &x, &y);
-    glyphs.clear();
-    for (const Run::Glyph& g : r.glyphs)
-        glyphs.push_back(cairo_glyph_t{g.index, x + double(g.dx) / PANGO_SCALE, g.dy == 0 ? y : y + double(g.dy) / PANGO_SCALE});
-    cairo_save(cr);
-    cairo_set_scaled_font(cr, r.scaled);
-    if (cairo_surface_has_show_text_glyphs(cairo_get_target(cr)))
-        cairo_show_text_glyphs(cr, r.text.data(), static_cast<int>(r.text.size()), glyphs.data(), static_cast<int>(glyphs.size()),
-                               r.clusters.data(), static_cast<int>(r.clusters.size()), cairo_text_cluster_flags_t(0));
-    else
-        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
-    cairo_restore(cr);
-}
+// Plain lines drawn at the pen as pango's renderer draws a glyph item, without its setting up.
+// Consecutive lines of one font and colour well inside the page (points) go to cairo together,
+// which writes them as it would one by one, in fewer operations; a line that may reach past
+// the page's edge goes alone, for cairo cuts an operation at the edge by its whole extents.
+class Lines {
+public:
+    Lines(double width, double height) : width_(width), height_(height) {}
+
+    void Add(cairo_t* cr, const Run& r, uint32_t color) {
+        double x, y;
+        cairo_get_current_point(cr, &x, &y);
+        bool inside = x + r.x0 >= 0 && y + r.y0 >= 0 && x + r.x1 <= width_ && y + r.y1 <= height_;
+        if (!glyphs_.empty() && (!inside || !inside_ || r.scaled != scaled_ || color != color_)) Flush(cr);
+        scaled_ = r.scaled, color_ = color, inside_ = inside;
+        for (const Run::Glyph& g : r.glyphs)
+            glyphs_.push_back(cairo_glyph_t{g.index, x + double(g.dx) / PANGO_SCALE, g.dy == 0 ? y : y + double(g.dy) / PANGO_SCALE});
+        text_ += r.text;
+        clusters_.insert(clusters_.end(), r.clusters.begin(), r.clusters.end());
+    }
+
+    void Flush(cairo_t* cr) {
+        if (glyphs_.empty()) return;
+        SetColor(cr, color_);
+        cairo_save(cr);
+        cairo_set_scaled_font(cr, scaled_);
+        if (cairo_surface_has_show_text_glyphs(cairo_get_target(cr)))
+            cairo_show_text_glyphs(cr, text_.data(), static_cast<int>(text_.size()), glyphs_.data(), static_cast<int>(glyphs_.size()),
+                                   clusters_.data(), static_cast<int>(clusters_.size()), cairo_text_cluster_flags_t(0));
+        else
+            cairo_show_glyphs(cr, glyphs_.data(), static_cast<int>(glyphs_.size()));
+        cairo_restore(cr);
+        glyphs_.clear(), text_.clear(), clusters_.clear();
+    }
+
+private:
+    double width_, height_;
+    bool inside_ = false;
+    cairo_scaled_font_t* scaled_ = nullptr;
+    uint32_t color_ = 0;
+    std::vector<cairo_glyph_t> glyphs_;
+    std::string text_;
+    std::vector<cairo_text_cluster_t> clusters_;
+};
 
 // A plain line shaped as the layout shapes it, without the layout's line breaking and line
 // building: false when the text needs the layout after all.
@@ -512,7 +549,14 @@ TextPlace Place(const TextItem& t, const Shaped& s, bool keepEveryCut) {
     return p;
 }
 
-void ShowText(cairo_t* cr, const TextItem& t, const Shaped& s, const TextPlace& p) {
+// lines, when given, takes a plain line that is not cut, to draw with its neighbours.
+void ShowText(cairo_t* cr, const TextItem& t, const Shaped& s, const TextPlace& p, Lines& lines) {
+    if (s.run && !p.clip) {
+        cairo_move_to(cr, p.x, p.y);
+        lines.Add(cr, *s.run, t.font.color);
+        return;
+    }
+    lines.Flush(cr);
     if (p.clip) {
         cairo_save(cr);
         cairo_rectangle(cr, p.clipX, p.clipY, p.clipW, p.clipH);
@@ -520,10 +564,12 @@ void ShowText(cairo_t* cr, const TextItem& t, const Shaped& s, const TextPlace& 
     }
     SetColor(cr, t.font.color);
     cairo_move_to(cr, p.x, p.y);
-    if (s.run)
-        ShowRun(cr, *s.run);
-    else
+    if (s.run) {
+        lines.Add(cr, *s.run, t.font.color);
+        lines.Flush(cr);
+    } else {
         pango_cairo_show_layout(cr, s.layout);
+    }
     if (p.clip) cairo_restore(cr);
 }
 
@@ -640,10 +686,16 @@ void DrawImage(cairo_t* cr, const ImageItem& im) {
 }
 
 // Draws one item; a text comes shaped (by the shaper that says whether to keep needless cuts).
-void DrawItem(cairo_t* cr, const Shaper& shaper, const Item& item, const Shaped& shaped) {
-    if (const auto* t = std::get_if<TextItem>(&item)) {
-        if (!t->text.empty()) ShowText(cr, *t, shaped, Place(*t, shaped, !shaper.Reuses()));
-    } else if (const auto* l = std::get_if<LineItem>(&item)) {
+// The plain lines held in lines are drawn before anything else is.
+void DrawItem(cairo_t* cr, const Shaper& shaper, const Item& item, const Shaped& shaped, Lines& lines) {
+    const auto* t = std::get_if<TextItem>(&item);
+    if (t && t->text.empty()) return;
+    if (t) {
+        ShowText(cr, *t, shaped, Place(*t, shaped, !shaper.Reuses()), lines);
+        return;
+    }
+    lines.Flush(cr);
+    if (const auto* l = std::get_if<LineItem>(&item)) {
         cairo_save(cr);
         SetColor(cr, l->color);
         cairo_set_line_width(cr, Pt(l->penWidth));
@@ -682,7 +734,9 @@ Shaped ShapeItem(Shaper& shaper, const Item& item) {
 }
 
 void DrawItems(cairo_t* cr, Shaper& shaper, const std::vector<Item>& items) {
-    for (const Item& item : items) DrawItem(cr, shaper, item, ShapeItem(shaper, item));
+    Lines lines(0, 0);  // each by itself
+    for (const Item& item : items) DrawItem(cr, shaper, item, ShapeItem(shaper, item), lines);
+    lines.Flush(cr);
     shaper.EndPage();
 }
 
@@ -910,8 +964,10 @@ struct PdfSink::Impl {
         cairo_rectangle_t extents{0, 0, Pt(page.width), Pt(page.height)};
         f->drawing = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
         cairo_t* rc = cairo_create(f->drawing);
+        Lines lines(Pt(page.width), Pt(page.height));
         for (size_t i = 0; i < in.size(); ++i)
-            if (in[i]) DrawItem(rc, *shaper, page.items[i], shaped[i]);
+            if (in[i]) DrawItem(rc, *shaper, page.items[i], shaped[i], lines);
+        lines.Flush(rc);
         cairo_destroy(rc);
         frames.insert(frames.begin(), std::move(f));
         ++recorded;
@@ -994,8 +1050,10 @@ struct PdfSink::Impl {
             cairo_set_source_surface(cr, frame->drawing, 0, 0);
             cairo_paint(cr);
         }
+        Lines lines(Pt(page.width), Pt(page.height));
         for (size_t i = 0; i < n; ++i)
-            if (!frame || !in[i]) DrawItem(cr, *shaper, page.items[i], shaped[i]);
+            if (!frame || !in[i]) DrawItem(cr, *shaper, page.items[i], shaped[i], lines);
+        lines.Flush(cr);
         shaper->EndPage();
         return ph;
     }
