@@ -549,7 +549,7 @@ TextPlace Place(const TextItem& t, const Shaped& s, bool keepEveryCut) {
     return p;
 }
 
-// lines, when given, takes a plain line that is not cut, to draw with its neighbours.
+// A plain line that is not cut waits in lines, to be drawn with its neighbours.
 void ShowText(cairo_t* cr, const TextItem& t, const Shaped& s, const TextPlace& p, Lines& lines) {
     if (s.run && !p.clip) {
         cairo_move_to(cr, p.x, p.y);
@@ -562,12 +562,12 @@ void ShowText(cairo_t* cr, const TextItem& t, const Shaped& s, const TextPlace& 
         cairo_rectangle(cr, p.clipX, p.clipY, p.clipW, p.clipH);
         cairo_clip(cr);
     }
-    SetColor(cr, t.font.color);
     cairo_move_to(cr, p.x, p.y);
     if (s.run) {
         lines.Add(cr, *s.run, t.font.color);
         lines.Flush(cr);
     } else {
+        SetColor(cr, t.font.color);
         pango_cairo_show_layout(cr, s.layout);
     }
     if (p.clip) cairo_restore(cr);

@@ -296,7 +296,7 @@ const char* const kPlainLatin[] = {
     "02/01/2026", "CNPJ 12.345.678/0001-90", "(11) 98765-4321", "Caçamba & Cia. Ltda.", "AVISO: Título vencido!",
     "WAVE To Ty Vo Yo AT LT", "fi fl ffi ffl office", "100% @ #5 * ~^`´ _|\\", "  espaços  duplos  ", "x", "1", " ",
     "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝ", "àáâãäåçèéêëìíîïñòóôõöøùúûüýÿ", "ŠŽšžŒœŸƒ ĞğİıŁłŐő", "«Olá» ¿Qué? ¡Sí! 10° nº 1ª §2",
-    "Página: 12 de 100", "Vencimento", "Nº 000123-4/2026"};
+    "Página: 12 de 100", "Vencimento", "Nº 000123-4/2026", "R$\u00A01.234,56 (mil)"};
 const char* const kNeedLayout[] = {"Ελληνικά", "שלום", "e\xCC\x81", "linha 1\nlinha 2", "a\tb", "€ 10,00", "\xFF\xFE"};
 
 std::vector<Font> SampleFonts() {
