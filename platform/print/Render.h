@@ -20,7 +20,7 @@ std::vector<uint32_t> RenderPixels(const Page& page, double dpi, int& width, int
 // printed page breaks it.
 std::vector<std::string> WrapText(const std::string& text, const Font& font, double widthMm);
 
-// How a PDF lays out one text that wraps not: each glyph, its position from the text's origin
+// How a PDF lays out a text that does not wrap: each glyph, its position from the text's origin
 // and its advance (pango units) and the byte of the text it begins at; its size and ink box
 // (points). Quick, as a document lays out a plain line of Latin from its characters; otherwise
 // as pango's full layout does, which the quick way must match glyph for glyph.
