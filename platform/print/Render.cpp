@@ -152,29 +152,357 @@ cairo_surface_t* DecodeImage(const std::vector<unsigned char>& data) {
     return nullptr;
 }
 
+PangoFontDescription* Description(const Font& f) {
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, f.family.c_str());
+    pango_font_description_set_size(fd, static_cast<gint>(f.size * PANGO_SCALE));
+    pango_font_description_set_weight(fd, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(fd, f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return fd;
+}
+
 PangoLayout* NovoLayout(PangoContext* ctx, const TextItem& t) {
     PangoLayout* layout = pango_layout_new(ctx);
-    PangoFontDescription* fd = pango_font_description_new();
-    pango_font_description_set_family(fd, t.font.family.c_str());
-    pango_font_description_set_size(fd, static_cast<gint>(t.font.size * PANGO_SCALE));
-    pango_font_description_set_weight(fd, t.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(fd, t.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    PangoFontDescription* fd = Description(t.font);
     pango_layout_set_font_description(layout, fd);
     pango_font_description_free(fd);
     pango_layout_set_text(layout, t.text.c_str(), -1);
     return layout;
 }
 
-// A text shaped for drawing: the layout, its logical size and its ink box (points, from the
-// layout's origin).
+// A plain line's one run as pango's renderer hands it to cairo, made once: the glyphs with
+// their offsets from the pen (pango units), how they map to the text, the font.
+struct Run {
+    struct Glyph {
+        unsigned long index;
+        int dx, dy, advance, byte;
+    };
+    std::string text;
+    PangoFont* font = nullptr;
+    cairo_scaled_font_t* scaled = nullptr;  // the font's
+    std::vector<Glyph> glyphs;
+    // Around the pen, a box (points) no glyph's ink leaves: the glyphs' origins widened by twice
+    // the font's largest advance or line height.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::vector<cairo_text_cluster_t> clusters;
+    Run() = default;
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run() {
+        if (font) g_object_unref(font);
+    }
+};
+
+// A text shaped for drawing: the layout, or for a plain line its one run; its logical size and
+// its ink box (points, from the layout's origin).
 struct Shaped {
     PangoLayout* layout = nullptr;
+    Run* run = nullptr;
+    bool fromChars = false;  // the run laid out from its characters
     double width = 0, height = 0;
     double inkX = 0, inkY = 0, inkW = 0, inkH = 0;
 };
 
-Shaped Shape(PangoContext* ctx, const TextItem& t) {
+void Release(Shaped& s) {
+    if (s.layout) g_object_unref(s.layout);
+    delete s.run;
+    s = Shaped{};
+}
+
+// A text a layout would lay out as one left-to-right line of one font: no line or paragraph
+// breaks, tabs or other controls, valid UTF-8, only Latin letters and signs (no marks to combine).
+bool PlainLine(const TextItem& t) {
+    if (t.font.underline || (t.width > 0 && t.wordWrap)) return false;
+    const char* text = t.text.c_str();
+    if (!g_utf8_validate(text, static_cast<gssize>(t.text.size()), nullptr)) return false;
+    for (const char* c = text; *c; c = g_utf8_next_char(c)) {
+        gunichar u = g_utf8_get_char(c);
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD || u >= 0x250) return false;
+    }
+    return true;
+}
+
+void SetExtents(Shaped& s, const PangoRectangle& ink, const PangoRectangle& logical) {
+    s.width = double(logical.width) / PANGO_SCALE;
+    s.height = double(logical.height) / PANGO_SCALE;
+    s.inkX = double(ink.x) / PANGO_SCALE, s.inkY = double(ink.y) / PANGO_SCALE;
+    s.inkW = double(ink.width) / PANGO_SCALE, s.inkH = double(ink.height) / PANGO_SCALE;
+}
+
+// The text's one left-to-right item in the font, as a layout itemizes it; nullptr when it
+// takes several (fallback fonts, scripts apart) or runs right to left.
+PangoItem* ItemizeLine(PangoContext* ctx, const Font& font, const char* text, int length) {
+    PangoFontDescription* fd = Description(font);
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_font_desc_new(fd));
+    pango_font_description_free(fd);
+    GList* items = pango_itemize(ctx, text, 0, length, attrs, nullptr);
+    pango_attr_list_unref(attrs);
+    auto* item = items && !items->next ? static_cast<PangoItem*>(items->data) : nullptr;
+    if (item && item->offset == 0 && item->length == length && item->analysis.level % 2 == 0 && item->analysis.font) {
+        g_list_free(items);
+        return item;
+    }
+    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+    return nullptr;
+}
+
+// The glyphs a layout shapes the item's text into; nullptr when one is missing from the font,
+// stands for nothing or sits off the baseline.
+PangoGlyphString* ShapeRun(PangoContext* ctx, const PangoAnalysis& analysis, const char* text, int length) {
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    PangoShapeFlags flags = pango_context_get_round_glyph_positions(ctx) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+    pango_shape_with_flags(text, length, text, length, &analysis, glyphs, flags);
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& g = glyphs->glyphs[i];
+        if ((g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) || g.glyph == PANGO_GLYPH_EMPTY || g.geometry.y_offset != 0) {
+            pango_glyph_string_free(glyphs);
+            return nullptr;
+        }
+    }
+    return glyphs;
+}
+
+// The shaped line from its item and glyphs (both taken); false when cairo has no font for it.
+bool SetRun(Shaped& s, PangoItem* item, PangoGlyphString* glyphs, const char* text, int length) {
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(item->analysis.font));
+    if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) {
+        pango_glyph_string_free(glyphs);
+        pango_item_free(item);
+        return false;
+    }
+    PangoRectangle ink, logical;
+    pango_glyph_string_extents(glyphs, item->analysis.font, &ink, &logical);
+    // The line's top is the layout's origin; its baseline lies the ascent below, and a layout
+    // adds it to the pen's position as it draws.
+    int baseline = -logical.y;
+    ink.y += baseline, logical.y = 0;
+    SetExtents(s, ink, logical);
+    s.run = new Run;
+    Run& r = *s.run;
+    r.text.assign(text, static_cast<size_t>(length));
+    r.font = PANGO_FONT(g_object_ref(item->analysis.font));
+    r.scaled = scaled;
+    r.glyphs.reserve(static_cast<size_t>(glyphs->num_glyphs));
+    for (int i = 0, x = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& g = glyphs->glyphs[i];
+        r.glyphs.push_back({g.glyph, x + g.geometry.x_offset, baseline + g.geometry.y_offset, g.geometry.width, glyphs->log_clusters[i]});
+        x += g.geometry.width;
+    }
+    cairo_font_extents_t fe;
+    cairo_scaled_font_extents(scaled, &fe);
+    double pad = 2 * std::max(fe.max_x_advance, fe.height);
+    r.x0 = r.y0 = 1e9, r.x1 = r.y1 = -1e9;
+    for (const Run::Glyph& g : r.glyphs) {
+        r.x0 = std::min(r.x0, g.dx / double(PANGO_SCALE) - pad), r.x1 = std::max(r.x1, g.dx / double(PANGO_SCALE) + pad);
+        r.y0 = std::min(r.y0, g.dy / double(PANGO_SCALE) - pad), r.y1 = std::max(r.y1, g.dy / double(PANGO_SCALE) + pad);
+    }
+    PangoGlyphItem run{item, glyphs, 0, 0, 0};
+    PangoGlyphItemIter it;
+    for (bool more = pango_glyph_item_iter_init_start(&it, &run, r.text.c_str()); more; more = pango_glyph_item_iter_next_cluster(&it))
+        r.clusters.push_back(cairo_text_cluster_t{it.end_index - it.start_index, it.end_glyph - it.start_glyph});
+    pango_glyph_string_free(glyphs);
+    pango_item_free(item);
+    return true;
+}
+
+// Plain lines drawn at the pen as pango's renderer draws a glyph item, without its setting up.
+// Consecutive lines of one font and colour well inside the page (points) go to cairo together,
+// which writes them as it would one by one, in fewer operations; a line that may reach past
+// the page's edge goes alone, for cairo cuts an operation at the edge by its whole extents.
+class Lines {
+public:
+    Lines(double width, double height) : width_(width), height_(height) {}
+
+    void Add(cairo_t* cr, const Run& r, uint32_t color) {
+        double x, y;
+        cairo_get_current_point(cr, &x, &y);
+        bool inside = x + r.x0 >= 0 && y + r.y0 >= 0 && x + r.x1 <= width_ && y + r.y1 <= height_;
+        if (!glyphs_.empty() && (!inside || !inside_ || r.scaled != scaled_ || color != color_)) Flush(cr);
+        scaled_ = r.scaled, color_ = color, inside_ = inside;
+        for (const Run::Glyph& g : r.glyphs)
+            glyphs_.push_back(cairo_glyph_t{g.index, x + double(g.dx) / PANGO_SCALE, g.dy == 0 ? y : y + double(g.dy) / PANGO_SCALE});
+        text_ += r.text;
+        clusters_.insert(clusters_.end(), r.clusters.begin(), r.clusters.end());
+    }
+
+    void Flush(cairo_t* cr) {
+        if (glyphs_.empty()) return;
+        SetColor(cr, color_);
+        cairo_save(cr);
+        cairo_set_scaled_font(cr, scaled_);
+        if (cairo_surface_has_show_text_glyphs(cairo_get_target(cr)))
+            cairo_show_text_glyphs(cr, text_.data(), static_cast<int>(text_.size()), glyphs_.data(), static_cast<int>(glyphs_.size()),
+                                   clusters_.data(), static_cast<int>(clusters_.size()), cairo_text_cluster_flags_t(0));
+        else
+            cairo_show_glyphs(cr, glyphs_.data(), static_cast<int>(glyphs_.size()));
+        cairo_restore(cr);
+        glyphs_.clear(), text_.clear(), clusters_.clear();
+    }
+
+private:
+    double width_, height_;
+    bool inside_ = false;
+    cairo_scaled_font_t* scaled_ = nullptr;
+    uint32_t color_ = 0;
+    std::vector<cairo_glyph_t> glyphs_;
+    std::string text_;
+    std::vector<cairo_text_cluster_t> clusters_;
+};
+
+// A plain line shaped as the layout shapes it, without the layout's line breaking and line
+// building: false when the text needs the layout after all.
+bool ShapeLine(PangoContext* ctx, const TextItem& t, Shaped& s) {
+    const char* text = t.text.c_str();
+    int length = static_cast<int>(t.text.size());
+    PangoItem* item = ItemizeLine(ctx, t.font, text, length);
+    if (!item) return false;
+    PangoGlyphString* glyphs = ShapeRun(ctx, item->analysis, text, length);
+    if (!glyphs) {
+        pango_item_free(item);
+        return false;
+    }
+    return SetRun(s, item, glyphs, text, length);
+}
+
+bool SameGlyph(const PangoGlyphInfo& a, const PangoGlyphInfo& b) {
+    return a.glyph == b.glyph && a.geometry.width == b.geometry.width && a.geometry.x_offset == b.geometry.x_offset &&
+           a.geometry.y_offset == b.geometry.y_offset && a.attr.is_cluster_start == b.attr.is_cluster_start;
+}
+
+// Lays plain lines of Latin out from their characters, each shaped once in the line's font and
+// script: a character's glyphs are what they are alone, but for the kerning its right-hand
+// neighbour gives its advance, as each pair of neighbours shaped once shows (a pair that joins
+// or moves the second sends the line to pango). Names and values new to a page are mostly
+// characters seen before.
+class LineShaper {
+public:
+    LineShaper() = default;
+    LineShaper(const LineShaper&) = delete;
+    LineShaper& operator=(const LineShaper&) = delete;
+    ~LineShaper() {
+        for (auto& [k, style] : styles_)
+            if (style.item) pango_item_free(style.item);
+    }
+
+    // False when the line takes a script other than Latin, a character the font lacks or a pair
+    // that kerns or joins: pango shapes it whole then.
+    bool Shape(PangoContext* ctx, const TextItem& t, Shaped& s) {
+        const char* text = t.text.c_str();
+        int length = static_cast<int>(t.text.size());
+        chars_.clear();
+        bool latin = false;
+        for (const char* c = text; *c; c = g_utf8_next_char(c)) {
+            gunichar u = g_utf8_get_char(c);
+            GUnicodeScript script = g_unichar_get_script(u);
+            if (script == G_UNICODE_SCRIPT_LATIN)
+                latin = true;
+            else if (script != G_UNICODE_SCRIPT_COMMON)
+                return false;
+            chars_.push_back(u);
+        }
+        if (chars_.empty()) return false;
+        Style& style = StyleOf(ctx, t.font, latin);
+        if (!style.item) return false;
+        size_t glyphs = 0;
+        parts_.assign(chars_.size(), nullptr);
+        for (size_t i = 0; i < chars_.size(); ++i) {
+            if (!(parts_[i] = CharOf(ctx, style, chars_[i]))) return false;
+            if (i > 0 && !(parts_[i - 1] = Before(ctx, style, chars_[i - 1], chars_[i]))) return false;
+            glyphs += parts_[i]->size();
+        }
+        PangoGlyphString* run = pango_glyph_string_new();
+        pango_glyph_string_set_size(run, static_cast<gint>(glyphs));
+        int n = 0;
+        size_t i = 0;
+        for (const char* c = text; *c; c = g_utf8_next_char(c), ++i)
+            for (const PangoGlyphInfo& g : *parts_[i]) {
+                run->glyphs[n] = g;
+                run->log_clusters[n++] = static_cast<int>(c - text);
+            }
+        PangoItem* item = pango_item_copy(style.item);
+        item->offset = 0, item->length = length, item->num_chars = static_cast<int>(chars_.size());
+        if (!SetRun(s, item, run, text, length)) return false;
+        s.fromChars = true;
+        return true;
+    }
+
+private:
+    using Glyphs = std::vector<PangoGlyphInfo>;
+    struct Style {
+        PangoItem* item = nullptr;  // how a line of the font and script itemizes
+        std::unordered_map<gunichar, Glyphs> chars;  // empty when the character needs pango
+        std::unordered_map<uint64_t, Glyphs> pairs;  // the first's glyphs before the second, if they stay apart
+    };
+
+    Style& StyleOf(PangoContext* ctx, const Font& f, bool latin) {
+        key_.assign(f.family);
+        key_ += '\0';
+        key_.append(reinterpret_cast<const char*>(&f.size), sizeof f.size);
+        char flags[3] = {char(f.bold), char(f.italic), char(latin)};
+        key_.append(flags, sizeof flags);
+        auto [it, added] = styles_.try_emplace(key_);
+        if (added) it->second.item = ItemizeLine(ctx, f, latin ? "a" : "0", 1);
+        return it->second;
+    }
+
+    const Glyphs* CharOf(PangoContext* ctx, Style& style, gunichar u) {
+        auto it = style.chars.find(u);
+        if (it == style.chars.end()) {
+            Glyphs g;
+            char bytes[8];
+            int n = g_unichar_to_utf8(u, bytes);
+            // A character the font lacks takes a fallback font in a layout.
+            if (pango_font_has_char(style.item->analysis.font, u))
+                if (PangoGlyphString* run = ShapeRun(ctx, style.item->analysis, bytes, n)) {
+                    g.assign(run->glyphs, run->glyphs + run->num_glyphs);
+                    pango_glyph_string_free(run);
+                }
+            it = style.chars.emplace(u, std::move(g)).first;
+        }
+        return it->second.empty() ? nullptr : &it->second;
+    }
+
+    // The first character's glyphs as they stand before the second, which keeps its own;
+    // nullptr when the two join or the second moves.
+    const Glyphs* Before(PangoContext* ctx, Style& style, gunichar a, gunichar b) {
+        uint64_t key = uint64_t(a) << 32 | b;
+        auto it = style.pairs.find(key);
+        if (it == style.pairs.end()) {
+            const Glyphs& ga = style.chars.find(a)->second;
+            const Glyphs& gb = style.chars.find(b)->second;
+            char bytes[16];
+            int na = g_unichar_to_utf8(a, bytes);
+            int n = na + g_unichar_to_utf8(b, bytes + na);
+            Glyphs first;
+            if (PangoGlyphString* run = ShapeRun(ctx, style.item->analysis, bytes, n)) {
+                bool ok = run->num_glyphs == static_cast<int>(ga.size() + gb.size());
+                for (int i = 0; ok && i < run->num_glyphs; ++i) {
+                    size_t k = static_cast<size_t>(i);
+                    const PangoGlyphInfo& g = run->glyphs[i];
+                    if (k < ga.size())  // kerning may move this one
+                        ok = g.glyph == ga[k].glyph && g.attr.is_cluster_start == ga[k].attr.is_cluster_start && run->log_clusters[i] == 0;
+                    else
+                        ok = SameGlyph(g, gb[k - ga.size()]) && run->log_clusters[i] == na;
+                }
+                if (ok) first.assign(run->glyphs, run->glyphs + ga.size());
+                pango_glyph_string_free(run);
+            }
+            it = style.pairs.emplace(key, std::move(first)).first;
+        }
+        return it->second.empty() ? nullptr : &it->second;
+    }
+
+    std::unordered_map<std::string, Style> styles_;
+    std::vector<gunichar> chars_;
+    std::vector<const Glyphs*> parts_;  // each character's glyphs in the line
+    std::string key_;
+};
+
+// The text shaped; lines, when given, lays plain lines out from their characters.
+Shaped Shape(PangoContext* ctx, const TextItem& t, LineShaper* lines) {
     Shaped s;
+    if (lines && PlainLine(t) && (lines->Shape(ctx, t, s) || ShapeLine(ctx, t, s))) return s;
     s.layout = NovoLayout(ctx, t);
     if (t.font.underline) {
         PangoAttrList* attrs = pango_attr_list_new();
@@ -191,10 +519,7 @@ Shaped Shape(PangoContext* ctx, const TextItem& t) {
     }
     PangoRectangle ink, logical;
     pango_layout_get_extents(s.layout, &ink, &logical);
-    s.width = double(logical.width) / PANGO_SCALE;
-    s.height = double(logical.height) / PANGO_SCALE;
-    s.inkX = double(ink.x) / PANGO_SCALE, s.inkY = double(ink.y) / PANGO_SCALE;
-    s.inkW = double(ink.width) / PANGO_SCALE, s.inkH = double(ink.height) / PANGO_SCALE;
+    SetExtents(s, ink, logical);
     return s;
 }
 
@@ -224,15 +549,27 @@ TextPlace Place(const TextItem& t, const Shaped& s, bool keepEveryCut) {
     return p;
 }
 
-void ShowText(cairo_t* cr, const TextItem& t, const Shaped& s, const TextPlace& p) {
+// A plain line that is not cut waits in lines, to be drawn with its neighbours.
+void ShowText(cairo_t* cr, const TextItem& t, const Shaped& s, const TextPlace& p, Lines& lines) {
+    if (s.run && !p.clip) {
+        cairo_move_to(cr, p.x, p.y);
+        lines.Add(cr, *s.run, t.font.color);
+        return;
+    }
+    lines.Flush(cr);
     if (p.clip) {
         cairo_save(cr);
         cairo_rectangle(cr, p.clipX, p.clipY, p.clipW, p.clipH);
         cairo_clip(cr);
     }
     cairo_move_to(cr, p.x, p.y);
-    SetColor(cr, t.font.color);
-    pango_cairo_show_layout(cr, s.layout);
+    if (s.run) {
+        lines.Add(cr, *s.run, t.font.color);
+        lines.Flush(cr);
+    } else {
+        SetColor(cr, t.font.color);
+        pango_cairo_show_layout(cr, s.layout);
+    }
     if (p.clip) cairo_restore(cr);
 }
 
@@ -266,9 +603,8 @@ public:
     // The shaped text; its layout lives until EndPage at least.
     Shaped Get(const TextItem& t) {
         if (!reuse_) {
-            Shaped s = Shape(ctx_, t);
-            page_.push_back(s.layout);
-            return s;
+            page_.push_back(Shape(ctx_, t, nullptr));
+            return page_.back();
         }
         Key(t, key_);
         if (auto it = current_.find(key_); it != current_.end()) return it->second;
@@ -276,13 +612,13 @@ public:
             auto node = previous_.extract(it);
             return current_.insert(std::move(node)).position->second;
         }
-        return current_.emplace(key_, Shape(ctx_, t)).first->second;
+        return current_.emplace(key_, Shape(ctx_, t, &lines_)).first->second;
     }
 
     // Two generations keep the memory flat over any number of pages: at a page's end, once
     // the texts in use are many, the ones not seen since the last turn are dropped.
     void EndPage() {
-        for (PangoLayout* l : page_) g_object_unref(l);
+        for (Shaped& s : page_) Release(s);
         page_.clear();
         if (current_.size() < kGeneration) return;
         Clear(previous_);
@@ -309,14 +645,15 @@ private:
     }
 
     static void Clear(Map& m) {
-        for (auto& [k, s] : m) g_object_unref(s.layout);
+        for (auto& [k, s] : m) Release(s);
         m.clear();
     }
 
     bool reuse_;
     PangoContext* ctx_ = nullptr;
     Map current_, previous_;
-    std::vector<PangoLayout*> page_;  // unshared layouts of the page being drawn
+    LineShaper lines_;
+    std::vector<Shaped> page_;  // unshared texts of the page being drawn
     std::string key_;
 };
 
@@ -349,10 +686,16 @@ void DrawImage(cairo_t* cr, const ImageItem& im) {
 }
 
 // Draws one item; a text comes shaped (by the shaper that says whether to keep needless cuts).
-void DrawItem(cairo_t* cr, const Shaper& shaper, const Item& item, const Shaped& shaped) {
-    if (const auto* t = std::get_if<TextItem>(&item)) {
-        if (!t->text.empty()) ShowText(cr, *t, shaped, Place(*t, shaped, !shaper.Reuses()));
-    } else if (const auto* l = std::get_if<LineItem>(&item)) {
+// The plain lines held in lines are drawn before anything else is.
+void DrawItem(cairo_t* cr, const Shaper& shaper, const Item& item, const Shaped& shaped, Lines& lines) {
+    const auto* t = std::get_if<TextItem>(&item);
+    if (t && t->text.empty()) return;
+    if (t) {
+        ShowText(cr, *t, shaped, Place(*t, shaped, !shaper.Reuses()), lines);
+        return;
+    }
+    lines.Flush(cr);
+    if (const auto* l = std::get_if<LineItem>(&item)) {
         cairo_save(cr);
         SetColor(cr, l->color);
         cairo_set_line_width(cr, Pt(l->penWidth));
@@ -391,7 +734,9 @@ Shaped ShapeItem(Shaper& shaper, const Item& item) {
 }
 
 void DrawItems(cairo_t* cr, Shaper& shaper, const std::vector<Item>& items) {
-    for (const Item& item : items) DrawItem(cr, shaper, item, ShapeItem(shaper, item));
+    Lines lines(0, 0);  // each by itself
+    for (const Item& item : items) DrawItem(cr, shaper, item, ShapeItem(shaper, item), lines);
+    lines.Flush(cr);
     shaper.EndPage();
 }
 
@@ -565,6 +910,16 @@ bool KeepOrder(const std::vector<Box>& boxes, std::vector<char>& in) {
     return all;
 }
 
+// The glyphs of a layout's run, from the origin of its line.
+void AddGlyphs(LaidOutLine& out, PangoGlyphString* glyphs, int x, int baseline) {
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& g = glyphs->glyphs[i];
+        out.glyphs.push_back({g.glyph, x + g.geometry.x_offset, baseline + g.geometry.y_offset, g.geometry.width,
+                              glyphs->log_clusters[i]});
+        x += g.geometry.width;
+    }
+}
+
 }  // namespace render_pdf
 
 using namespace render_pdf;
@@ -609,8 +964,10 @@ struct PdfSink::Impl {
         cairo_rectangle_t extents{0, 0, Pt(page.width), Pt(page.height)};
         f->drawing = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
         cairo_t* rc = cairo_create(f->drawing);
+        Lines lines(Pt(page.width), Pt(page.height));
         for (size_t i = 0; i < in.size(); ++i)
-            if (in[i]) DrawItem(rc, *shaper, page.items[i], shaped[i]);
+            if (in[i]) DrawItem(rc, *shaper, page.items[i], shaped[i], lines);
+        lines.Flush(rc);
         cairo_destroy(rc);
         frames.insert(frames.begin(), std::move(f));
         ++recorded;
@@ -693,8 +1050,10 @@ struct PdfSink::Impl {
             cairo_set_source_surface(cr, frame->drawing, 0, 0);
             cairo_paint(cr);
         }
+        Lines lines(Pt(page.width), Pt(page.height));
         for (size_t i = 0; i < n; ++i)
-            if (!frame || !in[i]) DrawItem(cr, *shaper, page.items[i], shaped[i]);
+            if (!frame || !in[i]) DrawItem(cr, *shaper, page.items[i], shaped[i], lines);
+        lines.Flush(cr);
         shaper->EndPage();
         return ph;
     }
@@ -759,6 +1118,36 @@ void PdfSink::EndDocument() {
     impl_->surface = nullptr;
     impl_->Reset();
     if (st != CAIRO_STATUS_SUCCESS) throw core::Exception("Erro ao gravar o arquivo " + path_);
+}
+
+LaidOutLine LayOutLine(const TextItem& t, bool quick) {
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(nullptr, nullptr, 100, 100);
+    cairo_t* cr = cairo_create(surface);
+    LaidOutLine out;
+    {
+        Shaper shaper(quick);
+        shaper.Begin(cr);
+        Shaped s = shaper.Get(t);
+        if (s.run) {
+            out.way = s.fromChars ? LaidOutLine::Way::Characters : LaidOutLine::Way::Run;
+            for (const Run::Glyph& g : s.run->glyphs)
+                out.glyphs.push_back({static_cast<uint32_t>(g.index), g.dx, g.dy, g.advance, g.byte});
+        } else {
+            PangoLayoutIter* it = pango_layout_get_iter(s.layout);
+            do {
+                auto* run = pango_layout_iter_get_run_readonly(it);
+                PangoRectangle logical;
+                pango_layout_iter_get_run_extents(it, nullptr, &logical);
+                if (run) AddGlyphs(out, run->glyphs, logical.x, pango_layout_iter_get_baseline(it));
+            } while (pango_layout_iter_next_run(it));
+            pango_layout_iter_free(it);
+        }
+        out.width = s.width, out.height = s.height;
+        out.inkX = s.inkX, out.inkY = s.inkY, out.inkW = s.inkW, out.inkH = s.inkH;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return out;
 }
 
 std::vector<std::string> WrapText(const std::string& text, const Font& font, double widthMm) {

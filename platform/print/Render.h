@@ -20,6 +20,23 @@ std::vector<uint32_t> RenderPixels(const Page& page, double dpi, int& width, int
 // printed page breaks it.
 std::vector<std::string> WrapText(const std::string& text, const Font& font, double widthMm);
 
+// How a PDF lays out a text that does not wrap: each glyph, its position from the text's origin
+// and its advance (pango units) and the byte of the text it begins at; its size and ink box
+// (points). Quick, as a document lays out a plain line of Latin from its characters; otherwise
+// as pango's full layout does, which the quick way must match glyph for glyph.
+struct LaidOutLine {
+    struct Glyph {
+        uint32_t id;
+        int x, y, advance, byte;
+        bool operator==(const Glyph&) const = default;
+    };
+    std::vector<Glyph> glyphs;
+    double width = 0, height = 0, inkX = 0, inkY = 0, inkW = 0, inkH = 0;
+    // Pango's layout; one run shaped whole; the run from its characters.
+    enum class Way { Layout, Run, Characters } way = Way::Layout;
+};
+LaidOutLine LayOutLine(const TextItem& t, bool quick);
+
 // Prints a document: writes it as a PDF in the temporary folder and hands the file to the
 // shell's print (os::ShellPrint, which tests record). Returns the file written.
 std::string PrintDocument(const Document& doc);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include "platform/core/Errors.h"
 #include "platform/os/Os.h"
@@ -284,5 +285,112 @@ INSTANTIATE_TEST_SUITE_P(Render, QuebraDeTexto,
                          ::testing::Values(CasoQuebra{"WideBoxKeepsOneLine", 400, false},
                                            CasoQuebra{"NarrowBoxBreaksAtBlanks", 40, true}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// Texts of the kinds a clerk's pages carry, and a few that only pango's layout may lay out.
+const char* const kPlainLatin[] = {
+    "Frigorífico Boi Gordo", "Agropecuária Três Irmãos", "Cliente número 4799", "R$ 1.234,56", "1000,37",
+    "02/01/2026", "CNPJ 12.345.678/0001-90", "(11) 98765-4321", "Caçamba & Cia. Ltda.", "AVISO: Título vencido!",
+    "WAVE To Ty Vo Yo AT LT", "fi fl ffi ffl office", "100% @ #5 * ~^`´ _|\\", "  espaços  duplos  ", "x", "1", " ",
+    "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝ", "àáâãäåçèéêëìíîïñòóôõöøùúûüýÿ", "ŠŽšžŒœŸƒ ĞğİıŁłŐő", "«Olá» ¿Qué? ¡Sí! 10° nº 1ª §2",
+    "Página: 12 de 100", "Vencimento", "Nº 000123-4/2026", "R$\u00A01.234,56 (mil)"};
+const char* const kNeedLayout[] = {"Ελληνικά", "שלום", "e\xCC\x81", "linha 1\nlinha 2", "a\tb", "€ 10,00", "\xFF\xFE"};
+
+std::vector<Font> SampleFonts() {
+    return {Font{}, Font{"DejaVu Sans", 9, true}, Font{"DejaVu Sans", 12, false, true}, Font{"DejaVu Serif", 11},
+            Font{"DejaVu Sans Mono", 7.5}, Font{"DejaVu Serif", 14, true, true}};
+}
+
+TEST(RenderLines, APlainLineFromItsCharactersHasTheLayoutsGlyphsAndBoxes) {
+    for (const Font& font : SampleFonts()) {
+        for (const char* text : kPlainLatin) {
+            TextItem t{10, 10, 0, 0, text, font, Alignment::Left, false, ""};
+            LaidOutLine layout = LayOutLine(t, false), quick = LayOutLine(t, true);
+            SCOPED_TRACE(std::string(text) + " in " + font.family + " " + std::to_string(font.size));
+            EXPECT_EQ(layout.way, LaidOutLine::Way::Layout);
+            EXPECT_NE(quick.way, LaidOutLine::Way::Layout);
+            EXPECT_EQ(quick.glyphs, layout.glyphs);
+            EXPECT_EQ(quick.width, layout.width);
+            EXPECT_EQ(quick.height, layout.height);
+            EXPECT_EQ(quick.inkX, layout.inkX);
+            EXPECT_EQ(quick.inkY, layout.inkY);
+            EXPECT_EQ(quick.inkW, layout.inkW);
+            EXPECT_EQ(quick.inkH, layout.inkH);
+            EXPECT_FALSE(layout.glyphs.empty());
+        }
+    }
+}
+
+TEST(RenderLines, NamesValuesAndDatesAreLaidOutFromTheirCharacters) {
+    for (const char* text : {"Fazenda Santa Luzia", "Cliente número 4799", "R$ 1.234,56", "02/01/2026", "Página: 12 de 100"}) {
+        TextItem t{10, 10, 0, 0, text, Font{}, Alignment::Left, false, ""};
+        EXPECT_EQ(LayOutLine(t, true).way, LaidOutLine::Way::Characters) << text;
+    }
+}
+
+TEST(RenderLines, OtherScriptsMarksBreaksAndFallbackFontsTakeTheLayout) {
+    for (const char* text : kNeedLayout) {
+        TextItem t{10, 10, 0, 0, text, Font{}, Alignment::Left, false, ""};
+        EXPECT_EQ(LayOutLine(t, true).way, LaidOutLine::Way::Layout) << text;
+    }
+    TextItem underlined{10, 10, 0, 0, "Sacado", Font{"DejaVu Sans", 8, false, false, true}, Alignment::Left, false, ""};
+    EXPECT_EQ(LayOutLine(underlined, true).way, LaidOutLine::Way::Layout);
+    TextItem wrapped{10, 10, 40, 10, "Cliente número 4799", Font{}, Alignment::Left, true, ""};
+    EXPECT_EQ(LayOutLine(wrapped, true).way, LaidOutLine::Way::Layout);
+}
+
+// Every stream of a PDF, inflated, in the order of the file.
+std::vector<std::string> PdfStreams(const std::string& path) {
+    std::string pdf = testfiles::ReadFile(path);
+    std::vector<std::string> out;
+    for (size_t p = pdf.find("stream\n"); p != std::string::npos; p = pdf.find("stream\n", p)) {
+        size_t begin = p + 7, end = pdf.find("endstream", begin);
+        if (end == std::string::npos) break;
+        std::string raw = pdf.substr(begin, end - begin), inflated;
+        z_stream z{};
+        inflateInit(&z);
+        z.next_in = reinterpret_cast<Bytef*>(raw.data());
+        z.avail_in = static_cast<uInt>(raw.size());
+        char buf[16384];
+        int rc = Z_OK;
+        while (rc == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef*>(buf);
+            z.avail_out = sizeof buf;
+            rc = inflate(&z, Z_NO_FLUSH);
+            inflated.append(buf, sizeof buf - z.avail_out);
+        }
+        inflateEnd(&z);
+        out.push_back(rc == Z_STREAM_END ? inflated : raw);
+        p = end + 9;
+    }
+    return out;
+}
+
+TEST(RenderLines, TheDocumentsPdfWritesWhatThePlainDrawingWrites) {
+    testfiles::TempDir dir;
+    Document doc;
+    Page& page = doc.AddPage();
+    double y = 5;
+    for (const Font& font : SampleFonts())
+        for (const char* text : kPlainLatin) {
+            // Boxless: the plain drawing keeps every cut of a box, the document's only those that cut.
+            page.items.push_back(TextItem{y > 140 ? 110.0 : 10.0, y > 140 ? y - 135 : y, 0, 0, text, font, Alignment::Left, false, ""});
+            y += 1.9;
+        }
+    RenderPdf(doc, dir.File("rapido.pdf"));
+    {
+        PdfSink plain(dir.File("simples.pdf"), true);
+        plain.BeginDocument(doc.Title);
+        for (const Page& p : doc.Pages) plain.AddPage(p);
+        plain.EndDocument();
+    }
+    std::vector<std::string> quick = PdfStreams(dir.File("rapido.pdf")), plain = PdfStreams(dir.File("simples.pdf"));
+    ASSERT_GE(plain.size(), 2u);
+    EXPECT_NE(plain[0].find("BT"), std::string::npos);
+    EXPECT_EQ(quick, plain);
+}
 
 }  // namespace
