@@ -73,6 +73,7 @@ std::vector<uint32_t> RenderPixels(const Page& page, double dpi, int& width, int
 std::vector<std::string> WrapText(const std::string& text, const Font& font, double widthMm) {
     return Backend().WrapText(text, font, widthMm);
 }
+LaidOutLine LayOutLine(const TextItem& t, bool quick) { return Backend().LayOutLine(t, quick); }
 std::string PrintDocument(const Document& doc) { return Backend().PrintDocument(doc); }
 
 BarcodeBars EncodeBarcode(BarcodeType type, const std::string& data) { return Backend().EncodeBarcode(type, data); }

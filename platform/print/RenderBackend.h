@@ -14,7 +14,7 @@
 namespace print::detail {
 
 #define ORVEX_PRINT_BACKEND_FUNCTIONS(X)                                                                  \
-    X(RenderPdf) X(RenderPng) X(RenderPngBytes) X(RenderPixels) X(WrapText) X(PrintDocument)             \
+    X(RenderPdf) X(RenderPng) X(RenderPngBytes) X(RenderPixels) X(WrapText) X(LayOutLine) X(PrintDocument) \
     X(EncodeBarcode) X(BarWidths) X(PdfPageCount) X(PdfMerge) X(PdfExtractPages) X(PdfSplit) X(WriteXlsx) \
     X(LayoutOdt) X(RenderOdtPdf)
 
