@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/core/Errors.h"
 #include "platform/db/Connection.h"
@@ -125,10 +126,29 @@ bool PlainColumn(const std::vector<Token>& tk, size_t begin, size_t end) {
     return !notNull || hasDefault;
 }
 
-// CREATE INDEX, CREATE VIEW or INSERT INTO t (columns) ..., with no '*' anywhere.
+// The names whose every column a statement reads through its stars: of X.* the name X and each
+// name written before X (its table, when X is an alias: "S.T X", "T AS X"); a COUNT(*) reads none.
+// Nothing when a star is anything else (SELECT *, a product): the statement may read any table whole.
+std::optional<std::vector<std::string>> StarredNames(const std::vector<Token>& tk) {
+    std::vector<std::string> names;
+    for (size_t i = 1; i + 1 < tk.size(); ++i) {
+        if (!tk[i].IsOp("*")) continue;
+        if (tk[i - 1].IsOp("(") && tk[i + 1].IsOp(")")) continue;
+        if (i < 2 || !tk[i - 1].IsOp(".") || !IsName(tk[i - 2])) return std::nullopt;
+        const std::string x = NameOf(tk[i - 2]);
+        names.push_back(x);
+        for (size_t j = 1; j < tk.size(); ++j) {
+            if (!IsName(tk[j]) || NameOf(tk[j]) != x) continue;
+            size_t before = j - 1;
+            if (tk[before].IsWord("AS") && before > 0) --before;
+            if (IsName(tk[before])) names.push_back(NameOf(tk[before]));
+        }
+    }
+    return names;
+}
+
+// CREATE INDEX, CREATE VIEW or INSERT INTO t (columns) ... (its stars are looked at apart).
 bool NamesItsColumns(const std::vector<Token>& tk) {
-    for (const auto& t : tk)
-        if (t.IsOp("*")) return false;
     if (tk[0].IsWord("CREATE")) {
         for (size_t i = 1; i < tk.size() && i < 5; ++i) {
             if (tk[i].IsWord("INDEX") || tk[i].IsWord("VIEW")) return true;
@@ -203,11 +223,16 @@ std::vector<std::string> FoldAddedColumns(const std::vector<std::string>& statem
         // that name each column they read or write see the same with more columns: an index, a
         // view and rows written with their column list, none with a '*'; a reference is not kept.
         // A new table reads none (its columns may bear other tables' names), unless made AS SELECT.
-        if (!NamesItsColumns(tk) && !MakesPlainTable(tk))
+        // Its stars close the tables they read whole.
+        const auto starred = StarredNames(tk);
+        if (starred && NamesItsColumns(tk)) {
+            for (const auto& name : *starred) open.erase(name);
+        } else if (!MakesPlainTable(tk)) {
             for (size_t i = 0; i < tk.size(); ++i) {
                 if (tk[i].IsWord("REFERENCES")) i += QualifiedAt(tk, i + 1).empty() ? 1 : 3;
                 else if (IsName(tk[i])) open.erase(NameOf(tk[i]));
             }
+        }
         // CREATE TABLE S.T ( ... ): its columns go before the first table constraint, or the ')'
         if (tk.size() > 6 && tk[0].IsWord("CREATE") && tk[1].IsWord("TABLE") && tk[5].IsOp("(")) {
             const std::string key = QualifiedAt(tk, 2);
