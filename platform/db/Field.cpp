@@ -66,6 +66,11 @@ bool Field::InheritsFrom(const char* name) const {
            core::text::SameText(n, "TPersistent") || core::text::SameText(n, "TObject");
 }
 
+void Field::SetFieldName(const std::string& name) {
+    fieldName_ = name;
+    dataSet_.FieldNamesChanged();
+}
+
 int Field::Index() const {
     const auto& list = dataSet_.FieldList();
     for (size_t i = 0; i < list.size(); ++i) {

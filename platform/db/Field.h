@@ -34,7 +34,7 @@ public:
 
     DataSet& GetDataSet() const { return dataSet_; }
     const std::string& FieldName() const { return fieldName_; }
-    void SetFieldName(const std::string& name) { fieldName_ = name; }
+    void SetFieldName(const std::string& name);
     FieldType DataType() const { return type_; }
     int Size() const { return size_; }
     void SetSize(int v) { size_ = v; }
