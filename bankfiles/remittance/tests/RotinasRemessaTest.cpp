@@ -133,6 +133,26 @@ TEST(Leiaute, ValorMaiorQueOCampoEAvisadoENaoAlongaALinha) {
     EXPECT_EQ(avisos[1], "1-3:12345");
 }
 
+// A constant is written as a source giving it would be: padded, or reported and cut each time.
+TEST(Leiaute, ConstanteComoUmaFonteQueADesse) {
+    using namespace layout;
+    std::vector<std::string> avisos;
+    TEscopoExcesso escopo([&](int inicio, int fim, const std::string& valor) {
+        avisos.push_back(std::to_string(inicio) + "-" + std::to_string(fim) + ":" + valor);
+    });
+    const Registro<Linha> constantes = {NC<Linha>(1, 4, "12"), XC<Linha>(5, 7, "ão"), XC<Linha>(8, 9, "LONGO"),
+                                        XC<Linha>(10, 11), NC<Linha>(12, 12, "")};
+    const Registro<Linha> fontes = {N<Linha>(1, 4, Const<Linha>("12")), X<Linha>(5, 7, Const<Linha>("ão")),
+                                    X<Linha>(8, 9, Const<Linha>("LONGO")), X<Linha>(10, 11, Const<Linha>("")),
+                                    N<Linha>(12, 12, Const<Linha>(""))};
+    Linha l;
+    const std::string linha = Preenche(constantes, l);
+    EXPECT_EQ(linha, "0012ão LO  0");
+    EXPECT_EQ(Preenche(constantes, l), linha);
+    EXPECT_EQ(Preenche(fontes, l), linha);
+    EXPECT_EQ(avisos, std::vector<std::string>(3, "8-9:LONGO"));
+}
+
 TEST(Leiaute, ChecaAcusaLacunaSobreposicaoETamanho) {
     using namespace layout;
     const Registro<Linha> lacuna = {XC<Linha>(1, 2), XC<Linha>(4, 5)};
