@@ -81,6 +81,9 @@ int Field::Index() const {
 
 core::Variant Field::Value() const { return dataSet_.ActiveValue(bufIndex_); }
 
+// without a copy of the value
+bool Field::IsNull() const { return dataSet_.ActiveValue(bufIndex_).IsNull(); }
+
 core::Variant Field::OldValue() const {
     const core::Variant* v = dataSet_.OldValueOf(bufIndex_);
     return v ? *v : core::Variant();

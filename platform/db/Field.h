@@ -84,7 +84,7 @@ public:
     // cached modification, Null for an inserted row.
     core::Variant OldValue() const;
     core::Variant NewValue() const { return Value(); }
-    bool IsNull() const { return Value().IsNull(); }
+    bool IsNull() const;
     void Clear() { SetValue(core::Variant()); }
 
     std::string AsString() const;
