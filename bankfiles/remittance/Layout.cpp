@@ -15,10 +15,12 @@ std::string PreencheValor(std::string valor, int largura, Picture tipo, bool mai
     return campo;
 }
 
-void AcrescentaValor(std::string& linha, std::string valor, int largura, Picture tipo, bool maiusculas) {
-    if (maiusculas) valor = MaiusculasSemAcento(valor);
+namespace {
+
+// valor of `caracteres` characters padded to largura.
+void Acrescenta(std::string& linha, const std::string& valor, int caracteres, int largura, Picture tipo) {
     // Padded as Completa_Zeros and Completa_Brancos do, without their intermediate strings.
-    const int falta = largura - ComprimentoCaracteres(valor);
+    const int falta = largura - caracteres;
     if (falta <= 0 || tipo == Picture::Livre) {
         linha += valor;
     } else if (tipo == Picture::N) {
@@ -28,6 +30,19 @@ void AcrescentaValor(std::string& linha, std::string valor, int largura, Picture
         linha += valor;
         linha.append(static_cast<size_t>(falta), ' ');
     }
+}
+
+}  // namespace
+
+void AcrescentaValor(std::string& linha, std::string valor, int largura, Picture tipo, bool maiusculas) {
+    if (maiusculas) valor = MaiusculasSemAcento(valor);
+    Acrescenta(linha, valor, ComprimentoCaracteres(valor), largura, tipo);
+}
+
+bool Fixo(const std::string& valor, int largura, Picture tipo, std::string& fixo) {
+    if (largura < 0 || ComprimentoCaracteres(valor) > largura) return false;
+    fixo = PreencheValor(valor, largura, tipo, false);
+    return true;
 }
 
 namespace {
@@ -45,11 +60,13 @@ TEscopoExcesso::~TEscopoExcesso() { AvisoExcesso() = std::move(anterior_); }
 void AcrescentaCampo(std::string& linha, std::string valor, int inicio, int fim, Picture tipo, bool maiusculas) {
     if (maiusculas) valor = MaiusculasSemAcento(valor);
     const int largura = fim - inicio + 1;
-    if (ComprimentoCaracteres(valor) > largura) {
+    int caracteres = ComprimentoCaracteres(valor);
+    if (caracteres > largura) {
         if (AvisoExcesso()) AvisoExcesso()(inicio, fim, valor);
         valor = PrimeirosCaracteres(valor, largura);
+        caracteres = ComprimentoCaracteres(valor);
     }
-    AcrescentaValor(linha, std::move(valor), largura, tipo, false);
+    Acrescenta(linha, valor, caracteres, largura, tipo);
 }
 
 std::string ChecaContiguidade(const std::vector<std::pair<int, int>>& faixas, int comprimento, bool todosComFonte) {

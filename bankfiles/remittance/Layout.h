@@ -35,6 +35,9 @@ struct Campo {
     Picture Tipo = Picture::X;
     bool Maiusculas = false;  // accents removed, then a-z upper-cased
     std::function<std::string(Ctx&)> Fonte;
+    // A constant that fits its field, kept as it is written into the record.
+    std::string Fixo{};
+    bool TemFixo = false;
     int Largura() const { return Fim - Inicio + 1; }
 };
 
@@ -48,6 +51,10 @@ void AcrescentaValor(std::string& linha, std::string valor, int largura, Picture
 // The same for the field of columns inicio-fim; a longer value is reported and cut.
 void AcrescentaCampo(std::string& linha, std::string valor, int inicio, int fim, Picture tipo, bool maiusculas);
 
+// The constant padded to its field, where it fits (false for a longer one: it is reported and
+// cut each time it is written).
+bool Fixo(const std::string& valor, int largura, Picture tipo, std::string& fixo);
+
 // Empty when the fields run from column 1 to comprimento without gap or overlap and every
 // field has a source; otherwise a description of the first fault.
 std::string ChecaContiguidade(const std::vector<std::pair<int, int>>& faixas, int comprimento,
@@ -58,6 +65,10 @@ std::string Preenche(const Registro<Ctx>& registro, Ctx& ctx) {
     std::string linha;
     if (!registro.empty()) linha.reserve(static_cast<size_t>(std::max(registro.back().Fim, 0)) + 8);
     for (const auto& campo : registro) {
+        if (campo.TemFixo) {
+            linha += campo.Fixo;
+            continue;
+        }
         AcrescentaCampo(linha, campo.Fonte ? campo.Fonte(ctx) : std::string(), campo.Inicio, campo.Fim, campo.Tipo,
                         campo.Maiusculas);
     }
@@ -105,13 +116,20 @@ template <class Ctx>
 Campo<Ctx> Livre(int inicio, int fim, std::function<std::string(Ctx&)> fonte) {
     return {inicio, fim, Picture::Livre, false, std::move(fonte)};
 }
+// A constant field, written as its source would write it each time.
+template <class Ctx>
+Campo<Ctx> Constante(int inicio, int fim, Picture tipo, std::string valor) {
+    Campo<Ctx> campo{inicio, fim, tipo, false, Const<Ctx>(valor)};
+    campo.TemFixo = Fixo(valor, campo.Largura(), tipo, campo.Fixo);
+    return campo;
+}
 template <class Ctx>
 Campo<Ctx> NC(int inicio, int fim, std::string valor) {
-    return {inicio, fim, Picture::N, false, Const<Ctx>(std::move(valor))};
+    return Constante<Ctx>(inicio, fim, Picture::N, std::move(valor));
 }
 template <class Ctx>
 Campo<Ctx> XC(int inicio, int fim, std::string valor = {}) {
-    return {inicio, fim, Picture::X, false, Const<Ctx>(std::move(valor))};
+    return Constante<Ctx>(inicio, fim, Picture::X, std::move(valor));
 }
 
 }  // namespace layout

@@ -101,7 +101,22 @@ int Digito_Codigo_Barras(std::string_view codigoBarras) {
 }
 
 std::string ValorCentavos(double valor, int largura) {
-    return Completa_Zeros(text::FormatFloat(std::string(static_cast<size_t>(std::max(largura, 1)), '0'), valor * 100),
+    const double centavos = valor * 100;
+    // The formatting rounds the amount's 15-significant-digit form. Below 1e9 that form is
+    // within 5e-7 of the amount, so away from a half it rounds as the amount itself does.
+    const double a = std::fabs(centavos);
+    if (a < 1e9) {
+        const double inteiro = std::floor(a), fracao = a - inteiro;
+        if (std::fabs(fracao - 0.5) > 1e-6) {
+            const auto n = static_cast<int64_t>(inteiro) + (fracao > 0.5 ? 1 : 0);
+            std::string digitos = n == 0 ? std::string() : std::to_string(n);
+            const size_t zeros = static_cast<size_t>(std::max(largura, 1));
+            if (digitos.size() < zeros) digitos.insert(0, zeros - digitos.size(), '0');
+            if (n != 0 && centavos < 0) digitos.insert(0, 1, '-');
+            return Completa_Zeros(digitos, largura);
+        }
+    }
+    return Completa_Zeros(text::FormatFloat(std::string(static_cast<size_t>(std::max(largura, 1)), '0'), centavos),
                           largura);
 }
 

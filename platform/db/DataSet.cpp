@@ -138,6 +138,7 @@ Field& DataSet::AddField(const std::string& name, FieldType type, int size, Fiel
     // Persistent fields come before the dynamic ones of a closed dataset (there are none).
     fields_.push_back(std::move(field));
     fieldList_.push_back(&ref);
+    fieldPositions_.clear();
     return ref;
 }
 
@@ -146,6 +147,7 @@ void DataSet::RemoveField(Field& field) {
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (fields_[i].get() == &field) {
             fieldList_.erase(fieldList_.begin() + static_cast<long>(i));
+            fieldPositions_.clear();
             fields_.erase(fields_.begin() + static_cast<long>(i));
             return;
         }
@@ -157,22 +159,35 @@ Field& DataSet::Fields(int index) const {
     return *fieldList_[static_cast<size_t>(index)];
 }
 
-Field* DataSet::FindField(const std::string& name) const {
+Field* DataSet::FindFieldNamed(std::string_view name) const {
+    if (const auto it = fieldPositions_.find(name); it != fieldPositions_.end()) return fieldList_[it->second];
     // An ASCII name only matches names of its own size (case mapping keeps ASCII ASCII and
     // everything else outside it), so most fields are passed over without comparing letters.
     const bool ascii =
         std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    for (Field* f : fieldList_) {
-        const std::string& nome = f->FieldName();
+    for (size_t i = 0; i < fieldList_.size(); ++i) {
+        const std::string& nome = fieldList_[i]->FieldName();
         if (ascii && nome.size() != name.size()) continue;
-        if (nome == name || core::text::SameText(nome, name)) return f;
+        if (nome == name || core::text::SameText(nome, name)) {
+            fieldPositions_.emplace(std::string(name), i);
+            return fieldList_[i];
+        }
     }
     return nullptr;
 }
 
+Field* DataSet::FindField(const std::string& name) const { return FindFieldNamed(name); }
+Field* DataSet::FindField(const char* name) const { return FindFieldNamed(name); }
+
 Field& DataSet::FieldByName(const std::string& name) const {
-    Field* f = FindField(name);
+    Field* f = FindFieldNamed(name);
     if (!f) Error("Field '" + name + "' not found");
+    return *f;
+}
+
+Field& DataSet::FieldByName(const char* name) const {
+    Field* f = FindFieldNamed(name);
+    if (!f) Error("Field '" + std::string(name) + "' not found");
     return *f;
 }
 
@@ -211,6 +226,7 @@ void DataSet::BindFields(const std::vector<ColumnInfo>& columns) {
         if (f->BufferIndex() < 0) {
             fields_ = std::move(persistent);
             fieldList_.clear();
+            fieldPositions_.clear();
             for (auto& p : fields_) fieldList_.push_back(p.get());
             Error("Field '" + f->FieldName() + "' not found");
         }
@@ -250,6 +266,7 @@ void DataSet::BindFields(const std::vector<ColumnInfo>& columns) {
         }
     }
     fieldList_.clear();
+    fieldPositions_.clear();
     for (auto& f : fields_) fieldList_.push_back(f.get());
 }
 
@@ -265,6 +282,7 @@ void DataSet::UnbindFields() {
     }
     fields_ = std::move(keep);
     fieldList_.clear();
+    fieldPositions_.clear();
     for (auto& f : fields_) fieldList_.push_back(f.get());
 }
 

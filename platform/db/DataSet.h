@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -74,7 +76,11 @@ public:
     Field& Fields(int index) const;
     const std::vector<Field*>& FieldList() const { return fieldList_; }
     Field& FieldByName(const std::string& name) const;  // "Field 'X' not found"
+    Field& FieldByName(const char* name) const;
     Field* FindField(const std::string& name) const;
+    Field* FindField(const char* name) const;
+    // The fields were renamed: names looked up before are looked up again.
+    void FieldNamesChanged() { fieldPositions_.clear(); }
     std::vector<Field*> GetFieldList(const std::string& names) const;  // "A;B"
     core::Variant FieldValues(const std::string& name) const;
     void SetFieldValues(const std::string& name, const core::Variant& v);
@@ -262,6 +268,14 @@ private:
 
     std::vector<std::unique_ptr<Field>> fields_;  // listed fields
     std::vector<Field*> fieldList_;
+    // Each name looked up, as written, and the position in fieldList_ it found; emptied whenever
+    // the list changes, so that a name asked for item after item is not compared with every field.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    mutable std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> fieldPositions_;
+    Field* FindFieldNamed(std::string_view name) const;
     std::vector<std::unique_ptr<Field>> retired_;  // dynamic fields of an earlier open, reused by name
     int bufferWidth_ = 0;
     int columnCount_ = 0;

@@ -66,6 +66,11 @@ bool Field::InheritsFrom(const char* name) const {
            core::text::SameText(n, "TPersistent") || core::text::SameText(n, "TObject");
 }
 
+void Field::SetFieldName(const std::string& name) {
+    fieldName_ = name;
+    dataSet_.FieldNamesChanged();
+}
+
 int Field::Index() const {
     const auto& list = dataSet_.FieldList();
     for (size_t i = 0; i < list.size(); ++i) {
@@ -75,6 +80,9 @@ int Field::Index() const {
 }
 
 core::Variant Field::Value() const { return dataSet_.ActiveValue(bufIndex_); }
+
+// without a copy of the value
+bool Field::IsNull() const { return dataSet_.ActiveValue(bufIndex_).IsNull(); }
 
 core::Variant Field::OldValue() const {
     const core::Variant* v = dataSet_.OldValueOf(bufIndex_);

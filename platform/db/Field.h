@@ -34,7 +34,7 @@ public:
 
     DataSet& GetDataSet() const { return dataSet_; }
     const std::string& FieldName() const { return fieldName_; }
-    void SetFieldName(const std::string& name) { fieldName_ = name; }
+    void SetFieldName(const std::string& name);
     FieldType DataType() const { return type_; }
     int Size() const { return size_; }
     void SetSize(int v) { size_ = v; }
@@ -84,7 +84,7 @@ public:
     // cached modification, Null for an inserted row.
     core::Variant OldValue() const;
     core::Variant NewValue() const { return Value(); }
-    bool IsNull() const { return Value().IsNull(); }
+    bool IsNull() const;
     void Clear() { SetValue(core::Variant()); }
 
     std::string AsString() const;

@@ -186,3 +186,51 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
+
+namespace {
+
+// The generic run grown to 175 items (each round one more copy of its titles, modalities and
+// items under keys 10000 higher): every lot of hundreds of items, the counts and totals of the
+// whole run and of each lot, written byte for byte as before.
+TEST_F(Cnab240Run, AGrownRunWritesItsManyItemsLotByLot) {
+    const std::string run = std::to_string(kRunCnab240);
+    // the scratch tables are the schema owner's
+    const auto dono = host.Connect(server::kOwnerUser);
+    auto Sql = [&](const std::string& sql) { dono->Execute(sql); };
+    Sql("CREATE TABLE ORVEX_FIN.CRESCE_ITEM AS SELECT * FROM ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE "
+        "SEQUENCIAL_PAGAMENTO = " + run);
+    Sql("CREATE TABLE ORVEX_FIN.CRESCE_TITULO AS SELECT * FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN "
+        "(SELECT SEQUENCIAL_TITULO_PAGAR FROM ORVEX_FIN.CRESCE_ITEM)");
+    Sql("CREATE TABLE ORVEX_FIN.CRESCE_MODALIDADE AS SELECT * FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE "
+        "SEQUENCIAL_MODALIDADE IN (SELECT SEQUENCIAL_MODALIDADE FROM ORVEX_FIN.CRESCE_ITEM)");
+    for (int rodada = 0; rodada < 24; ++rodada) {
+        Sql("UPDATE ORVEX_FIN.CRESCE_TITULO SET SEQUENCIAL_TITULO_PAGAR = SEQUENCIAL_TITULO_PAGAR + 10000, "
+            "NUMERO_TITULO = TO_CHAR(SEQUENCIAL_TITULO_PAGAR + 10000)");
+        Sql("UPDATE ORVEX_FIN.CRESCE_MODALIDADE SET SEQUENCIAL_MODALIDADE = SEQUENCIAL_MODALIDADE + 10000, "
+            "SEQUENCIAL_TITULO_PAGAR = SEQUENCIAL_TITULO_PAGAR + 10000, "
+            "ID_TITULO_PAGAR_MODALIDADE = ID_TITULO_PAGAR_MODALIDADE + 10000");
+        Sql("UPDATE ORVEX_FIN.CRESCE_ITEM SET SEQUENCIAL_ITEM_PAGAMENTO = SEQUENCIAL_ITEM_PAGAMENTO + 10000, "
+            "SEQUENCIAL_TITULO_PAGAR = SEQUENCIAL_TITULO_PAGAR + 10000, "
+            "SEQUENCIAL_MODALIDADE = SEQUENCIAL_MODALIDADE + 10000, "
+            "ID_TITULO_PAGAR_MODALIDADE = ID_TITULO_PAGAR_MODALIDADE + 10000");
+        Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR SELECT * FROM ORVEX_FIN.CRESCE_TITULO");
+        Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR_MODALIDADE SELECT * FROM ORVEX_FIN.CRESCE_MODALIDADE");
+        Sql("INSERT INTO ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO SELECT * FROM ORVEX_FIN.CRESCE_ITEM");
+    }
+    for (const char* t : {"CRESCE_ITEM", "CRESCE_TITULO", "CRESCE_MODALIDADE"}) Sql(std::string("DROP TABLE ORVEX_FIN.") + t);
+    Sql("COMMIT");
+    ASSERT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " + run)
+                  .AsInteger(),
+              175);
+
+    ASSERT_TRUE(Abre(kRunCnab240));
+    pessoa.ExpectMessageContaining(" gerado !");
+    GeraPagamentoEletronicoCNAB240(*janela, *senha);
+    const auto arquivos = Arquivos();
+    ASSERT_EQ(arquivos.size(), 1u);
+    ConfereGolden(arquivos[0], "cnab240-grande.rem");
+    EXPECT_EQ(ErroRemessa, 0);
+    EXPECT_EQ(Situacao(kRunCnab240), "E");
+}
+
+}  // namespace

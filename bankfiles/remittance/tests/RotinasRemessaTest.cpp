@@ -1,10 +1,15 @@
 // Filling and check-digit routines and the record tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "bankfiles/remittance/Layout.h"
 #include "bankfiles/remittance/RegistrosCnab240.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
+#include "platform/core/Text.h"
 
 namespace {
 
@@ -40,6 +45,27 @@ TEST(Preenchimento, ValoresEmCentavosEDatas) {
     EXPECT_EQ(FormataDataRemessa(data, "DDMMYYYY"), "07122026");
     EXPECT_EQ(FormataDataRemessa(data, "YYYYMMDD"), "20261207");
     EXPECT_EQ(FormataDataRemessa(data, "DDMMYY"), "071226");
+}
+
+// Cents are what the formatting of the amount times 100 with a picture of zeros gives: near a
+// half cent the 15-digit form decides, past the width nothing is cut, a negative keeps its sign.
+TEST(Preenchimento, CentavosComoAFormatacaoDoValor) {
+    auto formatado = [](double v, int largura) {
+        return Completa_Zeros(core::text::FormatFloat(std::string(static_cast<size_t>(std::max(largura, 1)), '0'), v * 100),
+                              largura);
+    };
+    std::vector<double> valores = {0.0,          -0.0,        0.004,      0.005,       -0.005,     0.015,
+                                   1.005,        2.675,       2350.505,   1234567.89,  9999999.995, 10000000.005,
+                                   -12.34,       -0.001,      0.1 + 0.2,  1e7 - 0.004, 4999999.995, 123456789012.345,
+                                   1e300,        -1e300,      8.125,      100.0 / 3,   -2.0 / 3,    0.285};
+    for (int k = 0; k < 3000; ++k) {
+        valores.push_back(k * 0.01);
+        valores.push_back(k * 1.005 + 0.005);
+        valores.push_back(-k * 7.3 / 3);
+        valores.push_back(k * 1234.565);
+    }
+    for (double v : valores)
+        for (int largura : {0, 1, 5, 13, 15}) EXPECT_EQ(ValorCentavos(v, largura), formatado(v, largura)) << v << " " << largura;
 }
 
 TEST(DigitoCodigoBarras, RegraGeralDoBoleto) {
@@ -105,6 +131,26 @@ TEST(Leiaute, ValorMaiorQueOCampoEAvisadoENaoAlongaALinha) {
     EXPECT_EQ(layout::Preenche(RegistroExemplo(), numero).size(), 22u);
     ASSERT_EQ(avisos.size(), 2u);
     EXPECT_EQ(avisos[1], "1-3:12345");
+}
+
+// A constant is written as a source giving it would be: padded, or reported and cut each time.
+TEST(Leiaute, ConstanteComoUmaFonteQueADesse) {
+    using namespace layout;
+    std::vector<std::string> avisos;
+    TEscopoExcesso escopo([&](int inicio, int fim, const std::string& valor) {
+        avisos.push_back(std::to_string(inicio) + "-" + std::to_string(fim) + ":" + valor);
+    });
+    const Registro<Linha> constantes = {NC<Linha>(1, 4, "12"), XC<Linha>(5, 7, "ão"), XC<Linha>(8, 9, "LONGO"),
+                                        XC<Linha>(10, 11), NC<Linha>(12, 12, "")};
+    const Registro<Linha> fontes = {N<Linha>(1, 4, Const<Linha>("12")), X<Linha>(5, 7, Const<Linha>("ão")),
+                                    X<Linha>(8, 9, Const<Linha>("LONGO")), X<Linha>(10, 11, Const<Linha>("")),
+                                    N<Linha>(12, 12, Const<Linha>(""))};
+    Linha l;
+    const std::string linha = Preenche(constantes, l);
+    EXPECT_EQ(linha, "0012ão LO  0");
+    EXPECT_EQ(Preenche(constantes, l), linha);
+    EXPECT_EQ(Preenche(fontes, l), linha);
+    EXPECT_EQ(avisos, std::vector<std::string>(3, "8-9:LONGO"));
 }
 
 TEST(Leiaute, ChecaAcusaLacunaSobreposicaoETamanho) {

@@ -49,6 +49,9 @@ public:
 
     bool noBinds = false;  // a bind variable is an error (DDL)
     bool lift = false;     // deep subqueries that read nothing around them move to the WITH
+    // The next query emitted is the statement's own: its counts and sums over the whole set may
+    // be left to the engine (Translation::wholeSet).
+    bool wholeSet = false;
 };
 
 std::unique_ptr<Emitter> MakeEmitter(TargetEngine engine, Parser& parser, SchemaSource& schema,

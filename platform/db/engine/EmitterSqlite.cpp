@@ -164,6 +164,8 @@ std::string SqliteEmitter::EmitTableRef(TableRef& r, Scope& sc, Scope* subParent
 
 std::string SqliteEmitter::EmitQuery(Query& q, Scope* parent, std::vector<OutColumn>* out,
                                const std::vector<ColType>* targets) {
+    const bool own = wholeSet;
+    wholeSet = false;
     std::string sql;
     ctes_.emplace_back();
     if (!q.with.empty()) {
@@ -178,6 +180,7 @@ std::string SqliteEmitter::EmitQuery(Query& q, Scope* parent, std::vector<OutCol
     }
     std::vector<OutColumn> first;
     if (q.cores.size() == 1) {
+        if (own) wholeSetCore_ = &q.cores[0];
         sql += EmitCore(q.cores[0], parent, &first, targets, &q.orderBy, false);
     } else {
         const SelectCore* outerCore = compoundCore_;
@@ -294,6 +297,8 @@ std::string SqliteEmitter::EmitCore(SelectCore& c, Scope* parent, std::vector<Ou
     }
     const bool single = wantSingle_;
     wantSingle_ = false;
+    const bool ownList = wholeSetCore_ == &c;
+    wholeSetCore_ = nullptr;
     if (!c.into.empty()) tr_.intoBinds = c.into;
     Scope sc;
     sc.parent = parent;
@@ -301,6 +306,7 @@ std::string SqliteEmitter::EmitCore(SelectCore& c, Scope* parent, std::vector<Ou
     for (size_t i = 0; i < c.from.size(); ++i) AddSources(c.from[i], sc, i);
 
     Core k;
+    k.wholeSetList = ownList && c.into.empty();
     SplitWhere(c, sc, k);
     FromClause(c, sc, parent, k);
     SelectList(c, sc, single, targets, k);
@@ -335,8 +341,12 @@ std::string SqliteEmitter::EmitCore(SelectCore& c, Scope* parent, std::vector<Ou
         return inCompound ? "SELECT * FROM " + Derived(sql) : sql;
     }
     std::string sql = Assemble(c, k, k.itemSql);
+    std::string order;
+    if (hasOrder) order = " ORDER BY " + OrderSql(*orderBy, &sc, k.cols);
+    // a limit or a grouping counts other rows than the ones read
+    if (!k.wholeSet.empty() && limit.empty()) WholeSetStatement(c, k, orderBy, order);
     if (hasOrder) {
-        sql += " ORDER BY " + OrderSql(*orderBy, &sc, k.cols);
+        sql += order;
         orderBy->clear();
     }
     if (!limit.empty()) {
@@ -523,10 +533,66 @@ void SqliteEmitter::SelectList(SelectCore& c, Scope& sc, bool single, const std:
             v.sql = fmt::format("NULL/*orvex-compound-null-{}*/", compoundNulls_.size() + 1);
             compoundNulls_.push_back(CompoundNull{v.sql, k.cols.size()});
         }
+        if (k.wholeSetList) WholeSetItem(*it.e, v.sql, name, k);
         k.itemSql.push_back(v.sql + " AS " + QuoteIdent(name));
         k.cols.push_back(OutColumn{name, v.t});
     }
     sc.allowRownum = false;
+}
+
+namespace {
+
+bool WholeSetCall(const Expr& e) {
+    if (e.k != EK::Func || e.parts.size() != 1 || !e.hasOver || e.distinct || (e.s != "COUNT" && e.s != "SUM"))
+        return false;
+    return !e.ext || (e.ext->partition.empty() && e.ext->order.empty() && e.ext->frame.empty());
+}
+
+}  // namespace
+
+// A COUNT(...) OVER () or SUM(...) OVER () item of the statement's own list and its operand per
+// row, taken from the call as emitted.
+void SqliteEmitter::WholeSetItem(const Expr& e, const std::string& sql, const std::string& name, Core& k) {
+    if (!WholeSetCall(e)) return;
+    const std::string head = e.s + "(", tail = ") OVER ()";
+    if (sql.size() < head.size() + tail.size() || sql.compare(0, head.size(), head) != 0 ||
+        sql.compare(sql.size() - tail.size(), tail.size(), tail) != 0)
+        return;
+    const std::string operand = sql.substr(head.size(), sql.size() - head.size() - tail.size());
+    // the unary plus keeps the column an expression, without a declared type, as the call was
+    k.wholeSetSql.push_back((e.star ? std::string("1") : "+(" + operand + ")") + " AS " + QuoteIdent(name));
+    k.wholeSet.push_back(WholeSetColumn{k.itemSql.size(), e.s == "SUM"});
+}
+
+void SqliteEmitter::WholeSetStatement(const SelectCore& c, const Core& k, const std::vector<OrderItem>* orderBy,
+                                      const std::string& order) {
+    // the rows read must be the rows counted, each with its own operand, and nothing else may
+    // read the totals
+    if (c.distinct || !c.groupBy.empty() || HasAggregate(c) || order.find(" OVER (") != std::string::npos) return;
+    std::vector<std::string> items = k.itemSql;
+    for (size_t i = 0, w = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        if (item == "*" || item.ends_with(".*")) return;  // columns not known one by one
+        if (w < k.wholeSet.size() && k.wholeSet[w].column == i) {
+            items[i] = k.wholeSetSql[w++];
+            continue;
+        }
+        if (item.find(" OVER (") != std::string::npos) return;
+    }
+    // SQLite sums the rows in the order it reads them, before they are sorted: the doubles of a sum
+    // added in another order may round otherwise
+    if (!order.empty())
+        for (const WholeSetColumn& w : k.wholeSet)
+            if (w.sum) return;
+    if (orderBy)
+        for (const OrderItem& o : *orderBy) {
+            if (o.e->k == EK::Number) return;
+            if (o.e->k == EK::Name && o.e->parts.size() == 1)
+                for (const WholeSetColumn& w : k.wholeSet)
+                    if (k.cols[w.column].name == o.e->parts[0]) return;
+        }
+    tr_.wholeSet = k.wholeSet;
+    tr_.wholeSetStatement = Assemble(c, k, items) + order;
 }
 
 // * or t.*: the columns of every source, or of the one named.

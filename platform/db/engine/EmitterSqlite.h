@@ -71,7 +71,15 @@ protected:
         bool dualOnly = false;  // reads nothing but DUAL: no FROM needed
         std::vector<std::string> itemSql;
         std::vector<OutColumn> cols;
+        // The statement's own list: its COUNT/SUM ... OVER () items and each one's per-row operand.
+        bool wholeSetList = false;
+        std::vector<WholeSetColumn> wholeSet;
+        std::vector<std::string> wholeSetSql;
     };
+    void WholeSetItem(const Expr& e, const std::string& sql, const std::string& name, Core& k);
+    // The statement without its whole-set counts and sums, where the engine can give them.
+    void WholeSetStatement(const SelectCore& c, const Core& k, const std::vector<OrderItem>* orderBy,
+                           const std::string& order);
     std::string Assemble(const SelectCore& c, const Core& k, const std::vector<std::string>& items);
     void SplitWhere(SelectCore& c, Scope& sc, Core& k);
     void RownumLimit(Expr& x, Scope& sc, Core& k);
@@ -124,6 +132,7 @@ protected:
         size_t column;
     };
     const SelectCore* compoundCore_ = nullptr;
+    const SelectCore* wholeSetCore_ = nullptr;  // the statement's own SELECT, while it is emitted
     std::vector<CompoundNull> compoundNulls_;
     virtual bool TypedCompoundNulls() const { return false; }
 };

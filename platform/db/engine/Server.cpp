@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/Errors.h"
@@ -27,6 +28,7 @@
 #include "platform/db/engine/SessionImpl.h"
 #include "platform/db/engine/Storage.h"
 #include "platform/db/engine/Tokenizer.h"
+#include "platform/db/engine/WholeSet.h"
 
 namespace db::engine {
 
@@ -1469,6 +1471,21 @@ void DateCell(double day, std::exception_ptr& failed, std::vector<core::Variant>
     row.emplace_back(core::DateTime(day));
 }
 
+// A value as storage gave it (an integer, a double or null) put on the row as ReadCell puts it.
+void StoredCell(const core::Variant& stored, db::FieldType ft, const ValueConversion& conversion,
+                std::exception_ptr& failed, std::vector<core::Variant>& row) {
+    using FT = db::FieldType;
+    if (stored.IsNull()) return void(row.emplace_back());
+    const bool whole = stored.Type() == core::VarType::Int64;
+    const double d = whole ? static_cast<double>(stored.IntRef()) : stored.DoubleRef();
+    if (ft == FT::Float) return void(row.emplace_back(d));
+    if (ft == FT::Integer || ft == FT::Smallint)
+        return void(row.emplace_back(whole ? stored.IntRef() : static_cast<int64_t>(std::llround(d))));
+    if (ft == FT::Date || ft == FT::DateTime) return DateCell(d, failed, row);
+    core::Variant& v = row.emplace_back(stored);
+    Convert(conversion, v, ft, failed);
+}
+
 // A column's value put on the row straight in the client's type where storage gave the usual one:
 // what SqliteColumn then ValueConversion::Apply would make of it, without the value in between.
 void ReadCell(sqlite3_stmt* st, int i, db::FieldType ft, const ValueConversion& conversion, std::exception_ptr& failed,
@@ -1602,7 +1619,7 @@ void TakeShape(const SqliteText& s, const std::shared_ptr<const Translation>& tr
 
 // The rows of the last statement, each value converted as it is read; rc is the first step's
 // code, the last one is returned.
-int ReadConvertedRows(Session::Impl& I, sqlite3_stmt* st, int rc, Fetched& out) {
+int ReadConvertedRows(Session::Impl& I, sqlite3_stmt* st, int rc, Fetched& out, WholeSetTotals* totals) {
     const size_t cols = out.types.size();
     const ValueConversion conversion{I.DecimalChar(), I.GroupChar(), I.state.nlsDateFormat, I.state.nlsDateLanguage};
     // a text column declared without a size is as wide as its longest text as stored
@@ -1619,6 +1636,11 @@ int ReadConvertedRows(Session::Impl& I, sqlite3_stmt* st, int rc, Fetched& out) 
         row.reserve(cols);
         for (size_t i = 0; i < cols; ++i) {
             ColType& t = out.types[i];
+            if (totals && totals->Takes(i)) {
+                totals->Add(st, i);
+                row.emplace_back();
+                continue;
+            }
             if (sized.empty() || !sized[i]) {
                 ReadCell(st, static_cast<int>(i), t.ft, conversion, failed, row);
                 continue;
@@ -1630,20 +1652,39 @@ int ReadConvertedRows(Session::Impl& I, sqlite3_stmt* st, int rc, Fetched& out) 
         }
         out.rows.push_back(std::move(row));
     }
+    if (rc == SQLITE_DONE && totals && !out.rows.empty()) {
+        if (!totals->Finish()) return rc;
+        for (size_t w = 0; w < totals->Columns().size(); ++w) {
+            const size_t i = totals->Columns()[w].column;
+            std::vector<core::Variant> cell;
+            StoredCell(totals->Total(w), out.types[i].ft, conversion, failed, cell);
+            for (auto& row : out.rows) row[i] = cell[0];
+        }
+    }
     if (rc == SQLITE_DONE && failed) std::rethrow_exception(failed);
     return rc;
 }
 
 // The rows as storage gives them, kept for the last statement only; as ReadConvertedRows.
-int ReadStoredRows(sqlite3_stmt* st, int rc, bool last, Fetched& out) {
+int ReadStoredRows(sqlite3_stmt* st, int rc, bool last, Fetched& out, WholeSetTotals* totals) {
     const size_t cols = out.types.size();
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (!last) continue;
         std::vector<core::Variant> row;
         row.reserve(cols);
-        for (size_t i = 0; i < cols; ++i) row.push_back(SqliteColumn(st, static_cast<int>(i)));
+        for (size_t i = 0; i < cols; ++i) {
+            if (totals && totals->Takes(i)) {
+                totals->Add(st, i);
+                row.emplace_back();
+            } else {
+                row.push_back(SqliteColumn(st, static_cast<int>(i)));
+            }
+        }
         out.rows.push_back(std::move(row));
     }
+    if (rc == SQLITE_DONE && totals && !out.rows.empty() && totals->Finish())
+        for (size_t w = 0; w < totals->Columns().size(); ++w)
+            for (auto& row : out.rows) row[totals->Columns()[w].column] = totals->Total(w);
     return rc;
 }
 
@@ -1653,17 +1694,41 @@ int ReadStoredRows(sqlite3_stmt* st, int rc, bool last, Fetched& out) {
 void RunSqlite(Session::Impl& I, const std::shared_ptr<const Translation>& trp,
                const std::vector<const core::Variant*>& values, Fetched& out, int64_t& affected) {
     const Translation& tr = *trp;
-    for (size_t n = 0; n < tr.statements.size(); ++n) {
+    // the totals over the whole set taken from the rows read, unless they would not be SQLite's
+    static const bool sumsPlainly = SqliteSumsPlainly();
+    bool wholeSet = sumsPlainly && !tr.wholeSet.empty();
+    // the statement remembered for this translation is the totalled one
+    struct Forget {
+        Session::Impl& I;
+        bool on = false;
+        ~Forget() {
+            if (on) I.last.cached = nullptr;
+        }
+    } forget{I};
+    for (size_t n = 0; n < tr.statements.size();) {
         const bool last = n + 1 == tr.statements.size();
-        const SqliteText s = PrepareText(I, trp, tr.statements[n]);
+        const bool totalled = last && wholeSet;
+        const SqliteText s = PrepareText(I, trp, totalled ? tr.wholeSetStatement : tr.statements[n]);
         const SqliteTextDone done{s.st, s.temporary, s.temporary ? nullptr : &s.cached.busy};
         BindSqliteValues(s.st, values);
         if (!s.temporary) s.cached.busy = true;
         int rc = sqlite3_step(s.st);
         if (last) TakeShape(s, trp, out);
-        rc = last && out.converted ? ReadConvertedRows(I, s.st, rc, out) : ReadStoredRows(s.st, rc, last, out);
+        std::optional<WholeSetTotals> totals;
+        if (totalled) totals.emplace(tr.wholeSet, out.types.size());
+        WholeSetTotals* t = totals ? &*totals : nullptr;
+        rc = last && out.converted ? ReadConvertedRows(I, s.st, rc, out, t) : ReadStoredRows(s.st, rc, last, out, t);
         if (rc != SQLITE_DONE) I.Fail(sqlite3_extended_errcode(I.db), &tr);
+        if (t && !out.rows.empty() && !t->Finish()) {
+            // SQLite's own statement says what is wrong with these totals
+            out.rows.clear();
+            wholeSet = false;
+            I.last.cached = nullptr;
+            forget.on = true;
+            continue;
+        }
         if (last && tr.kind != StmtKind::Query) affected = sqlite3_changes(I.db);
+        ++n;
     }
 }
 

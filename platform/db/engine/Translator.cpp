@@ -219,7 +219,9 @@ Translation StatementTranslator::Run() {
         QueryP q = P.ParseQuery();
         P.ExpectEnd();
         em_->lift = true;
+        em_->wholeSet = !pg_;
         tr_.statements.push_back(em_->WithLifted(em_->EmitQuery(*q, nullptr, &tr_.columns)));
+        if (!tr_.wholeSet.empty()) tr_.wholeSetStatement = em_->WithLifted(tr_.wholeSetStatement);
         tr_.lock = P.forUpdate;
         tr_.nowait = P.noWait;
         // PostgreSQL locks the rows themselves

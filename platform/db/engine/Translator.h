@@ -96,6 +96,13 @@ struct ColumnChange {
     int notNull = -1;        // -1 kept, 0 NULL, 1 NOT NULL
 };
 
+// A column of a query's own list that counts (COUNT(...) OVER ()) or sums (SUM(...) OVER ()) over
+// every row of the query.
+struct WholeSetColumn {
+    size_t column = 0;
+    bool sum = false;
+};
+
 struct Translation {
     StmtKind kind = StmtKind::NoOp;
     std::vector<std::string> statements;  // run in order; the last one gives the rows of a query
@@ -116,6 +123,11 @@ struct Translation {
     std::vector<ObjectUse> uses;                                   // objects read, written or called
     std::vector<std::string> ddlSchemas;                           // schemas DDL changes
     AccountStatement account;                                      // GRANT, CREATE USER ...
+    // On SQLite, a query whose own list counts or sums over the whole set: the same statement with
+    // each such column giving its operand per row (a count's 1), for the engine to total as the rows
+    // are read, where SQLite would keep every row to give them.
+    std::vector<WholeSetColumn> wholeSet;
+    std::string wholeSetStatement;
 };
 
 // The engine whose SQL a translation is written in.

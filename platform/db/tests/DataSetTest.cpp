@@ -86,6 +86,31 @@ TEST_F(DataSetTest, FieldsComeFromTheColumnsWithToolkitClasses) {
     EXPECT_EQ(q.FindField("XPTO"), nullptr);
 }
 
+// A name looked up before finds what a look-up through the fields finds now: after the columns
+// of another open, with a column named twice (the first one), after a field is renamed.
+TEST_F(DataSetTest, ANameLookedUpAgainFindsTheFieldsAsTheyAreNow) {
+    q.Open();
+    EXPECT_EQ(q.FieldByName("NOME").Index(), 1);
+    EXPECT_EQ(q.FieldByName(std::string("valor")).Index(), 2);
+    q.Close();
+    fx.connection.onExecute = [](const std::string&, BindList&) {
+        return testing::Rows({{"VALOR", FieldType::Float}, {"ID", FieldType::Integer, 0, 9, 0},
+                              {"NOME", FieldType::String, 20}, {"NOME", FieldType::String, 20}},
+                             {{1.5, 7, "primeiro", "segundo"}});
+    };
+    q.Open();
+    EXPECT_EQ(q.FieldByName("NOME").Index(), 2);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "primeiro");
+    EXPECT_EQ(q.FieldByName("valor").Index(), 0);
+    EXPECT_EQ(q.FindField("DATA"), nullptr);
+    q.Fields(2).SetFieldName("APELIDO");
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "segundo");
+    EXPECT_EQ(q.FieldByName("apelido").AsString(), "primeiro");
+    q.Fields(3).SetFieldName("OUTRO");
+    EXPECT_EQ(q.FindField("NOME"), nullptr);
+    EXPECT_EQ(q.FindField(std::string("NOME")), nullptr);
+}
+
 TEST_F(DataSetTest, ValuesConvertAsTheToolkitDid) {
     q.Open();
     Field& valor = q.FieldByName("VALOR");
