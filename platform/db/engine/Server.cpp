@@ -1622,27 +1622,30 @@ void TakeShape(const SqliteText& s, const std::shared_ptr<const Translation>& tr
 int ReadConvertedRows(Session::Impl& I, sqlite3_stmt* st, int rc, Fetched& out, WholeSetTotals* totals) {
     const size_t cols = out.types.size();
     const ValueConversion conversion{I.DecimalChar(), I.GroupChar(), I.state.nlsDateFormat, I.state.nlsDateLanguage};
-    // a text column declared without a size is as wide as its longest text as stored
-    std::vector<char> sized;
+    // how each column is read, none when all are plain: a text column declared without a size is
+    // as wide as its longest text as stored; a total is added up as the rows go by
+    enum : char { kPlain, kSized, kTotal };
+    std::vector<char> how;
     std::exception_ptr failed;
-    for (size_t i = 0; i < cols; ++i)
-        if (SizedByValues(out.types[i])) {
-            out.types[i].size = 1;
-            sized.resize(cols, 0);
-            sized[i] = 1;
-        }
+    for (size_t i = 0; i < cols; ++i) {
+        const bool total = totals && totals->Takes(i);
+        if (!total && !SizedByValues(out.types[i])) continue;
+        if (!total) out.types[i].size = 1;
+        how.resize(cols, kPlain);
+        how[i] = total ? kTotal : kSized;
+    }
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         std::vector<core::Variant> row;
         row.reserve(cols);
         for (size_t i = 0; i < cols; ++i) {
             ColType& t = out.types[i];
-            if (totals && totals->Takes(i)) {
-                totals->Add(st, i);
-                row.emplace_back();
+            if (how.empty() || how[i] == kPlain) {
+                ReadCell(st, static_cast<int>(i), t.ft, conversion, failed, row);
                 continue;
             }
-            if (sized.empty() || !sized[i]) {
-                ReadCell(st, static_cast<int>(i), t.ft, conversion, failed, row);
+            if (how[i] == kTotal) {
+                totals->Add(st, i);
+                row.emplace_back();
                 continue;
             }
             core::Variant& v = row.emplace_back(SqliteColumn(st, static_cast<int>(i)));
@@ -1691,45 +1694,47 @@ int ReadStoredRows(sqlite3_stmt* st, int rc, bool last, Fetched& out, WholeSetTo
 // The statements of a translation on SQLite; the rows of the last one. Where every column's type
 // is known before the rows and no routine runs inside the statement (one could change the
 // session's formats), each value is converted as it is read.
+// One statement of the translation run and, the last, its rows read; false when the totals taken
+// from its rows would not be SQLite's (their statement was not run through).
+bool RunSqliteStatement(Session::Impl& I, const std::shared_ptr<const Translation>& trp, const std::string& text,
+                        bool last, const std::vector<const core::Variant*>& values, Fetched& out, int64_t& affected,
+                        bool totalled) {
+    const Translation& tr = *trp;
+    const SqliteText s = PrepareText(I, trp, text);
+    const SqliteTextDone done{s.st, s.temporary, s.temporary ? nullptr : &s.cached.busy};
+    BindSqliteValues(s.st, values);
+    if (!s.temporary) s.cached.busy = true;
+    int rc = sqlite3_step(s.st);
+    if (last) TakeShape(s, trp, out);
+    std::optional<WholeSetTotals> totals;
+    if (totalled) totals.emplace(tr.wholeSet, out.types.size());
+    WholeSetTotals* t = totals ? &*totals : nullptr;
+    rc = last && out.converted ? ReadConvertedRows(I, s.st, rc, out, t) : ReadStoredRows(s.st, rc, last, out, t);
+    if (rc != SQLITE_DONE) I.Fail(sqlite3_extended_errcode(I.db), &tr);
+    if (t && !out.rows.empty() && !t->Finish()) return false;
+    if (last && tr.kind != StmtKind::Query) affected = sqlite3_changes(I.db);
+    return true;
+}
+
 void RunSqlite(Session::Impl& I, const std::shared_ptr<const Translation>& trp,
                const std::vector<const core::Variant*>& values, Fetched& out, int64_t& affected) {
     const Translation& tr = *trp;
+    const size_t count = tr.statements.size();
+    for (size_t n = 0; n + 1 < count; ++n) RunSqliteStatement(I, trp, tr.statements[n], false, values, out, affected, false);
+    if (!count) return;
     // the totals over the whole set taken from the rows read, unless they would not be SQLite's
     static const bool sumsPlainly = SqliteSumsPlainly();
-    bool wholeSet = sumsPlainly && !tr.wholeSet.empty();
-    // the statement remembered for this translation is the totalled one
-    struct Forget {
-        Session::Impl& I;
-        bool on = false;
-        ~Forget() {
-            if (on) I.last.cached = nullptr;
-        }
-    } forget{I};
-    for (size_t n = 0; n < tr.statements.size();) {
-        const bool last = n + 1 == tr.statements.size();
-        const bool totalled = last && wholeSet;
-        const SqliteText s = PrepareText(I, trp, totalled ? tr.wholeSetStatement : tr.statements[n]);
-        const SqliteTextDone done{s.st, s.temporary, s.temporary ? nullptr : &s.cached.busy};
-        BindSqliteValues(s.st, values);
-        if (!s.temporary) s.cached.busy = true;
-        int rc = sqlite3_step(s.st);
-        if (last) TakeShape(s, trp, out);
-        std::optional<WholeSetTotals> totals;
-        if (totalled) totals.emplace(tr.wholeSet, out.types.size());
-        WholeSetTotals* t = totals ? &*totals : nullptr;
-        rc = last && out.converted ? ReadConvertedRows(I, s.st, rc, out, t) : ReadStoredRows(s.st, rc, last, out, t);
-        if (rc != SQLITE_DONE) I.Fail(sqlite3_extended_errcode(I.db), &tr);
-        if (t && !out.rows.empty() && !t->Finish()) {
-            // SQLite's own statement says what is wrong with these totals
-            out.rows.clear();
-            wholeSet = false;
-            I.last.cached = nullptr;
-            forget.on = true;
-            continue;
-        }
-        if (last && tr.kind != StmtKind::Query) affected = sqlite3_changes(I.db);
-        ++n;
+    if (!sumsPlainly || tr.wholeSet.empty()) {
+        RunSqliteStatement(I, trp, tr.statements.back(), true, values, out, affected, false);
+        return;
     }
+    // the statement remembered for this translation is the totalled one, unless it failed
+    if (RunSqliteStatement(I, trp, tr.wholeSetStatement, true, values, out, affected, true)) return;
+    // SQLite's own statement says what is wrong with these totals
+    out.rows.clear();
+    I.last.cached = nullptr;
+    RunSqliteStatement(I, trp, tr.statements.back(), true, values, out, affected, false);
+    I.last.cached = nullptr;
 }
 
 // The translation's statements in storage. On PostgreSQL a statement whose routine calls the
