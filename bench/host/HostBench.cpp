@@ -128,16 +128,9 @@ BENCHMARK(BM_ProcessoRemessa10000)->Unit(benchmark::kMillisecond)->Iterations(3)
 // saving: nothing is stored, so the demo folder is shared with the other runs.
 void BM_AbreEditorAcertoProcessoInteiro(benchmark::State& state) {
     if (!P().feita) return state.SkipWithError("init failed");
-    const fs::path script = P().raiz / "editor.script";
-    std::ofstream(script) << "select DBGrid1 \"Número Ordem Compra=2510\"\n"
-                             "click B_Altera\n"
-                             "set edtCategoriaEntrada 14\n"
-                             "click CheckBox1\n"
-                             "click SpeedButton4\n"
-                             "window TF_ItemFaturamentoDetalhe\n";
     for (auto _ : state)
         if (Corre({ORVEX_HOST_BIN, "run", P().dados, "cattlebill", "--window", "TF_FaturamentoEntrada", "--script",
-                   script.string()}) != 0)
+                   ORVEX_EDITOR_SCRIPT}) != 0)
             return state.SkipWithError("the walk to the settlement editor failed");
 }
 BENCHMARK(BM_AbreEditorAcertoProcessoInteiro)->Unit(benchmark::kMillisecond)->UseRealTime();

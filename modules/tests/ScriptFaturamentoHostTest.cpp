@@ -2,7 +2,6 @@
 // 2401 made through a script, then read back with sql.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "modules/tests/DadosHost.h"
@@ -51,23 +50,21 @@ TEST_F(ScriptFaturamentoHost, SettlementOfOrder2401WithItsLotIsSaved) {
     EXPECT_EQ(n.out, "VALOR_TOTAL\tITENS\tPERCENTAGEM\tVALOR\n88650\t1\t30\t26595\n88650\t1\t70\t62055\n");
 }
 
-// The print back end (pango, cairo, qpdf, zint, xlsxwriter, libjpeg) is mapped on the first render:
-// the walk to a new settlement's editor renders nothing, so only the document model is loaded.
-TEST_F(ScriptFaturamentoHost, TheWalkToTheSettlementEditorMapsNoPrintBackEnd) {
-    const fs::path script = raiz_ / "editor.script";
-    std::ofstream(script) << "select DBGrid1 \"Número Ordem Compra=2510\"\n"
-                             "click B_Altera\n"
-                             "set edtCategoriaEntrada 14\n"
-                             "click CheckBox1\n"
-                             "click SpeedButton4\n"
-                             "window TF_ItemFaturamentoDetalhe\n";
+// The print back end (pango, cairo, qpdf, zint, xlsxwriter, libjpeg) is mapped on the first render,
+// and the HTTP client's library (libcurl, with the TLS, HTTP/2, LDAP and Kerberos libraries it
+// brings) when something is first sent: the walk to a new settlement's editor does neither, so only
+// the document model and the network layer's own code are loaded.
+TEST_F(ScriptFaturamentoHost, TheWalkToTheSettlementEditorMapsNoPrintBackEndNorHttpLibrary) {
     const auto r = host::testing::RunHost(
         ORVEX_HOST_BIN,
-        {"run", dados_, "cattlebill", "--window", "TF_FaturamentoEntrada", "--script", script.string()}, raiz_,
-        {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}, {"LD_DEBUG", "files"}});
+        {"run", dados_, "cattlebill", "--window", "TF_FaturamentoEntrada", "--script",
+         (kScripts / "AbreEditorAcerto2510.script").string()},
+        raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}, {"LD_DEBUG", "files"}});
     ASSERT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
     ASSERT_NE(r.err.find("liborvex_print.so"), std::string::npos) << r.err.substr(0, 300);
-    for (const char* library : {"liborvex_print_render", "libpango", "libcairo", "libqpdf", "libzint", "libxlsxwriter"})
+    ASSERT_NE(r.err.find("liborvex_net.so"), std::string::npos) << r.err.substr(0, 300);
+    for (const char* library :
+         {"liborvex_print_render", "libpango", "libcairo", "libqpdf", "libzint", "libxlsxwriter", "libcurl"})
         EXPECT_EQ(r.err.find(library), std::string::npos) << library;
 }
 

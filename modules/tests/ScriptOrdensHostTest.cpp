@@ -39,20 +39,6 @@ TEST_F(ScriptOrdensHost, Order1001TakesTheNovilhaItemAndBothTablesAreSaved) {
     EXPECT_EQ(i.out, "QUANTIDADE\tPESO_MEDIO\tVALOR_ARROBA\tSITUACAO\n10\t18\t300\tO\n");
 }
 
-// The HTTP client's library (libcurl and the TLS, HTTP/2, LDAP and Kerberos libraries it brings)
-// is mapped when something is first sent: a walk that calls no service never maps it.
-TEST_F(ScriptOrdensHost, AWalkThatCallsNoServiceMapsNoHttpLibrary) {
-    const auto r = host::testing::RunHost(
-        ORVEX_HOST_BIN,
-        {"run", dados_, "cattlebill", "--window", "TF_OrdemCompraDetalhe", "--script",
-         (kScripts / "EditaOrdem1001.script").string()},
-        raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}, {"LD_DEBUG", "files"}});
-    ASSERT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
-    // the loader's trace is there, with the module's network layer in it
-    ASSERT_NE(r.err.find("liborvex_net.so"), std::string::npos) << r.err.substr(0, 300);
-    EXPECT_EQ(r.err.find("libcurl"), std::string::npos);
-}
-
 TEST_F(ScriptOrdensHost, ReceivedOrder1003IsReleasedForBillingFromItsLotTab) {
     auto r = Cattlebill({"--window", "TF_OrdemCompraDetalheFaturamento", "--script",
                          (kScripts / "LiberaLote1003.script").string()});

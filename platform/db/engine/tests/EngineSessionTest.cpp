@@ -187,13 +187,25 @@ TEST_F(SessionTest, SessionsShareTheDatabaseAndSeeEachOthersDdl) {
     EXPECT_EQ(rs.columns[2].type, FieldType::Integer);
 }
 
-TEST(FileServer, KeepsSchemasSequencesAndViewsInTheDataFolder) {
-    char tmpl[] = "/tmp/engine_data_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+// A data folder of the test's own, removed after it.
+struct DataFolder {
+    std::string dir;
     Server::Options o;
-    o.dataDir = dir + "/data";
-    o.schemas = {"ORVEX", "ORVEX_PEC"};
+    DataFolder() {
+        char tmpl[] = "/tmp/engine_data_XXXXXX";
+        if (mkdtemp(tmpl)) dir = tmpl;
+        o.dataDir = dir + "/data";
+        o.schemas = {"ORVEX", "ORVEX_PEC"};
+    }
+    ~DataFolder() {
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
+};
+
+TEST(FileServer, KeepsSchemasSequencesAndViewsInTheDataFolder) {
+    DataFolder folder;
+    ASSERT_FALSE(folder.dir.empty());
+    const Server::Options& o = folder.o;
     {
         Server server(o);
         auto s = server.OpenSession();
@@ -211,18 +223,13 @@ TEST(FileServer, KeepsSchemasSequencesAndViewsInTheDataFolder) {
         EXPECT_EQ(rs.columns[1].type, FieldType::DateTime);
         EXPECT_EQ(s->Execute("SELECT ORVEX_PEC.SQ_LOTE.NEXTVAL FROM DUAL").rows[0][0].AsInteger(), 2);
     }
-    std::filesystem::remove_all(dir);
 }
 
 // Another program's new table and view are found by a session that already looked names up.
-TEST(EngineFile, TablesMadeByAnotherProgramAreFoundMeanwhile) {
-    char tmpl[] = "/tmp/orvex_engine_names_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
-    Server::Options o;
-    o.dataDir = dir + "/data";
-    o.schemas = {"ORVEX", "ORVEX_PEC"};
-    Server here(o), there(o);
+TEST(FileServer, TablesMadeByAnotherProgramAreFoundMeanwhile) {
+    DataFolder folder;
+    ASSERT_FALSE(folder.dir.empty());
+    Server here(folder.o), there(folder.o);
     auto s = here.OpenSession();
     // enough names looked up for the session to hold the catalogue's names whole
     for (int i = 0; i < 12; ++i) s->Execute("CREATE TABLE ORVEX_PEC.LOTE" + std::to_string(i) + " (ID NUMBER(9))");
@@ -241,7 +248,6 @@ TEST(EngineFile, TablesMadeByAnotherProgramAreFoundMeanwhile) {
     } catch (const core::DatabaseError& e) {
         EXPECT_EQ(e.Code(), 942);
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
