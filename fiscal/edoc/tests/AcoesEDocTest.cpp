@@ -20,6 +20,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/testing/ScriptedInteraction.h"
+#include "fiscal/edoc/tests/TransporteDeTeste.h"
 
 namespace acoes_edoc_test {
 
@@ -249,19 +250,9 @@ TEST_F(AcoesEDoc, TheDemoPdfInvoicePrintsItsMergedDanfe) {
 // ---- CT-e e-mail
 
 // A transport half with one CT-e selected, whose taker role the test sets.
-class TransporteUmCTe : public edoc::DocumentosTransporte {
+class TransporteUmCTe : public TransporteDeTeste {
 public:
     explicit TransporteUmCTe(int papel) : papel_(papel) {}
-    bool AbaAtiva(TF_eDoc&) override { return false; }
-    db::Query* QueryAtiva(TF_eDoc&) override { return nullptr; }
-    void Enviar(TF_eDoc&) override {}
-    void Resolver(TF_eDoc&) override {}
-    void AtualizarStatus(TF_eDoc&) override {}
-    void AlterarModo(TF_eDoc&, const std::string&) override {}
-    void Consultar(TF_eDoc&, const std::string&, TRetornoManager&, double) override {}
-    void VerificarFaturamentoCTeRomaneio(TF_eDoc&, double) override {}
-    void VerificarViagemRomaneio(TF_eDoc&, double) override {}
-    void EnviarViagemMonitoramento(TF_eDoc&) override {}
     db::Query* SelecionarCTe(TF_eDoc&) override {
         selecao_.Close();
         selecao_.SetDatabaseName("Data_Base");

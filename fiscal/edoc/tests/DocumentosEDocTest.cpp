@@ -13,6 +13,7 @@
 #include "platform/print/Document.h"
 #include "platform/print/Preview.h"
 #include "platform/ui/testing/ScriptedInteraction.h"
+#include "fiscal/edoc/tests/TransporteDeTeste.h"
 
 namespace documentos_edoc_test {
 
@@ -367,18 +368,8 @@ TEST_F(CertificadosEDoc, NoTickedNoteOrATypedOneShowsNoCertificate) {
 
 // ---- the transport tabs: the CT-e documents dialog
 
-class TransporteDocumentos : public edoc::DocumentosTransporte {
+class TransporteDocumentos : public TransporteDeTeste {
 public:
-    bool AbaAtiva(TF_eDoc&) override { return false; }
-    db::Query* QueryAtiva(TF_eDoc&) override { return nullptr; }
-    void Enviar(TF_eDoc&) override {}
-    void Resolver(TF_eDoc&) override {}
-    void AtualizarStatus(TF_eDoc&) override {}
-    void AlterarModo(TF_eDoc&, const std::string&) override {}
-    void Consultar(TF_eDoc&, const std::string&, TRetornoManager&, double) override {}
-    void VerificarFaturamentoCTeRomaneio(TF_eDoc&, double) override {}
-    void VerificarViagemRomaneio(TF_eDoc&, double) override {}
-    void EnviarViagemMonitoramento(TF_eDoc&) override {}
     db::Query* SelecionarCTe(TF_eDoc&) override {
         selecao.Close();
         selecao.SetDatabaseName("Data_Base");

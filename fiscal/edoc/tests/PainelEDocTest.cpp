@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/testing/ScriptedInteraction.h"
+#include "fiscal/edoc/tests/TransporteDeTeste.h"
 
 namespace painel_edoc_test {
 
@@ -84,7 +85,7 @@ TEST_F(PainelEDoc, TheEpecAlertOutsideTheNormalModeIsRefused) {
 
 // A transport half whose trip and MDF-e lists hold the rows the test sets, and which counts
 // the set-up calls.
-class TransporteListas : public edoc::DocumentosTransporte {
+class TransporteListas : public TransporteDeTeste {
 public:
     // the trip and MDF-e lists are company 1's
     bool AbaAtiva(TF_eDoc& j) override {
@@ -99,14 +100,6 @@ public:
         }
         return &lista_;
     }
-    void Enviar(TF_eDoc&) override {}
-    void Resolver(TF_eDoc&) override {}
-    void AtualizarStatus(TF_eDoc&) override {}
-    void AlterarModo(TF_eDoc&, const std::string&) override {}
-    void Consultar(TF_eDoc&, const std::string&, TRetornoManager&, double) override {}
-    void VerificarFaturamentoCTeRomaneio(TF_eDoc&, double) override {}
-    void VerificarViagemRomaneio(TF_eDoc&, double) override {}
-    void EnviarViagemMonitoramento(TF_eDoc&) override {}
     int AbrirViagem(TF_eDoc&, double romaneio, std::string& cnpj) override {
         romaneioViagem = romaneio;
         cnpj = "11222333000181";
