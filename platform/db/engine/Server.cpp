@@ -56,7 +56,7 @@ std::string QueryText(StorageConnection& db, const std::string& sql) {
 bool MaybeBlock(std::string_view sql) {
     size_t i = 0;
     while (i < sql.size()) {
-        if (std::isspace(static_cast<unsigned char>(sql[i]))) {
+        if (sql[i] == ' ' || (sql[i] >= '\t' && sql[i] <= '\r')) {
             ++i;
         } else if (sql.compare(i, 2, "--") == 0) {
             while (i < sql.size() && sql[i] != '\n') ++i;
@@ -71,7 +71,7 @@ bool MaybeBlock(std::string_view sql) {
         size_t n = std::strlen(w);
         if (i + n > sql.size()) return false;
         for (size_t k = 0; k < n; ++k)
-            if (std::toupper(static_cast<unsigned char>(sql[i + k])) != w[k]) return false;
+            if ((sql[i + k] & ~0x20) != w[k]) return false;
         return i + n == sql.size() || !(std::isalnum(static_cast<unsigned char>(sql[i + n])) || sql[i + n] == '_');
     };
     return word("BEGIN") || word("DECLARE");
@@ -103,8 +103,9 @@ char VtChar(VT v) {
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+        if (upper(a[i]) != upper(b[i])) return false;
     return true;
 }
 
@@ -1387,8 +1388,8 @@ bool RunSessionStatement(Session& session, Session::Impl& I, const Translation& 
 }
 
 // The value of each bind the translation names, in its order.
-std::vector<const core::Variant*> BindValuesByName(const Translation& tr, const BindList& binds) {
-    std::vector<const core::Variant*> values(tr.bindNames.size(), nullptr);
+void BindValuesByName(const Translation& tr, const BindList& binds, std::vector<const core::Variant*>& values) {
+    values.assign(tr.bindNames.size(), nullptr);
     for (size_t i = 0; i < tr.bindNames.size(); ++i) {
         for (const auto& b : binds)
             if (SameName(b.name, tr.bindNames[i])) {
@@ -1397,7 +1398,6 @@ std::vector<const core::Variant*> BindValuesByName(const Translation& tr, const 
             }
         if (!values[i]) Ora(1008, "not all variables bound");
     }
-    return values;
 }
 
 // What the last statement of a translation gave back: the client's names of its columns and their
@@ -1706,10 +1706,15 @@ bool RunSqliteStatement(Session::Impl& I, const std::shared_ptr<const Translatio
     if (!s.temporary) s.cached.busy = true;
     int rc = sqlite3_step(s.st);
     if (last) TakeShape(s, trp, out);
-    std::optional<WholeSetTotals> totals;
-    if (totalled) totals.emplace(tr.wholeSet, out.types.size());
-    WholeSetTotals* t = totals ? &*totals : nullptr;
+    // on the heap: most statements take none, and an empty optional of it costs each one a clearing
+    const std::unique_ptr<WholeSetTotals> totals =
+        totalled ? std::make_unique<WholeSetTotals>(tr.wholeSet, out.types.size()) : nullptr;
+    WholeSetTotals* t = totals.get();
+    // a big result grows its list a score of times, each a copy of all the rows so far
+    if (last && !s.temporary && s.cached.shape->rowsLast > 64)
+        out.rows.reserve(std::min<size_t>(s.cached.shape->rowsLast, 1 << 20));
     rc = last && out.converted ? ReadConvertedRows(I, s.st, rc, out, t) : ReadStoredRows(s.st, rc, last, out, t);
+    if (last && !s.temporary) s.cached.shape->rowsLast = out.rows.size();
     if (rc != SQLITE_DONE) I.Fail(sqlite3_extended_errcode(I.db), &tr);
     if (t && !out.rows.empty() && !t->Finish()) return false;
     if (last && tr.kind != StmtKind::Query) affected = sqlite3_changes(I.db);
@@ -2085,8 +2090,11 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) try {
     ResultSet rs;
     if (RunSessionStatement(*this, I, *tr)) return rs;
 
-    const std::vector<const core::Variant*> values = BindValuesByName(*tr, binds);
+    std::vector<const core::Variant*> values = std::move(I.spareValues);
+    BindValuesByName(*tr, binds, values);
     Fetched fetched;
+    fetched.types = std::move(I.spareTypes);
+    fetched.types.clear();
     // PostgreSQL may translate the statement again as it runs
     const std::vector<BindTypeInfo> bindTypes = I.db ? std::vector<BindTypeInfo>() : BindTypesOf(binds);
     RunTableStatement(*this, I, tr, sql, bindTypes, values, fetched, rs.rowsAffected);
@@ -2101,6 +2109,8 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) try {
     }
     if (!tr->intoBinds.empty()) FillIntoBinds(*tr, fetched, binds);
     if (tr->kind == StmtKind::Query) FillQueryResult(rs, fetched);
+    I.spareValues = std::move(values);
+    I.spareTypes = std::move(fetched.types);
     return rs;
 } catch (const core::DatabaseError& e) {
     DumpRunError(sql, e.what());

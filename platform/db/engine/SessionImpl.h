@@ -127,6 +127,7 @@ struct Session::Impl : public SchemaSource {
         std::vector<std::string> names;
         std::vector<ColType> types;  // as known before the rows are read
         bool typed = false;          // no column waits for its values to be typed
+        size_t rowsLast = 0;         // rows its last run gave: room made for as many next time
     };
     struct Cached {
         sqlite3_stmt* stmt = nullptr;
@@ -135,6 +136,10 @@ struct Session::Impl : public SchemaSource {
     };
     std::unordered_map<std::string, Cached> statements;
     std::string translationKey;  // the text and bind types of the statement being looked up
+    // Buffers a statement borrows and gives back, so that a query run again allocates only its
+    // rows; a statement run inside another (a routine's SQL) finds them taken and makes its own.
+    std::vector<const core::Variant*> spareValues;
+    std::vector<ColType> spareTypes;
     // The statement run last, so that running it again looks nothing up: its text, its binds'
     // names (upper case) and types, the versions its translation was taken at, and the cached
     // statement of its translation's one SQLite statement (cleared when cached statements go).
