@@ -77,6 +77,9 @@ endfunction()
 function(orvex_add_platform_lib name)
   cmake_parse_arguments(L "UNOPTIMISED" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} SHARED ${L_SOURCES})
+  # a library's calls of its own functions go straight to them (nothing overrides them), which
+  # lets the compiler inline them: a query's or a data set's path crosses dozens of them
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
   if(NOT L_UNOPTIMISED)

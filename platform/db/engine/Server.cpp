@@ -2066,13 +2066,12 @@ void FillQueryResult(ResultSet& rs, Fetched& f) {
     rs.columns.reserve(f.types.size());
     for (size_t i = 0; i < f.types.size(); ++i) {
         const ColType& t = f.types[i];
-        ColumnInfo ci;
+        ColumnInfo& ci = rs.columns.emplace_back();
         ci.name = f.Names()[i];
         ci.type = t.ft;
         ci.size = t.ft == db::FieldType::String ? t.size : 0;
         ci.precision = t.precision;
         ci.scale = t.scale;
-        rs.columns.push_back(std::move(ci));
     }
     rs.rows = std::move(f.rows);
 }
