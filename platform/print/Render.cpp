@@ -306,14 +306,33 @@ bool SetRun(Shaped& s, PangoItem* item, PangoGlyphString* glyphs, const char* te
     return true;
 }
 
+// A clip wider than the ink by this much (points) leaves every pixel as it is.
+constexpr double kInkMargin = 1.5;
+
+// What a page item may paint, in points, widened by the antialiasing margin; empty when it
+// paints nothing.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty = true;
+    bool Meets(const Box& o) const { return !empty && !o.empty && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+Box Around(double x0, double y0, double x1, double y1, double pad) {
+    pad += kInkMargin;
+    return Box{std::min(x0, x1) - pad, std::min(y0, y1) - pad, std::max(x0, x1) + pad, std::max(y0, y1) + pad, false};
+}
+
 // Plain lines drawn at the pen as pango's renderer draws a glyph item, without its setting up.
 // Consecutive lines of one font and colour well inside the page (points) go to cairo together,
 // which writes them as it would one by one, in fewer operations; a line that may reach past
 // the page's edge goes alone, for cairo cuts an operation at the edge by its whole extents.
+// Likewise consecutive straight lines of one solid pen well inside the page, each far enough from
+// the others that no pixel takes two of them, go as one path stroked once.
 class Lines {
 public:
     Lines(double width, double height) : width_(width), height_(height) {}
 
+    // At the pen, placed after any segments waiting were drawn (drawing them moves it).
     void Add(cairo_t* cr, const Run& r, uint32_t color) {
         double x, y;
         cairo_get_current_point(cr, &x, &y);
@@ -326,7 +345,24 @@ public:
         clusters_.insert(clusters_.end(), r.clusters.begin(), r.clusters.end());
     }
 
+    void AddSegment(cairo_t* cr, const LineItem& l) {
+        FlushGlyphs(cr);
+        Box box = Around(Pt(l.x1), Pt(l.y1), Pt(l.x2), Pt(l.y2), Pt(l.penWidth));
+        bool alone = l.dotted || box.x0 < 0 || box.y0 < 0 || box.x1 > width_ || box.y1 > height_;
+        bool joins = !alone && !segments_.empty() && l.color == segments_[0]->color && l.penWidth == segments_[0]->penWidth &&
+                     std::none_of(boxes_.begin(), boxes_.end(), [&](const Box& b) { return b.Meets(box); });
+        if (!joins) FlushSegments(cr);
+        segments_.push_back(&l), boxes_.push_back(box);
+        if (alone) FlushSegments(cr);
+    }
+
+    // What waits is drawn (the items it came from live until then).
     void Flush(cairo_t* cr) {
+        FlushSegments(cr);
+        FlushGlyphs(cr);
+    }
+
+    void FlushGlyphs(cairo_t* cr) {
         if (glyphs_.empty()) return;
         SetColor(cr, color_);
         cairo_save(cr);
@@ -340,8 +376,29 @@ public:
         glyphs_.clear(), text_.clear(), clusters_.clear();
     }
 
+    void FlushSegments(cairo_t* cr) {
+        if (segments_.empty()) return;
+        const LineItem& pen = *segments_[0];
+        cairo_save(cr);
+        SetColor(cr, pen.color);
+        cairo_set_line_width(cr, Pt(pen.penWidth));
+        if (pen.dotted) {
+            double dash[] = {1.0, 2.0};
+            cairo_set_dash(cr, dash, 2, 0);
+        }
+        for (const LineItem* l : segments_) {
+            cairo_move_to(cr, Pt(l->x1), Pt(l->y1));
+            cairo_line_to(cr, Pt(l->x2), Pt(l->y2));
+        }
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        segments_.clear(), boxes_.clear();
+    }
+
 private:
     double width_, height_;
+    std::vector<const LineItem*> segments_;
+    std::vector<Box> boxes_;
     bool inside_ = false;
     cairo_scaled_font_t* scaled_ = nullptr;
     uint32_t color_ = 0;
@@ -530,9 +587,6 @@ struct TextPlace {
     double clipX = 0, clipY = 0, clipW = 0, clipH = 0;
 };
 
-// A clip wider than the ink by this much (points) leaves every pixel as it is.
-constexpr double kInkMargin = 1.5;
-
 // keepEveryCut false leaves out a cut that would not touch the text's ink.
 TextPlace Place(const TextItem& t, const Shaped& s, bool keepEveryCut) {
     TextPlace p;
@@ -691,23 +745,16 @@ void DrawItem(cairo_t* cr, const Shaper& shaper, const Item& item, const Shaped&
     const auto* t = std::get_if<TextItem>(&item);
     if (t && t->text.empty()) return;
     if (t) {
+        lines.FlushSegments(cr);
         ShowText(cr, *t, shaped, Place(*t, shaped, !shaper.Reuses()), lines);
         return;
     }
-    lines.Flush(cr);
     if (const auto* l = std::get_if<LineItem>(&item)) {
-        cairo_save(cr);
-        SetColor(cr, l->color);
-        cairo_set_line_width(cr, Pt(l->penWidth));
-        if (l->dotted) {
-            double dash[] = {1.0, 2.0};
-            cairo_set_dash(cr, dash, 2, 0);
-        }
-        cairo_move_to(cr, Pt(l->x1), Pt(l->y1));
-        cairo_line_to(cr, Pt(l->x2), Pt(l->y2));
-        cairo_stroke(cr);
-        cairo_restore(cr);
-    } else if (const auto* r = std::get_if<RectItem>(&item)) {
+        lines.AddSegment(cr, *l);
+        return;
+    }
+    lines.Flush(cr);
+    if (const auto* r = std::get_if<RectItem>(&item)) {
         cairo_save(cr);
         cairo_rectangle(cr, Pt(r->x), Pt(r->y), Pt(r->width), Pt(r->height));
         if (r->filled) {
@@ -764,19 +811,6 @@ cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int
     auto* out = static_cast<std::vector<unsigned char>*>(closure);
     out->insert(out->end(), data, data + length);
     return CAIRO_STATUS_SUCCESS;
-}
-
-// What a page item may paint, in points, widened by the antialiasing margin; empty when it
-// paints nothing.
-struct Box {
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty = true;
-    bool Meets(const Box& o) const { return !empty && !o.empty && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-Box Around(double x0, double y0, double x1, double y1, double pad) {
-    pad += kInkMargin;
-    return Box{std::min(x0, x1) - pad, std::min(y0, y1) - pad, std::max(x0, x1) + pad, std::max(y0, y1) + pad, false};
 }
 
 Box PaintBox(const Item& item, const Shaped& s) {

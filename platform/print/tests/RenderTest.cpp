@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -391,6 +392,54 @@ TEST(RenderLines, TheDocumentsPdfWritesWhatThePlainDrawingWrites) {
     ASSERT_GE(plain.size(), 2u);
     EXPECT_NE(plain[0].find("BT"), std::string::npos);
     EXPECT_EQ(quick, plain);
+}
+
+}  // namespace
+
+namespace {
+
+size_t Count(const std::vector<std::string>& streams, const std::string& what) {
+    size_t n = 0;
+    for (const std::string& s : streams)
+        for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
+    return n;
+}
+
+// A form's rules: parallel lines, lines that cross them or meet at a corner, one a hair beside
+// another, pens of other widths and colours, a dotted line and one running past the page.
+TEST(RenderPictures, LinesStrokedTogetherPaintWhatEachPaintsAlone) {
+    testfiles::TempDir dir;
+    Document doc;
+    Page& page = doc.AddPage();
+    for (double y : {20.0, 27.5, 35.0, 42.5, 50.0}) page.items.push_back(LineItem{10, y, 200, y, 0.2, 0, false, ""});
+    for (double x : {10.0, 60.0, 60.7, 200.0}) page.items.push_back(LineItem{x, 20, x, 50, 0.2, 0, false, ""});
+    page.items.push_back(LineItem{10, 60, 100, 60, 0.5, 0, false, ""});
+    page.items.push_back(LineItem{10, 61, 100, 61, 0.2, 0, false, ""});
+    page.items.push_back(LineItem{10, 70, 100, 70, 0.2, 0xCC0000, false, ""});
+    page.items.push_back(LineItem{10, 80, 100, 80, 0.2, 0xCC0000, false, ""});
+    page.items.push_back(LineItem{100, 80, 100, 100, 0.2, 0xCC0000, false, ""});
+    page.items.push_back(LineItem{10, 90, 90, 90, 0.3, 0, true, "corte"});
+    page.items.push_back(LineItem{10, 95, 90, 95, 0.3, 0, true, "corte"});
+    page.items.push_back(LineItem{150, 120, 230, 120, 0.2, 0, false, ""});
+    page.items.push_back(LineItem{20, 130, 180, 150, 0.2, 0, false, ""});
+    page.items.push_back(LineItem{20, 150, 180, 130, 0.2, 0, false, ""});
+    RenderPdf(doc, dir.File("juntas.pdf"));
+    {
+        PdfSink plain(dir.File("simples.pdf"), true);
+        plain.BeginDocument(doc.Title);
+        plain.AddPage(page);
+        plain.EndDocument();
+    }
+    size_t together = Count(PdfStreams(dir.File("juntas.pdf")), " S"), alone = Count(PdfStreams(dir.File("simples.pdf")), " S");
+    EXPECT_EQ(alone, page.items.size());
+    EXPECT_LT(together, alone - 4);
+    for (int dpi : {72, 100, 150}) {
+        auto a = fakes::PdfPictures(dir.File("juntas.pdf"), dpi), b = fakes::PdfPictures(dir.File("simples.pdf"), dpi);
+        ASSERT_EQ(a.size(), 1u);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_TRUE(a[0].pixels == b[0].pixels) << dpi << " dpi";
+        EXPECT_LT(std::count(a[0].pixels.begin(), a[0].pixels.end(), 255), static_cast<long>(a[0].pixels.size()));
+    }
 }
 
 }  // namespace
