@@ -25,11 +25,15 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
     for (const auto& schema : Schemas())
         for (const auto* script : ScriptsOf("schema", schema))
             for (auto& statement : SplitStatements(script->text)) schemaStatements.push_back(std::move(statement));
+    // nothing else reaches the database before it is whole, and a failure discards it: the
+    // scripts are one transaction rather than one a statement
+    session.BeginBulk();
     RunStatements(session, FoldAddedColumns(schemaStatements));
     // demo.sql holds the companies and users every other data script refers to.
     if (const auto* demo = FindScript("data", "demo")) RunScript(session, demo->text);
     for (const auto* script : ScriptsOf("data", ""))
         if (script->name != "demo") RunScript(session, script->text);
+    session.EndBulk();
     {
         // only the server itself reaches the accounts
         auto sys = session.GetServer().OpenSession("SYS", 0);
