@@ -2326,9 +2326,11 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     sqlite3_preupdate_hook(impl->db, RecordChange, impl.get());
     RegisterFunctions(impl->db, impl.get());
     // With the write-ahead log a commit is whole once written: a program that dies keeps it, only
-    // a power cut may take the last ones back.
+    // a power cut may take the last ones back. A database built whole in one transaction keeps its
+    // pages in memory (32 MB at most) rather than writing them out and reading them back.
     impl->storage->Exec(std::string("PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; ") +
-                        (impl_->options.unsynced ? "PRAGMA synchronous = OFF;" : "PRAGMA synchronous = NORMAL;"));
+                        (impl_->options.unsynced ? "PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;"
+                                                 : "PRAGMA synchronous = NORMAL;"));
     return std::make_unique<Session>(std::move(impl));
 }
 
