@@ -18,7 +18,7 @@ int RunInit(const std::vector<std::string>& args) {
         if (args[2].empty()) return Fail("--postgresql needs a connection string", 2);
         server::CreatePostgresDatabase(args[0], args[2]);
     } else {
-        server::CreateDatabase(args[0]);
+        server::CreateDatabaseFolder(args[0]);
     }
     EscreveRetornosDemo(args[0]);
     std::cout << "created the demo database in " << args[0] << "\n";

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 #include "platform/core/Errors.h"
@@ -187,6 +188,10 @@ fs::path BuildBeside(const fs::path& dir, Settings settings) {
             }
         }
         {
+            // the e-document login's hash is made while the schema is built, as the demo logins' are
+            EdocNFSeDefaults(settings);
+            auto edocHash = std::async(std::launch::async, NewStoredPassword, settings.edocNFSePassword,
+                                       settings.hashIterations);
             // nothing of it is in use before it is whole: synced once, at the end
             db::engine::Server::Options options = ServerOptions(work.string(), settings);
             options.unsynced = true;
@@ -194,7 +199,7 @@ fs::path BuildBeside(const fs::path& dir, Settings settings) {
             Install(server, settings);
             auto session = server.OpenSession(kOwnerUser.name, kOwnerUser.uid);
             CreateSchemaAndDemoData(*session, settings.hashIterations);
-            CreateEdocNFSeLogin(*session, settings);
+            CreateEdocNFSeLogin(*session, settings, edocHash.get());
         }
         settings.links[kCentralLink] = settings.engine == "sqlite" ? kCentralFolder : "";
         if (settings.engine == "sqlite") BuildCentral(work, settings);
@@ -258,6 +263,8 @@ std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir) {
     CreateFolder(dataDir, Settings{});
     return OpenServer(dataDir);
 }
+
+void CreateDatabaseFolder(const std::string& dataDir) { CreateFolder(dataDir, Settings{}); }
 
 std::unique_ptr<db::engine::Server> CreatePostgresDatabase(const std::string& dataDir, const std::string& conninfo) {
     CheckPostgresDatabase(dataDir, conninfo);

@@ -16,6 +16,8 @@ class Session;
 
 namespace server {
 
+struct StoredPassword;
+
 // The Oracle schemas of the installation, in attach order.
 const std::vector<std::string>& Schemas();
 
@@ -30,6 +32,10 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations = 
 // update the outside e-document server's NFS-e table (a login there already takes the settings'
 // password). session: the schemas' owner.
 void CreateEdocNFSeLogin(db::engine::Session& session, Settings& settings);
+// Its parts, for init to hash the login's password while it builds the schema: the settings'
+// data source, login and password where they have none, then the login with that password's hash.
+void EdocNFSeDefaults(Settings& settings);
+void CreateEdocNFSeLogin(db::engine::Session& session, const Settings& settings, const StoredPassword& hash);
 // A session of a workstation data source the settings name (case-insensitive); ORA-12154 for
 // another name, ORA-01017 when its login fails.
 std::unique_ptr<db::engine::Session> ConnectDataSource(db::engine::Server& server, const Settings& settings,
@@ -43,6 +49,8 @@ inline constexpr const char* kCentralFolder = "master";
 // the server installed on it. The folder may exist only when it is empty. On failure
 // nothing is left behind. core::Exception with a one-line message on refusal.
 std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir);
+// The same folder without opening a server on it, for init, whose next step opens its own.
+void CreateDatabaseFolder(const std::string& dataDir);
 
 // The checks of an installation on PostgreSQL, before anything is made: DATA_DIR is new or
 // empty, CONNINFO is a valid libpq connection string, the database answers and holds none of

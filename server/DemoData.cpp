@@ -25,11 +25,15 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
     for (const auto& schema : Schemas())
         for (const auto* script : ScriptsOf("schema", schema))
             for (auto& statement : SplitStatements(script->text)) schemaStatements.push_back(std::move(statement));
+    // nothing else reaches the database before it is whole, and a failure discards it: the
+    // scripts are one transaction rather than one a statement
+    session.BeginBulk();
     RunStatements(session, FoldAddedColumns(schemaStatements));
     // demo.sql holds the companies and users every other data script refers to.
     if (const auto* demo = FindScript("data", "demo")) RunScript(session, demo->text);
     for (const auto* script : ScriptsOf("data", ""))
         if (script->name != "demo") RunScript(session, script->text);
+    session.EndBulk();
     {
         // only the server itself reaches the accounts
         auto sys = session.GetServer().OpenSession("SYS", 0);
@@ -60,13 +64,21 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
     session.Execute("GRANT EXECUTE ON ORVEX.PKG_ORVEX TO PUBLIC");
 }
 
-void CreateEdocNFSeLogin(db::engine::Session& session, Settings& settings) {
+void EdocNFSeDefaults(Settings& settings) {
     if (settings.edocNFSeDsn.empty()) settings.edocNFSeDsn = "EdocNFSe";
     if (settings.edocNFSeUser.empty()) settings.edocNFSeUser = "EDOCNFSE";
     if (settings.edocNFSePassword.empty()) settings.edocNFSePassword = NewRolePassword();
+}
+
+void CreateEdocNFSeLogin(db::engine::Session& session, Settings& settings) {
+    EdocNFSeDefaults(settings);
+    CreateEdocNFSeLogin(session, settings, NewStoredPassword(settings.edocNFSePassword, settings.hashIterations));
+}
+
+void CreateEdocNFSeLogin(db::engine::Session& session, const Settings& settings, const StoredPassword& hash) {
     try {
         auto sys = session.GetServer().OpenSession("SYS", 0);
-        CreateUser(*sys, settings.edocNFSeUser, settings.edocNFSePassword, 103, settings.hashIterations);
+        CreateUser(*sys, settings.edocNFSeUser, hash, 103);
     } catch (const core::DatabaseError& e) {
         // a copy of an installation that has the login: it takes these settings' password
         if (e.Code() != 1920) throw;

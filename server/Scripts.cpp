@@ -31,7 +31,7 @@ std::vector<const EmbeddedScript*> ScriptsOf(std::string_view kind, std::string_
 std::vector<std::string> SplitStatements(std::string_view script) {
     using db::engine::TokenKind;
     std::vector<std::string> statements;
-    auto tokens = db::engine::Tokenize(script, true);
+    auto tokens = db::engine::Tokenize(script);
     size_t start = std::string::npos;  // offset of the first meaningful token of the statement
     size_t end = 0;                    // end of its last meaningful token
     auto flush = [&] {

@@ -94,7 +94,8 @@ TEST(Scripts, AddedColumnsFoldIntoTheirCreateTable) {
 }
 
 // The schema scripts folded make the database they make as written: the same tables, views and
-// indexes with the same definitions, SQLite's own text of them byte for byte.
+// indexes with the same definitions, SQLite's own text of them byte for byte; and so they do run
+// in one transaction, as init runs them.
 TEST(Scripts, FoldedSchemaMakesTheSameDatabase) {
     std::vector<std::string> statements;
     for (const auto& schema : server::Schemas())
@@ -102,12 +103,17 @@ TEST(Scripts, FoldedSchemaMakesTheSameDatabase) {
             for (auto& st : server::SplitStatements(script->text)) statements.push_back(std::move(st));
     const auto folded = server::FoldAddedColumns(statements);
     EXPECT_LT(folded.size(), statements.size());
-    auto definitions = [](const std::vector<std::string>& script) {
+    auto definitions = [](const std::vector<std::string>& script, bool bulk = false) {
         db::engine::Server::Options options;
         options.memoryName = server::testing::UniqueMemoryName();
         options.schemas = server::Schemas();
         db::engine::Server srv(options);
-        server::RunStatements(*srv.OpenSession(), script);
+        {
+            auto session = srv.OpenSession();
+            if (bulk) session->BeginBulk();
+            server::RunStatements(*session, script);
+            if (bulk) session->EndBulk();
+        }
         auto raw = db::engine::OpenSqliteStorage("file:" + options.memoryName + "?mode=memory&cache=shared", 1000);
         auto st = raw->Prepare("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
         std::vector<std::string> rows, tables;
@@ -134,9 +140,11 @@ TEST(Scripts, FoldedSchemaMakesTheSameDatabase) {
     };
     const auto expected = definitions(statements);
     EXPECT_GT(expected.size(), 500u);
-    const auto got = definitions(folded);
-    ASSERT_EQ(got.size(), expected.size());
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]);
+    for (const bool bulk : {false, true}) {
+        const auto got = definitions(folded, bulk);
+        ASSERT_EQ(got.size(), expected.size()) << bulk;
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << bulk;
+    }
 }
 
 TEST(Scripts, SplitAtSemicolonsOutsideQuotesAndComments) {

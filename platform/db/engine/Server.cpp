@@ -498,6 +498,7 @@ void Session::Impl::AcquireWrite(bool nowait) {
 
 void Session::Impl::Park() {
     if (active > 0) Busy();  // still inside one of its statements: nothing can move under it
+    if (bulk) Busy();        // its commits are still in the transaction a rollback would take back
     if (writing && storage->InTransaction()) RollbackQuietly();
     writing = false;
     if (srv->writer == this) srv->writer = nullptr;
@@ -604,6 +605,13 @@ void Session::Impl::EndWork(bool commit) {
     if (writing && storage->InTransaction()) {
         if (commit) {
             for (const auto& t : deleteOnCommit) Exec("DELETE FROM temp." + QuoteIdent(t));
+        }
+        if (bulk && commit) {
+            // committed as the session sees it; the SQLite transaction goes on to EndBulk
+            ReleaseMarks();
+            changes.clear();
+            for (auto& sp : savepoints) sp.mark = 0;
+            return;
         }
         Exec(commit ? "COMMIT" : "ROLLBACK");
     }
@@ -860,6 +868,76 @@ char Session::Impl::ObjectType(const std::string& database, const std::string& p
     return found == names.types.end() ? 0 : found->second;
 }
 
+namespace {
+
+// What one SQLite statement of the engine's DDL does to the main database's tables and views.
+struct NameChange {
+    bool known = false;  // a statement whose effect is known
+    std::string name;    // the physical name it makes or drops (empty: none)
+    char type = 0;       // 't' or 'v' made, 0 dropped
+};
+
+// The quoted name at the front of text, without its quotes ("main." before it allowed).
+bool TakeQuotedName(std::string_view text, std::string& name) {
+    if (text.starts_with("main.")) text.remove_prefix(5);
+    if (text.empty() || text[0] != '"') return false;
+    name.clear();
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != '"') {
+            name += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '"') {
+            name += '"';
+            ++i;
+        } else {
+            return i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '(';
+        }
+    }
+    return false;
+}
+
+NameChange NameChangeOf(std::string_view sql) {
+    NameChange c;
+    static constexpr std::pair<const char*, char> kMaking[] = {
+        {"CREATE TABLE ", 't'}, {"CREATE VIEW ", 'v'}, {"DROP VIEW IF EXISTS ", 0}, {"DROP VIEW ", 0}, {"DROP TABLE ", 0}};
+    for (const auto& [prefix, type] : kMaking) {
+        if (!sql.starts_with(prefix)) continue;
+        c.known = TakeQuotedName(sql.substr(std::string_view(prefix).size()), c.name);
+        c.type = type;
+        return c;
+    }
+    // statements that leave the tables' and views' names as they are
+    static constexpr const char* kKeeping[] = {"SELECT ",      "INSERT ",      "UPDATE ",
+                                               "DELETE ",      "CREATE INDEX ", "CREATE UNIQUE INDEX ",
+                                               "DROP INDEX ",  "COMMENT ON "};
+    for (const char* prefix : kKeeping)
+        if (sql.starts_with(prefix)) c.known = true;
+    if (sql.starts_with("ALTER TABLE ") && (sql.find(" RENAME ") == std::string_view::npos)) c.known = true;
+    return c;
+}
+
+}  // namespace
+
+void Session::Impl::KeepObjectNames(const Translation& tr, uint64_t before) {
+    if (!db || objectTypesVersion != before) return;
+    std::vector<NameChange> changes;
+    for (const auto& sql : tr.statements) {
+        NameChange c = NameChangeOf(sql);
+        if (!c.known) return;
+        if (!c.name.empty()) changes.push_back(std::move(c));
+    }
+    objectTypesVersion = before + 1;
+    auto it = objectTypes.find("main");
+    if (it == objectTypes.end()) return;
+    for (const NameChange& c : changes) {
+        if (c.type) it->second.types[c.name] = c.type;
+        else it->second.types.erase(c.name);
+    }
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA main.schema_version", -1, &st, nullptr);
+    it->second.cookie = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+    sqlite3_finalize(st);
+}
+
 std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, const std::string& name,
                                                     const std::string& database) {
     if (!db) return LoadPostgresTable(*storage, schema, name);
@@ -1090,6 +1168,14 @@ void Session::Rollback() {
 
 void Session::ServerCommit() { impl_->EndWork(true); }
 void Session::ServerRollback() { impl_->EndWork(false); }
+
+void Session::BeginBulk() { impl_->bulk = impl_->db != nullptr; }
+
+void Session::EndBulk() {
+    if (!impl_->bulk) return;
+    impl_->bulk = false;
+    impl_->EndWork(true);
+}
 
 std::string Session::Translate(std::string_view sql) {
     Translation t = db::engine::Translate(sql, {}, *impl_, impl_->srv->catalog);
@@ -1973,7 +2059,7 @@ void AfterSchemaChange(Session& session, Session::Impl& I, const Translation& tr
     if (!tr.columnChanges.empty()) ApplyColumnChanges(I, tr.columnChanges);
     if (tr.kind != StmtKind::Ddl) return;
     Server::Impl& srv = *I.srv;
-    ++srv.schemaVersion;
+    I.KeepObjectNames(tr, ++srv.schemaVersion - 1);
     if (MayChangeTemporaries(tr)) ++srv.temporariesVersion;
     session.ServerCommit();
 }
@@ -2249,9 +2335,11 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     sqlite3_preupdate_hook(impl->db, RecordChange, impl.get());
     RegisterFunctions(impl->db, impl.get());
     // With the write-ahead log a commit is whole once written: a program that dies keeps it, only
-    // a power cut may take the last ones back.
+    // a power cut may take the last ones back. A database built whole in one transaction keeps its
+    // pages in memory (32 MB at most) rather than writing them out and reading them back.
     impl->storage->Exec(std::string("PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; ") +
-                        (impl_->options.unsynced ? "PRAGMA synchronous = OFF;" : "PRAGMA synchronous = NORMAL;"));
+                        (impl_->options.unsynced ? "PRAGMA synchronous = OFF; PRAGMA cache_size = -32768;"
+                                                 : "PRAGMA synchronous = NORMAL;"));
     return std::make_unique<Session>(std::move(impl));
 }
 

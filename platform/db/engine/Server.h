@@ -48,6 +48,12 @@ public:
     // transaction flag stays as it is).
     void ServerCommit();
     void ServerRollback();
+    // From BeginBulk to EndBulk the session's commits, DDL's too, stay in one transaction of the
+    // SQLite database, which EndBulk commits: for a database built whole before anything else
+    // uses it (init), whose failure discards it. A rollback meanwhile takes back all of it, and
+    // no other session may write. Both outside a client transaction; nothing on PostgreSQL.
+    void BeginBulk();
+    void EndBulk();
     // The SQLite text a statement translates to, bypassing the translation cache (diagnostics).
     std::string Translate(std::string_view sql);
 

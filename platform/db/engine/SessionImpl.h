@@ -162,6 +162,7 @@ struct Session::Impl : public SchemaSource {
     int definerDepth = 0;  // inside a server routine or account statement: not checked
     int readingDepth = 0;  // inside a routine that does not write: its writes are checked
     bool inRowHook = false;  // a row hook is running: its statements fire none
+    bool bulk = false;       // between BeginBulk and EndBulk: commits keep the SQLite transaction
     int blockDepth = 0;    // blocks run inside blocks (EXECUTE IMMEDIATE)
     int frontCallDepth = 0;  // statements whose routine calls the front computes, nested
     bool sysdatePinned = false;  // ... whose runs all read the SYSDATE of the first
@@ -223,6 +224,14 @@ private:
     uint64_t objectTypesVersion = ~uint64_t(0);
     int lookupsSinceSchemaChange = 0;
     char ObjectType(const std::string& database, const std::string& phys);
+
+public:
+    // After this session's own DDL moved the schema version from before to before + 1: the names
+    // it made or dropped go into the session's names, which stay current, when each of its
+    // statements is one whose effect on them is known; else they are read again as after any change.
+    void KeepObjectNames(const Translation& tr, uint64_t before);
+
+private:
     std::shared_ptr<const TableDef> Load(const std::string& schema, const std::string& name,
                                          const std::string& database = "main");
     double LinkNextVal(const std::string& link, const std::string& schema, const std::string& name);

@@ -451,5 +451,71 @@ TEST_F(EngineTest, ScaleErrorHasTheServersText) {
               "ORA-01438: value larger than specified precision allowed for this column");
 }
 
+// A run of DDL keeps the session's names current as it makes and drops tables and views, and
+// still sees what another session or another program made meanwhile.
+TEST_F(DataFolder, OwnDdlKeepsTheNamesItReadCurrent) {
+    auto s = Open()->OpenSession();
+    for (int i = 1; i <= 10; ++i) {
+        s->Execute("CREATE TABLE ORVEX.T" + std::to_string(i) + " (A NUMBER)");
+        s->Execute("INSERT INTO ORVEX.T" + std::to_string(i) + " VALUES (" + std::to_string(i) + ")");
+    }
+    auto one = [&](const std::string& sql) { return s->Execute(sql).rows.at(0).at(0).AsInteger(); };
+    auto code = [&](const std::string& sql) {
+        try {
+            s->Execute(sql);
+        } catch (const core::DatabaseError& e) {
+            return e.Code();
+        }
+        return 0;
+    };
+    s->Execute("CREATE VIEW ORVEX.V1 AS SELECT A * 10 B FROM T1");
+    EXPECT_EQ(one("SELECT B FROM V1"), 10);
+    s->Execute("CREATE OR REPLACE VIEW ORVEX.V1 AS SELECT A * 100 B FROM T2");
+    EXPECT_EQ(one("SELECT B FROM V1"), 200);
+    s->Execute("DROP VIEW ORVEX.V1");
+    EXPECT_EQ(code("SELECT B FROM V1"), 942);
+    s->Execute("DROP TABLE ORVEX.T3");
+    EXPECT_EQ(code("SELECT A FROM T3"), 942);
+    s->Execute("CREATE TABLE ORVEX.T3 (C VARCHAR2(5))");
+    s->Execute("INSERT INTO T3 VALUES ('novo')");
+    EXPECT_EQ(s->Execute("SELECT C FROM T3").rows.at(0).at(0).AsString(), "novo");
+    s->Execute("ALTER TABLE ORVEX.T4 RENAME TO T44");
+    EXPECT_EQ(code("SELECT A FROM T4"), 942);
+    servers.front()->OpenSession()->Execute("CREATE TABLE ORVEX.DE_OUTRA_SESSAO (A NUMBER)");
+    EXPECT_EQ(code("SELECT A FROM DE_OUTRA_SESSAO"), 0);
+    Open()->OpenSession()->Execute("CREATE TABLE ORVEX.DE_OUTRO_PROGRAMA (A NUMBER)");
+    EXPECT_EQ(code("SELECT A FROM DE_OUTRO_PROGRAMA"), 0);
+    s->Execute("CREATE TABLE ORVEX.T5B (A NUMBER)");
+    EXPECT_EQ(code("SELECT A FROM T5B"), 0);
+}
+
+// A bulk's commits reach the file only at its end; a bulk left unended takes back all of it, and a
+// second session of the process that would write meanwhile is refused rather than undo it.
+TEST_F(DataFolder, ABulkIsOneTransactionUpToItsEnd) {
+    auto s = Open()->OpenSession();
+    auto outside = [&] { return Count(*Open()->OpenSession()); };
+    s->BeginBulk();
+    s->Execute("INSERT INTO ORVEX.ITEM VALUES (1, 'a')");
+    s->Execute("CREATE TABLE ORVEX.OUTRA (A NUMBER)");  // DDL commits, as the session sees it
+    s->Execute("INSERT INTO ORVEX.ITEM VALUES (2, 'b')");
+    s->Execute("COMMIT");
+    EXPECT_EQ(outside(), 0);
+    EXPECT_EQ(Count(*s), 2);
+    try {
+        servers.front()->OpenSession()->Execute("INSERT INTO ORVEX.ITEM VALUES (3, 'c')");
+        ADD_FAILURE() << "a second session wrote during the bulk";
+    } catch (const core::DatabaseError& e) {
+        EXPECT_EQ(e.Code(), 54);
+    }
+    EXPECT_EQ(Count(*s), 2);
+    s->EndBulk();
+    EXPECT_EQ(outside(), 2);
+    s->BeginBulk();
+    s->Execute("INSERT INTO ORVEX.ITEM VALUES (4, 'd')");
+    s->Execute("COMMIT");
+    s.reset();
+    EXPECT_EQ(outside(), 2);
+}
+
 }  // namespace
 }  // namespace db::engine::testing
