@@ -100,7 +100,8 @@ void AcrescentaChave(std::string& chave, const std::vector<core::Variant>& linha
         return;
     }
     chave += '\2';
-    chave += v.IsString() ? v.StringRef() : v.AsString();
+    if (v.IsString()) chave += v.StringRef();
+    else chave += v.AsString();
     chave += '\0';
 }
 

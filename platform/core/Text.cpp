@@ -224,6 +224,10 @@ std::string FromAnsi(std::string_view ansi) {
     for (size_t i = 0; i < ansi.size(); ++i) {
         // a run of ASCII is the same in both
         const size_t ascii = i;
+        for (uint64_t bytes; i + 8 <= ansi.size(); i += 8) {
+            std::memcpy(&bytes, ansi.data() + i, 8);
+            if (bytes & 0x8080808080808080ull) break;
+        }
         while (i < ansi.size() && static_cast<unsigned char>(ansi[i]) < 0x80) ++i;
         out.append(ansi.substr(ascii, i - ascii));
         if (i == ansi.size()) break;

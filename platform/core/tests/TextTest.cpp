@@ -106,6 +106,8 @@ TEST(Text, AsciiRunsAndOtherCharactersMixed) {
     EXPECT_EQ(ToAnsi("CR\r\nLF~"), "CR\r\nLF~");
     EXPECT_EQ(FromAnsi("a\x7F\x80\xE9"), "a\x7F" "€é");
     EXPECT_EQ(FromAnsi("\xC7" "ABC\x81" "de\xE3o "), "ÇABC?deão ");
+    EXPECT_EQ(FromAnsi(std::string(20, 'A') + "\xE9" + std::string(9, 'b') + "\x80"),
+              std::string(20, 'A') + "é" + std::string(9, 'b') + "€");
 
     struct Igual {
         const char* a;

@@ -94,8 +94,15 @@ std::string_view TextOf(Session::Impl* s, sqlite3_value* v, std::string& keep) {
 }
 
 void ResultText(sqlite3_context* c, std::string_view t) {
-    if (t.empty()) sqlite3_result_null(c);
-    else sqlite3_result_text(c, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    if (t.empty()) return sqlite3_result_null(c);
+    // SQLite takes the copy as it is: ended by a zero, so that a function or a read that wants
+    // it ended does not copy it again; a text holding a zero goes by its length.
+    char* copy = static_cast<char*>(sqlite3_malloc64(t.size() + 1));
+    if (!copy) return sqlite3_result_error_nomem(c);
+    std::memcpy(copy, t.data(), t.size());
+    copy[t.size()] = '\0';
+    const bool zero = std::memchr(copy, '\0', t.size()) != nullptr;
+    sqlite3_result_text(c, copy, zero ? static_cast<int>(t.size()) : -1, sqlite3_free);
 }
 
 void ResultNum(sqlite3_context* c, double v) {
