@@ -79,10 +79,6 @@ core::Variant Soma(const std::vector<const core::Variant*>& valores, const core:
     return core::Variant(soma);
 }
 
-}  // namespace
-
-namespace {
-
 TColunasLidas ColunasDe(const db::ResultSet& run) {
     TColunasLidas colunas;
     for (size_t i = 0; i < run.columns.size(); ++i) colunas.emplace(run.columns[i].name, i);

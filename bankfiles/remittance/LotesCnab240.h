@@ -1,7 +1,8 @@
 #pragma once
 // The lot loop shared by the CNAB 240 writers: Q_Lote reopened for the run, the run's items
-// read once, and per lot its header, its part of those items shown through Q_Arquivo, their
-// detail records, its trailer; then the file trailer. The writer gives the records and the
+// read once, and per lot its header, its part of those items lent to Q_Arquivo (moved out of
+// the run's read, given back for the next lot or the check after the records), their detail
+// records, its trailer; then the file trailer. The writer gives the records and the
 // per-item branches; the loop keeps the counters of the lot and of the password window.
 #include <functional>
 #include <memory>
