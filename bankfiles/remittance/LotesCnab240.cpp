@@ -1,9 +1,12 @@
 #include "bankfiles/remittance/LotesCnab240.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "bankfiles/remittance/Remessa.h"
@@ -21,7 +24,14 @@ void TPonteirosRegistro::Liga(TContextoRemessa& run) {
     Agora = core::Clock::Now();
 }
 
+namespace {
+
+constexpr std::string_view kModalidade = "MODALIDADE_PAGAMENTO", kFinalidade = "FINALIDADE_DOC";
+
+}  // namespace
+
 const core::Variant& TItemLido::Valor(std::string_view coluna) const {
+    if (outraColuna_ && coluna != kModalidade && coluna != kFinalidade) *outraColuna_ = true;
     const auto it = colunas_.find(coluna);
     if (it == colunas_.end()) throw std::runtime_error("Field '" + std::string(coluna) + "' not found");
     return valores_[it->second];
@@ -69,36 +79,106 @@ core::Variant Soma(const std::vector<const core::Variant*>& valores, const core:
     return core::Variant(soma);
 }
 
-}  // namespace
-
-db::ResultSet ItensDoLote(const db::ResultSet& run, const std::function<bool(const TItemLido&)>& doLote) {
+TColunasLidas ColunasDe(const db::ResultSet& run) {
     TColunasLidas colunas;
     for (size_t i = 0; i < run.columns.size(); ++i) colunas.emplace(run.columns[i].name, i);
+    return colunas;
+}
+
+// What TItemLido tells of a value: null or not, and its text.
+void AcrescentaChave(std::string& chave, const std::vector<core::Variant>& linha, const TColunasLidas& colunas,
+                     std::string_view coluna) {
+    const auto it = colunas.find(coluna);
+    if (it == colunas.end()) return;
+    const core::Variant& v = linha[it->second];
+    if (v.IsNull()) {
+        chave += '\1';
+        return;
+    }
+    chave += '\2';
+    if (v.IsString()) chave += v.StringRef();
+    else chave += v.AsString();
+    chave += '\0';
+}
+
+}  // namespace
+
+TGruposDoEnvio::TGruposDoEnvio(const db::ResultSet& run) : run_(run), colunas_(ColunasDe(run)) {
+    std::unordered_map<std::string, size_t> grupos;
+    std::string chave;
+    for (size_t i = 0; i < run.rows.size(); ++i) {
+        chave.clear();
+        AcrescentaChave(chave, run.rows[i], colunas_, kModalidade);
+        AcrescentaChave(chave, run.rows[i], colunas_, kFinalidade);
+        const auto [it, novo] = grupos.try_emplace(chave, grupos_.size());
+        if (novo) grupos_.emplace_back();
+        grupos_[it->second].push_back(i);
+    }
+}
+
+std::vector<size_t> TGruposDoEnvio::Linhas(const std::function<bool(const TItemLido&)>& doLote) const {
+    std::vector<size_t> linhas;
+    bool outraColuna = false;
+    for (const auto& grupo : grupos_) {
+        if (!doLote(TItemLido(colunas_, run_.rows[grupo.front()], &outraColuna))) continue;
+        if (outraColuna) break;
+        linhas.insert(linhas.end(), grupo.begin(), grupo.end());
+    }
+    if (outraColuna) {
+        linhas.clear();
+        for (size_t i = 0; i < run_.rows.size(); ++i)
+            if (doLote(TItemLido(colunas_, run_.rows[i]))) linhas.push_back(i);
+    }
+    std::sort(linhas.begin(), linhas.end());
+    return linhas;
+}
+
+db::ResultSet TItensDoLote::Empresta() {
     db::ResultSet lote;
     lote.isQuery = true;
-    lote.columns = run.columns;
-    for (const auto& linha : run.rows)
-        if (doLote(TItemLido(colunas, linha))) lote.rows.push_back(linha);
-    const auto qtd = colunas.find("QTD_PAGAMENTOS"), total = colunas.find("VALOR_TOTAL"), bruto = colunas.find("VALOR_BRUTO");
+    lote.columns = run_.columns;
+    lote.rows.reserve(linhas_.size());
+    for (const size_t i : linhas_) lote.rows.push_back(std::move(run_.rows[i]));
+    doEnvio_.clear();
     if (lote.rows.empty()) return lote;
+    const TColunasLidas colunas = ColunasDe(run_);
+    const auto qtd = colunas.find("QTD_PAGAMENTOS"), total = colunas.find("VALOR_TOTAL"), bruto = colunas.find("VALOR_BRUTO");
+    const auto troca = [&](size_t coluna, const core::Variant& valor) {
+        for (size_t i = 0; i < lote.rows.size(); ++i)
+            doEnvio_.emplace_back(i * run_.columns.size() + coluna, std::exchange(lote.rows[i][coluna], valor));
+    };
     if (qtd != colunas.end()) {
         const auto n = static_cast<int64_t>(lote.rows.size());
         const bool emDouble = lote.rows[0][qtd->second].Type() == core::VarType::Double;
-        for (auto& linha : lote.rows) linha[qtd->second] = emDouble ? core::Variant(static_cast<double>(n)) : core::Variant(n);
+        troca(qtd->second, emDouble ? core::Variant(static_cast<double>(n)) : core::Variant(n));
     }
     if (total != colunas.end() && bruto != colunas.end()) {
         std::vector<const core::Variant*> valores;
         for (const auto& linha : lote.rows) valores.push_back(&linha[bruto->second]);
-        const core::Variant soma = Soma(valores, lote.rows[0][total->second]);
-        for (auto& linha : lote.rows) linha[total->second] = soma;
+        troca(total->second, Soma(valores, lote.rows[0][total->second]));
     }
     return lote;
+}
+
+bool TItensDoLote::Devolve(db::ResultSet lote) {
+    const size_t largura = run_.columns.size();
+    if (lote.rows.size() != linhas_.size() || lote.columns.size() != largura) return false;
+    for (size_t c = 0; c < largura; ++c)
+        if (lote.columns[c].name != run_.columns[c].name) return false;
+    for (const auto& linha : lote.rows)
+        if (linha.size() != largura) return false;
+    for (auto& [onde, valor] : doEnvio_) lote.rows[onde / largura][onde % largura] = std::move(valor);
+    doEnvio_.clear();
+    for (size_t i = 0; i < linhas_.size(); ++i) run_.rows[linhas_[i]] = std::move(lote.rows[i]);
+    return true;
 }
 
 TLotesCnab240::TLotesCnab240(TContextoRemessa& run, TContadoresLote& contadores, TRegistrosCnab240 registros)
     : run_(run), pag_(run.Pagamento), senha_(run.Senha), contadores_(contadores), registros_(std::move(registros)) {
     if (!registros_.FiltraItens) registros_.FiltraItens = FiltroFinalidadeModalidade;
 }
+
+TLotesCnab240::~TLotesCnab240() = default;
 
 bool TLotesCnab240::Escreve() {
     try {
@@ -142,7 +222,6 @@ void TLotesCnab240::Segmento(const std::string& linha, bool ultimo) {
 }
 
 void TLotesCnab240::EscreveLote() {
-    auto& lote = pag_.Q_Lote;
     contadores_.Sequencia = 0;
     contadores_.SomaLote = 0;
     contadores_.QtdeRegistrosLote = 1;
@@ -156,9 +235,8 @@ void TLotesCnab240::EscreveLote() {
     };
     if (registros_.MomentoHeaderLote == TMomentoHeaderLote::AoAbrirLote) escreveHeaderLote();
 
+    MostraItens();
     auto& itens = pag_.Q_Arquivo;
-    const TChaveLote chave(lote);
-    itens.OpenOn(ItensDoLote(*run_.Itens, [&](const TItemLido& item) { return registros_.FiltraItens(item, chave); }));
     for (itens.First(); !itens.Eof(); itens.Next()) {
         if (registros_.AceitaItem && !registros_.AceitaItem()) continue;
         if (!headerLote) escreveHeaderLote();
@@ -171,6 +249,26 @@ void TLotesCnab240::EscreveLote() {
     run_.Escreve(registros_.TrailerLote());
     contadores_.QtdeRegistrosLote = 1;
     contadores_.SomaLote = 0;
+}
+
+void TLotesCnab240::MostraItens() {
+    RecolheItens(run_);
+    if (!run_.Itens) LeItensDoEnvio(run_);
+    if (lidos_ != run_.Itens) {
+        grupos_ = std::make_unique<TGruposDoEnvio>(*run_.Itens);
+        lidos_ = run_.Itens;
+    }
+    const TChaveLote chave(pag_.Q_Lote);
+    auto lote = std::make_shared<TItensDoLote>(
+        *run_.Itens, grupos_->Linhas([&](const TItemLido& item) { return registros_.FiltraItens(item, chave); }));
+    auto& itens = pag_.Q_Arquivo;
+    db::ResultSet emprestados = lote->Empresta();
+    // set before the lot is shown: a lot that could not be shown gives nothing back
+    run_.DevolveLote = [&itens, lote, lidos = run_.Itens] {
+        auto devolvidos = itens.TakeRead();
+        return devolvidos && lote->Devolve(std::move(*devolvidos));
+    };
+    itens.OpenOn(std::move(emprestados));
 }
 
 }  // namespace cnab240

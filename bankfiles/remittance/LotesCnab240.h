@@ -1,12 +1,15 @@
 #pragma once
 // The lot loop shared by the CNAB 240 writers: Q_Lote reopened for the run, the run's items
-// read once, and per lot its header, its part of those items shown through Q_Arquivo, their
-// detail records, its trailer; then the file trailer. The writer gives the records and the
+// read once, and per lot its header, its part of those items lent to Q_Arquivo (moved out of
+// the run's read, given back for the next lot or the check after the records), their detail
+// records, its trailer; then the file trailer. The writer gives the records and the
 // per-item branches; the loop keeps the counters of the lot and of the password window.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -73,8 +76,10 @@ using TColunasLidas = std::unordered_map<std::string, size_t, TNomeColunaHash, s
 // One item of the run as read for its send, its columns by name.
 class TItemLido {
 public:
-    TItemLido(const TColunasLidas& colunas, const std::vector<core::Variant>& valores)
-        : colunas_(colunas), valores_(valores) {}
+    // `outraColuna`, when given, is set once the item is asked for a column other than the
+    // lot keys (MODALIDADE_PAGAMENTO, FINALIDADE_DOC).
+    TItemLido(const TColunasLidas& colunas, const std::vector<core::Variant>& valores, bool* outraColuna = nullptr)
+        : colunas_(colunas), valores_(valores), outraColuna_(outraColuna) {}
     // As "COLUNA = :texto" compares: never for a null value or an empty text (a null bound).
     bool Igual(std::string_view coluna, const std::string& texto) const;
     // As "COLUNA is null".
@@ -84,6 +89,7 @@ private:
     const core::Variant& Valor(std::string_view coluna) const;
     const TColunasLidas& colunas_;
     const std::vector<core::Variant>& valores_;
+    bool* outraColuna_;
 };
 
 // A lot's keys as text, read from its row once rather than for each item of the run.
@@ -120,14 +126,41 @@ bool FiltroFinalidadeModalidade(const TItemLido& item, const TChaveLote& lote);
 // null for a lot without purpose code.
 bool FiltroModalidadeFinalidade(const TItemLido& item, const TChaveLote& lote);
 
-// The items of one lot out of the run's, in the run's order, with the counts and totals of the
-// whole statement (QTD_PAGAMENTOS, VALOR_TOTAL) taken over the lot's items, as the lot's own
-// statement gave them.
-db::ResultSet ItensDoLote(const db::ResultSet& run, const std::function<bool(const TItemLido&)>& doLote);
+// The run's items grouped once by what a lot's filter can tell of them (its keys' texts, null
+// or not), so that each lot asks the filter about each group rather than about each item.
+class TGruposDoEnvio {
+public:
+    explicit TGruposDoEnvio(const db::ResultSet& run);
+    // The positions of the items the filter takes, in the run's order; the filter asked about
+    // every item when it reads more than the lot keys.
+    std::vector<size_t> Linhas(const std::function<bool(const TItemLido&)>& doLote) const;
+
+private:
+    const db::ResultSet& run_;
+    TColunasLidas colunas_;
+    std::vector<std::vector<size_t>> grupos_;  // the positions of each group's items, in order
+};
+
+// One lot's items lent out of the run's read: moved out, not copied, with the counts and totals
+// of the whole statement (QTD_PAGAMENTOS, VALOR_TOTAL) taken over the lot's items, as the
+// lot's own statement gave them; moved back with the run's own.
+class TItensDoLote {
+public:
+    TItensDoLote(db::ResultSet& run, std::vector<size_t> linhas) : run_(run), linhas_(std::move(linhas)) {}
+    db::ResultSet Empresta();
+    // False, the run's read left as it is, when `lote` is not the lot as lent.
+    bool Devolve(db::ResultSet lote);
+
+private:
+    db::ResultSet& run_;
+    std::vector<size_t> linhas_;
+    std::vector<std::pair<size_t, core::Variant>> doEnvio_;  // the run's values the lot's replaced
+};
 
 class TLotesCnab240 {
 public:
     TLotesCnab240(TContextoRemessa& run, TContadoresLote& contadores, TRegistrosCnab240 registros);
+    ~TLotesCnab240();
 
     // Writes the file: no file header without a lot, the file trailer always. The password
     // window's counters are added to, never reset here: the writer starts them. An error
@@ -146,7 +179,12 @@ private:
     void Controle(const std::string& linha);
     void EscreveLote();
 
+    // The lot's items shown through Q_Arquivo, lent out of the run's read.
+    void MostraItens();
+
     TContextoRemessa& run_;
+    std::shared_ptr<db::ResultSet> lidos_;    // the run's read grupos_ was made of
+    std::unique_ptr<TGruposDoEnvio> grupos_;
     TF_Enviar_Pagamento_Banco& pag_;
     TF_Enviar_Pagamento_Banco_Senha& senha_;
     TContadoresLote& contadores_;

@@ -589,6 +589,8 @@ bool MesmoTexto(const core::StringList& sql, const std::string& texto) {
 }  // namespace
 
 void LeItensDoEnvio(TContextoRemessa& run) {
+    // a lot shown from the read before is not given back to this one
+    run.DevolveLote = nullptr;
     auto& itens = run.Pagamento.Q_Arquivo;
     const double sequencial = run.Pagamento.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
     // still open on this statement and these values since the checks: their read stands while
@@ -611,11 +613,16 @@ void LeItensDoEnvio(TContextoRemessa& run) {
     run.Itens = std::make_shared<db::ResultSet>(itens.Read());
 }
 
+void RecolheItens(TContextoRemessa& run) {
+    if (!run.DevolveLote) return;
+    if (!std::exchange(run.DevolveLote, nullptr)()) run.Itens.reset();
+}
+
 void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
                     const TOpcoesRemessa& opcoes) {
     const std::string prg = "/*PRG #" + opcoes.Programa + "*/";
     auto& qPag = pagamento.Q_Pagamento;
-    TContextoRemessa ctx{pagamento, senha, {}, {}, {}, {}, {}};
+    TContextoRemessa ctx{pagamento, senha, {}, {}, {}, {}, {}, {}};
     ctx.DataPagamento = qPag.FieldByName("DATA_PAGAMENTO").AsDateTime();
     const double sequencialPagamento = qPag.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
 
@@ -776,6 +783,7 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     }
     // a credit or slip without its payee is not sent, whatever the bank's own checks let by;
     // the lot writers leave the items filtered on their last lot
+    RecolheItens(ctx);
     if (ctx.Itens) {
         itens.OpenOn(std::move(*ctx.Itens));
     } else {

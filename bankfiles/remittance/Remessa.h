@@ -113,6 +113,9 @@ struct TContextoRemessa {
     // Where the session's view of the rows stood just before the checks read the items:
     // LeItensDoEnvio takes their read when nothing changed since.
     std::optional<db::DataMark> MarcaConferidos;
+    // Set while Q_Arquivo shows a lot's items moved out of Itens: moves them back, false when
+    // Q_Arquivo could not give them back as read.
+    std::function<bool()> DevolveLote;
     // Writes one record and counts it in LinhasEscritas of the file.
     void Escreve(std::string_view linha) const;
 };
@@ -120,6 +123,9 @@ struct TContextoRemessa {
 // Reads the run's items once for its records, the run held: the lots take their parts of
 // them and the payee check after the records reads them again without a statement.
 void LeItensDoEnvio(TContextoRemessa& run);
+// Makes the run's read whole again when a lot's items are out of it; a read that could not be
+// made whole is dropped, to be read again.
+void RecolheItens(TContextoRemessa& run);
 
 struct TOpcoesRemessa {
     std::string Programa = "7968";  // screen number in the comments of the statements

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/core/Errors.h"
 
@@ -219,11 +221,18 @@ std::string ToAnsi(std::string_view utf8) {
 std::string FromAnsi(std::string_view ansi) {
     std::string out;
     out.reserve(ansi.size());
-    for (char ch : ansi) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x80)
-            out += ch;
-        else if (c < 0xA0)
+    for (size_t i = 0; i < ansi.size(); ++i) {
+        // a run of ASCII is the same in both
+        const size_t ascii = i;
+        for (uint64_t bytes; i + 8 <= ansi.size(); i += 8) {
+            std::memcpy(&bytes, ansi.data() + i, 8);
+            if (bytes & 0x8080808080808080ull) break;
+        }
+        while (i < ansi.size() && static_cast<unsigned char>(ansi[i]) < 0x80) ++i;
+        out.append(ansi.substr(ascii, i - ascii));
+        if (i == ansi.size()) break;
+        const unsigned char c = static_cast<unsigned char>(ansi[i]);
+        if (c < 0xA0)
             AppendUtf8(out, kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : '?');
         else
             AppendUtf8(out, c);
@@ -232,7 +241,13 @@ std::string FromAnsi(std::string_view ansi) {
 }
 
 size_t Length(std::string_view utf8) {
-    size_t i = 0, n = 0;
+    // plain ASCII eight bytes at a time: one character a byte
+    size_t i = 0;
+    for (uint64_t bytes; i + 8 <= utf8.size(); i += 8) {
+        std::memcpy(&bytes, utf8.data() + i, 8);
+        if (bytes & 0x8080808080808080ull) break;
+    }
+    size_t n = i;
     while (i < utf8.size()) {
         if (static_cast<unsigned char>(utf8[i]) < 0x80)
             ++i;
@@ -366,6 +381,8 @@ std::string FloatToStr(double v, const FormatSettings& fs) {
     if (std::isnan(v)) return "NAN";
     if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
     if (v == 0.0) return "0";
+    // a whole number of at most 15 digits: its digits, as "%.15G" writes them
+    if (std::fabs(v) < 1e15 && std::trunc(v) == v) return std::to_string(static_cast<int64_t>(v));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15G", v);
     std::string s = buf;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "platform/core/Text.h"
@@ -157,6 +159,16 @@ void DataSet::RemoveField(Field& field) {
 Field& DataSet::Fields(int index) const {
     if (index < 0 || index >= FieldCount()) Error("List index out of bounds (" + std::to_string(index) + ")");
     return *fieldList_[static_cast<size_t>(index)];
+}
+
+// A field name's size and its first and last eight bytes: enough to tell a data set's names
+// apart, in a few instructions where a hash of every byte took a tenth of a row's work.
+size_t DataSet::NameHash::operator()(std::string_view name) const {
+    uint64_t head = 0, tail = 0;
+    const size_t n = name.size();
+    std::memcpy(&head, name.data(), std::min<size_t>(n, 8));
+    if (n > 8) std::memcpy(&tail, name.data() + n - 8, 8);
+    return static_cast<size_t>((head * 0x9E3779B97F4A7C15ull) ^ ((tail + n) * 0xC2B2AE3D27D4EB4Full));
 }
 
 Field* DataSet::FindFieldNamed(std::string_view name) const {

@@ -272,7 +272,7 @@ private:
     // the list changes, so that a name asked for item after item is not compared with every field.
     struct NameHash {
         using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+        size_t operator()(std::string_view name) const;
     };
     mutable std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> fieldPositions_;
     Field* FindFieldNamed(std::string_view name) const;

@@ -2,6 +2,7 @@
 // records that name what they are: where the headers go, what the counters hold, and a
 // file that stops half-way.
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ protected:
         Sql("DELETE FROM ORVEX_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 11");
         ASSERT_TRUE(Abre(kRunCnab240));
         run = std::make_unique<TContextoRemessa>(
-            TContextoRemessa{*janela, *senha, janela->Q_Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime(), {}, {}, {}, {}});
+            TContextoRemessa{*janela, *senha, janela->Q_Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime(), {}, {}, {}, {}, {}});
         ArquivoRemessa.AssignFile(Pasta() + "LOTES.REM");
         ArquivoRemessa.Rewrite();
         senha->QtdeRegistrosArquivo = 0;
@@ -95,6 +96,13 @@ TEST_F(LotesCnab240, AnErrorWhileWritingStopsTheFileAndMarksTheRunFailed) {
     EXPECT_FALSE(cnab240::TLotesCnab240(*run, contadores, std::move(r)).Escreve());
     EXPECT_EQ(ErroRemessa, 1);
     EXPECT_EQ(Fecha(), (std::vector<std::string>{"HA", "HL01", "S"}));
+    // the lot stopped half-way gives its item back: the run's read is whole, with its own totals
+    RecolheItens(*run);
+    ASSERT_TRUE(run->Itens);
+    auto& itens = janela->Q_Arquivo;
+    itens.OpenOn(std::move(*run->Itens));
+    EXPECT_EQ(itens.RecordCount(), 2);
+    for (itens.First(); !itens.Eof(); itens.Next()) EXPECT_EQ(itens.FieldByName("QTD_PAGAMENTOS").AsInteger(), 2);
 }
 
 // The lots take the checks' read of the run while no row changed since it, and read the run
@@ -164,6 +172,8 @@ TEST_F(ItensDoLote, ALotsItemsFromTheRunsReadAreWhatItsOwnStatementReads) {
         SCOPED_TRACE("run " + std::to_string(run));
         ASSERT_TRUE(Abre(run));
         const db::ResultSet todos = Le({}, {});
+        db::ResultSet envio = todos;
+        const cnab240::TGruposDoEnvio grupos(envio);
         auto& lote = janela->Q_Lote;
         lote.Close();
         lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(run);
@@ -175,20 +185,49 @@ TEST_F(ItensDoLote, ALotsItemsFromTheRunsReadAreWhatItsOwnStatementReads) {
             SCOPED_TRACE("lot " + finalidade + "/" + modalidade);
             const auto esperado = Le({"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC", "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO"},
                                      {{"FINALIDADE_DOC", finalidade}, {"MODALIDADE_PAGAMENTO", modalidade}});
-            for (const auto filtro : {cnab240::FiltroFinalidadeModalidade, cnab240::FiltroModalidadeFinalidade}) {
-                const cnab240::TChaveLote chave(lote);
-                const auto lido = cnab240::ItensDoLote(todos, [&](const cnab240::TItemLido& item) { return filtro(item, chave); });
+            const cnab240::TChaveLote chave(lote);
+            const auto soLeChaves = [&](const cnab240::TItemLido& item) { return cnab240::FiltroFinalidadeModalidade(item, chave); };
+            // a filter that reads a column besides the keys is asked about every item
+            const auto leOutra = [&](const cnab240::TItemLido& item) {
+                return cnab240::FiltroModalidadeFinalidade(item, chave) && !item.Nulo("SEQUENCIAL_ITEM_PAGAMENTO");
+            };
+            for (const auto& filtro : std::vector<std::function<bool(const cnab240::TItemLido&)>>{soLeChaves, leOutra}) {
+                cnab240::TItensDoLote itens(envio, grupos.Linhas(filtro));
+                auto lido = itens.Empresta();
                 ASSERT_EQ(lido.rows.size(), esperado.rows.size());
                 for (size_t i = 0; i < lido.rows.size(); ++i)
                     for (size_t c = 0; c < lido.columns.size(); ++c)
                         EXPECT_TRUE(lido.rows[i][c] == esperado.rows[i][c])
                             << lido.columns[c].name << " of item " << i << ": " << lido.rows[i][c].AsString() << " against "
                             << esperado.rows[i][c].AsString();
+                EXPECT_TRUE(itens.Devolve(std::move(lido)));
             }
             lidos += esperado.rows.size();
         }
         EXPECT_EQ(lidos, todos.rows.size());
+        // every lot given back: the run's read as it was read, totals and all
+        ASSERT_EQ(envio.rows.size(), todos.rows.size());
+        for (size_t i = 0; i < envio.rows.size(); ++i) EXPECT_TRUE(envio.rows[i] == todos.rows[i]) << "item " << i;
     }
+}
+
+// A lot given back otherwise than as it was lent is refused, the run's read left as it stands.
+TEST_F(ItensDoLote, ALotGivenBackOtherwiseThanLentIsRefused) {
+    ASSERT_TRUE(Abre(kRunCnab240));
+    const db::ResultSet todos = Le({}, {});
+    ASSERT_GE(todos.rows.size(), 2u);
+    db::ResultSet envio = todos;
+    cnab240::TItensDoLote itens(envio, {0, 1});
+    const db::ResultSet lote = itens.Empresta();
+    auto curto = lote;
+    curto.rows.pop_back();
+    EXPECT_FALSE(itens.Devolve(curto));
+    auto outro = lote;
+    outro.columns[0].name = "OUTRA";
+    EXPECT_FALSE(itens.Devolve(outro));
+    EXPECT_TRUE(envio.rows[0].empty());
+    EXPECT_TRUE(itens.Devolve(lote));
+    for (size_t i = 0; i < envio.rows.size(); ++i) EXPECT_TRUE(envio.rows[i] == todos.rows[i]) << "item " << i;
 }
 
 }  // namespace

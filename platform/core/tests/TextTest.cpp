@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 
@@ -94,10 +96,18 @@ TEST(Text, AsciiRunsAndOtherCharactersMixed) {
         EXPECT_EQ(LowerCase(c.texto), c.minusculas) << c.texto;
         EXPECT_EQ(Length(c.texto), c.caracteres) << c.texto;
     }
+    // texts longer than a word: ASCII runs before, across and after the other characters
+    const std::pair<std::string, size_t> comprimentos[] = {
+        {"ABCDEFGH", 8}, {"ABCDEFGHçIJKLMNOPQ", 18}, {"0123456789abcdefç", 17}, {"12345678\xE9", 9},
+        {"çABCDEFGHIJKLMNOP", 17}, {std::string(240, '0') + "ã" + std::string(7, ' '), 248}};
+    for (const auto& [texto, caracteres] : comprimentos) EXPECT_EQ(Length(texto), caracteres) << texto;
     EXPECT_EQ(Copy("ab\xE9" "cd", 3, 2), "\xE9" "c");
     EXPECT_EQ(Copy("abçde", 4, 5), "de");
     EXPECT_EQ(ToAnsi("CR\r\nLF~"), "CR\r\nLF~");
     EXPECT_EQ(FromAnsi("a\x7F\x80\xE9"), "a\x7F" "€é");
+    EXPECT_EQ(FromAnsi("\xC7" "ABC\x81" "de\xE3o "), "ÇABC?deão ");
+    EXPECT_EQ(FromAnsi(std::string(20, 'A') + "\xE9" + std::string(9, 'b') + "\x80"),
+              std::string(20, 'A') + "é" + std::string(9, 'b') + "€");
 
     struct Igual {
         const char* a;
@@ -143,6 +153,12 @@ TEST(Text, FloatToStrAndBack) {
     EXPECT_EQ(FloatToStr(0.1 + 0.2), "0,3");
     EXPECT_EQ(FloatToStr(1e20), "1E20");
     EXPECT_EQ(FloatToStr(-2.5), "-2,5");
+    // whole numbers up to fifteen digits, and the first beyond
+    const std::pair<double, const char*> inteiros[] = {
+        {1, "1"}, {-7, "-7"}, {100, "100"}, {4287, "4287"}, {999999999999999.0, "999999999999999"},
+        {-123456789012345.0, "-123456789012345"}, {1e15, "1E15"}, {1234567890123456.0, "1,23456789012346E15"},
+        {-0.0, "0"}, {20.000000000000004, "20"}};
+    for (const auto& [v, texto] : inteiros) EXPECT_EQ(FloatToStr(v), texto) << texto;
     EXPECT_DOUBLE_EQ(StrToFloat(" 3,25 "), 3.25);
     EXPECT_THROW(StrToFloat("3,2,5"), core::ConvertError);
     EXPECT_EQ(ShortestNumber(1.5), "1.5");

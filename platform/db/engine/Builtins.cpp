@@ -326,10 +326,29 @@ Em Pad(BuiltinCall& c) {
     return Em{CallSql(OraName(c.Name()), a), TText(size)};
 }
 
+bool IsReplaceCall(const Expr& e) { return e.k == EK::Func && e.parts.size() == 1 && e.s == "REPLACE" && !e.hasOver; }
+
+// A REPLACE of a REPLACE is one call with the pairs of each in turn, innermost first: programs
+// nest three and four to strip a tax id's punctuation, and each call costs more than its work.
+// A text that comes out empty (null) at any step stays null, as the calls around it would keep it.
 Em Replace(BuiltinCall& c) {
-    c.Need(2, 3);
-    Em v = c.Arg(0);
-    return Em{CallSql("ora_replace", c.Texts()), TText(TextLike(v.t.vt) ? std::max(v.t.size, 1) * 2 : 4000)};
+    const auto first = [](const Expr& e) { return e.a.empty() ? nullptr : Unparenthesised(e.a[0].get()); };
+    std::vector<Expr*> chain{&c.e};  // outermost first
+    if (c.em.ReplaceChains())
+        for (Expr* inner = first(c.e); inner && IsReplaceCall(*inner); inner = first(*inner)) chain.push_back(inner);
+    for (Expr* level : chain) BuiltinCall{*level, c.sc, c.em}.Need(2, 3);
+    BuiltinCall innermost{*chain.back(), c.sc, c.em};
+    Em v = innermost.Arg(0);
+    std::vector<std::string> args{AsText(v)};
+    int size = TextLike(v.t.vt) ? std::max(v.t.size, 1) * 2 : 4000;
+    for (size_t i = chain.size(); i-- > 0;) {
+        BuiltinCall level{*chain[i], c.sc, c.em};
+        args.push_back(AsText(level.Arg(1)));
+        args.push_back(chain[i]->a.size() > 2 ? AsText(level.Arg(2)) : "NULL");
+        if (i + 1 < chain.size()) size = std::max(size, 1) * 2;
+    }
+    if (chain.size() == 1 && c.e.a.size() == 2) args.pop_back();
+    return Em{CallSql("ora_replace", args), TText(size)};
 }
 
 Em Translate(BuiltinCall& c) {

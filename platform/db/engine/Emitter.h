@@ -47,6 +47,9 @@ public:
         return "ora_dkey(" + (v.t.vt == VT::Null ? std::string("NULL") : v.sql) + ", " + first.sql + ")";
     }
 
+    // REPLACE of a REPLACE is one ora_replace call with the pairs in turn: the engine's takes them.
+    virtual bool ReplaceChains() const { return true; }
+
     bool noBinds = false;  // a bind variable is an error (DDL)
     bool lift = false;     // deep subqueries that read nothing around them move to the WITH
     // The next query emitted is the statement's own: its counts and sums over the whole set may

@@ -15,6 +15,7 @@ public:
     std::string DecodeEqual(const Em& x, const Em& search, const Em& first) override;
     bool DecodeKeys(VT first) const override;
     std::string DecodeKey(const Em& v, const Em& first) const override;
+    bool ReplaceChains() const override { return false; }
     Em WriteConvert(Em v, const ColumnDef& col, const TableDef& table) override;
 
 protected:

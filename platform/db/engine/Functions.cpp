@@ -83,17 +83,26 @@ double DateVal(Session::Impl* s, sqlite3_value* v) {
 
 // Text() read in place when the value is text already; `keep` holds any other value's text.
 std::string_view TextOf(Session::Impl* s, sqlite3_value* v, std::string& keep) {
-    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_TEXT) {
         const unsigned char* p = sqlite3_value_text(v);
         if (p) return {reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_value_bytes(v))};
     }
+    if (type == SQLITE_NULL) return {};
     keep = Text(s, v);
     return keep;
 }
 
 void ResultText(sqlite3_context* c, std::string_view t) {
-    if (t.empty()) sqlite3_result_null(c);
-    else sqlite3_result_text(c, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    if (t.empty()) return sqlite3_result_null(c);
+    // SQLite takes the copy as it is: ended by a zero, so that a function or a read that wants
+    // it ended does not copy it again; a text holding a zero goes by its length.
+    char* copy = static_cast<char*>(sqlite3_malloc64(t.size() + 1));
+    if (!copy) return sqlite3_result_error_nomem(c);
+    std::memcpy(copy, t.data(), t.size());
+    copy[t.size()] = '\0';
+    const bool zero = std::memchr(copy, '\0', t.size()) != nullptr;
+    sqlite3_result_text(c, copy, zero ? static_cast<int>(t.size()) : -1, sqlite3_free);
 }
 
 void ResultNum(sqlite3_context* c, double v) {
@@ -306,8 +315,8 @@ FN(fWTxt) {
 }
 FN(fCat) {
     Guard(c, [&] {
-        std::string out;
-        for (int i = 0; i < argc; ++i) out += Text(S(c), argv[i]);
+        std::string out, keep;
+        for (int i = 0; i < argc; ++i) out += TextOf(S(c), argv[i], keep);
         ResultText(c, out);
     });
     (void)argc;
@@ -508,7 +517,10 @@ FN(fInstr) {
 FN(fLength) {
     UNUSED_ARGS;
     if (Null(argv[0])) return sqlite3_result_null(c);
-    Guard(c, [&] { sqlite3_result_int64(c, static_cast<sqlite3_int64>(core::text::Length(Text(S(c), argv[0])))); });
+    Guard(c, [&] {
+        std::string keep;
+        sqlite3_result_int64(c, static_cast<sqlite3_int64>(core::text::Length(TextOf(S(c), argv[0], keep))));
+    });
 }
 FN(fUpper) {
     UNUSED_ARGS;
@@ -539,8 +551,20 @@ FN(fInitcap) {
 void TrimImpl(sqlite3_context* c, sqlite3_value* sv, sqlite3_value* setv, bool left, bool right) {
     if (Null(sv) || (setv && Null(setv))) return sqlite3_result_null(c);
     Guard(c, [&] {
-        auto cps = Decode(Text(S(c), sv));
-        auto set = setv ? Decode(Text(S(c), setv)) : std::vector<uint32_t>{' '};
+        std::string keep[2];
+        const std::string_view text = TextOf(S(c), sv, keep[0]);
+        const std::string_view chars = setv ? TextOf(S(c), setv, keep[1]) : std::string_view(" ");
+        // characters are bytes in plain-ASCII texts: no decoding
+        if (Ascii(text) && Ascii(chars)) {
+            size_t b = 0, e = text.size();
+            if (left)
+                while (b < e && chars.find(text[b]) != std::string_view::npos) ++b;
+            if (right)
+                while (e > b && chars.find(text[e - 1]) != std::string_view::npos) --e;
+            return ResultText(c, text.substr(b, e - b));
+        }
+        auto cps = Decode(text);
+        auto set = Decode(chars);
         auto in = [&](uint32_t cp) { return std::find(set.begin(), set.end(), cp) != set.end(); };
         size_t b = 0, e = cps.size();
         if (left)
@@ -598,25 +622,33 @@ void PadImpl(sqlite3_context* c, int argc, sqlite3_value** argv, bool left) {
 }
 FN(fLpad) { PadImpl(c, argc, argv, true); }
 FN(fRpad) { PadImpl(c, argc, argv, false); }
+// REPLACE(text, from, to), or of a chain of them: REPLACE(text, from1, to1, from2, to2, ...)
+// replaces each pair's in turn, null once the text is empty, as nested calls give it.
 FN(fReplace) {
     if (Null(argv[0])) return sqlite3_result_null(c);
     Guard(c, [&] {
         Session::Impl* s = S(c);
-        std::string keep[3];
-        const std::string_view src = TextOf(s, argv[0], keep[0]);
-        const std::string_view from = TextOf(s, argv[1], keep[1]);
-        const std::string_view to = argc > 2 ? TextOf(s, argv[2], keep[2]) : std::string_view();
-        size_t p = from.empty() ? std::string_view::npos : src.find(from);
-        if (p == std::string_view::npos) return ResultText(c, src);
-        std::string out;
-        out.reserve(src.size());
-        size_t pos = 0;
-        for (; p != std::string_view::npos; pos = p + from.size(), p = src.find(from, pos)) {
-            out.append(src.substr(pos, p - pos));
-            out.append(to);
+        std::string keep[3], out[2];
+        std::string_view text = TextOf(s, argv[0], keep[0]);
+        for (int i = 1, next = 0; i < argc; i += 2) {
+            if (text.empty()) return sqlite3_result_null(c);
+            const std::string_view from = TextOf(s, argv[i], keep[1]);
+            const std::string_view to = i + 1 < argc ? TextOf(s, argv[i + 1], keep[2]) : std::string_view();
+            size_t p = from.empty() ? std::string_view::npos : text.find(from);
+            if (p == std::string_view::npos) continue;
+            std::string& o = out[next];
+            next ^= 1;
+            o.clear();
+            o.reserve(text.size());
+            size_t pos = 0;
+            for (; p != std::string_view::npos; pos = p + from.size(), p = text.find(from, pos)) {
+                o.append(text.substr(pos, p - pos));
+                o.append(to);
+            }
+            o.append(text.substr(pos));
+            text = o;
         }
-        out.append(src.substr(pos));
-        ResultText(c, out);
+        ResultText(c, text);
     });
 }
 FN(fTranslate) {

@@ -1,5 +1,7 @@
 // Oracle expressions evaluated through SELECT ... FROM DUAL.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/db/engine/tests/EngineFixture.h"
@@ -87,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"REPLACE('AB',NULL,'Y')", "AB"}, TextCase{"REPLACE('.A.','.',NULL)", "A"},
         TextCase{"REPLACE('..','.')", nullptr}, TextCase{"REPLACE(NULL,'.','-')", nullptr},
         TextCase{"REPLACE(1.5,',','.')", "1.5"}, TextCase{"REPLACE(12345,'3','-')", "12-45"},
+        TextCase{"REPLACE(REPLACE(REPLACE('12.345.678/0001-90','-',''),'.',''),'/','')", "12345678000190"},
+        TextCase{"REPLACE(REPLACE('-','-'),'','x')", nullptr}, TextCase{"REPLACE((REPLACE('a-b','-')),'b','ção')", "ação"},
         TextCase{"TRANSLATE('12.345-6','.-','  ')", "12 345 6"}, TextCase{"TRANSLATE('abc','ab','x')", "xc"},
         TextCase{"CHR(65) || CHR(231)", "Aç"},
         TextCase{"NVL(NULL,'X')", "X"}, TextCase{"NVL('A','X')", "A"}, TextCase{"NVL2(1,'S','N')", "S"},
@@ -135,6 +139,30 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"CASE WHEN 'abc' LIKE 'A%' THEN 1 ELSE 0 END", 0},
         NumberCase{"CASE WHEN 'a_c' LIKE 'a\\_%' ESCAPE '\\' THEN 1 ELSE 0 END", 1},
         NumberCase{"CASE WHEN '' IS NULL THEN 1 ELSE 0 END", 1}, NumberCase{"UID", 1}));
+
+// A chain of REPLACE calls gives what each call, run on its own, gives the next: for texts that
+// come out empty on the way, nulls, multibyte texts, numbers and long texts.
+TEST_F(EngineTest, ReplaceChainsGiveWhatEachCallGivesTheNext) {
+    const std::string longo = "'" + std::string(3000, '.') + "ç/" + std::string(990, '-') + "'";
+    const std::vector<std::string> textos = {"NULL", "''", "'12.345.678/0001-90'", "'-./'", "'ação-ção.ç/'",
+                                             "-12.50", "1234.5", "0.001", longo, "'a-b'", "TO_DATE('05/01/2024','DD/MM/YYYY')"};
+    const std::vector<std::string> pares = {"'-', ''", "'.', NULL", "'/', 'ç'", "'ção', '-'", "'2', '22'",
+                                            "NULL, 'x'", "'a-b', ''", "'.'", "',', '.'", "'0', 123"};
+    for (const auto& texto : textos)
+        for (size_t a = 0; a < pares.size(); ++a)
+            for (size_t b = 0; b < pares.size(); b += 5) {
+                const std::string& p = pares[a];
+                const std::string& q = pares[b];
+                const std::string& r = pares[(a + b) % pares.size()];
+                const std::string encadeado = "REPLACE(REPLACE(REPLACE(" + texto + ", " + p + "), " + q + "), " + r + ")";
+                const std::string passoAPasso = "REPLACE((SELECT REPLACE((SELECT REPLACE(" + texto + ", " + p +
+                                                ") FROM DUAL), " + q + ") FROM DUAL), " + r + ")";
+                const core::Variant v = Scalar("SELECT " + encadeado + " FROM DUAL");
+                const core::Variant w = Scalar("SELECT " + passoAPasso + " FROM DUAL");
+                EXPECT_TRUE(v == w) << encadeado.substr(0, 200) << ": " << v.ToDebugString().substr(0, 80) << " against "
+                                    << w.ToDebugString().substr(0, 80);
+            }
+}
 
 TEST_F(EngineTest, LengthOfEmptyTextIsNull) { EXPECT_TRUE(Scalar("SELECT LENGTH('') FROM DUAL").IsNull()); }
 
