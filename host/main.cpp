@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "host/Commands.h"
+#include "platform/os/Os.h"
 
 namespace host {
 
@@ -55,6 +56,7 @@ void Usage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    os::UseHugePagesForHeap();
     // Bank files, returns and printed slips hold payers' data: whatever a command writes is
     // its owner's only, as the rest of DATA_DIR.
     ::umask(077);

@@ -1,14 +1,17 @@
 #include "platform/os/Os.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <stdio.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +80,22 @@ std::string ComputerName() {
 std::string WorkstationName() {
     std::string client = GetEnv("ClientName");
     return client.empty() ? ComputerName() : client;
+}
+
+void UseHugePagesForHeap() {
+    constexpr uintptr_t kHugePage = 2u << 20;
+    constexpr size_t kPad = 64u << 20;
+    // each growth of the heap reaches kPad beyond what is asked, and a free keeps as much
+    mallopt(M_TOP_PAD, kPad);
+    const auto top = [] { return reinterpret_cast<uintptr_t>(sbrk(0)); };
+    const uintptr_t before = top();
+    // blocks under the size malloc maps apart, until the heap grows (once)
+    void* held[8] = {};
+    for (void*& p : held)
+        if (top() == before) p = malloc(120u << 10);
+    for (void* p : held) free(p);
+    const uintptr_t from = (before + kHugePage - 1) & ~(kHugePage - 1), to = top();
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 namespace {

@@ -25,6 +25,11 @@ std::string ComputerName();
 // The terminal-services client name (ClientName) when set, else the computer name.
 std::string WorkstationName();
 
+// Called first thing in a program: the heap's next 64 MB are asked of the kernel in huge pages,
+// so that a big read (a run's 10,000 items of 130 columns) faults in a few dozen pages rather than
+// sixteen thousand; and it keeps them when freed. Nothing where the kernel gives no huge pages.
+void UseHugePagesForHeap();
+
 // One request to run or hand over something.
 struct ShellRequest {
     // Recorded: a command of the Windows command interpreter, kept as written and never run.
