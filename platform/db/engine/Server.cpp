@@ -1721,7 +1721,7 @@ int ReadConvertedRows(Session::Impl& I, sqlite3_stmt* st, int rc, Fetched& out, 
         how[i] = total ? kTotal : kSized;
     }
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
-        std::vector<core::Variant> row;
+        std::vector<core::Variant>& row = out.rows.emplace_back();
         row.reserve(cols);
         for (size_t i = 0; i < cols; ++i) {
             ColType& t = out.types[i];
@@ -1739,7 +1739,6 @@ int ReadConvertedRows(Session::Impl& I, sqlite3_stmt* st, int rc, Fetched& out, 
             if (v.IsString()) t.size = std::max(t.size, static_cast<int>(Utf8Length(v.StringRef())));
             Convert(conversion, v, t.ft, failed);
         }
-        out.rows.push_back(std::move(row));
     }
     if (rc == SQLITE_DONE && totals && !out.rows.empty()) {
         if (!totals->Finish()) return rc;
