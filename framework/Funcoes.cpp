@@ -174,10 +174,20 @@ std::string RemoveAcentos(std::string_view texto) {
         for (char& c : out) c = ascii[static_cast<unsigned char>(c)];
         return out;
     }
+    // Elsewhere the ASCII characters between the accented ones take the same table.
     std::string out;
-    for (char32_t cp : ToU32(texto)) {
-        auto it = table.find(cp);
-        out += it == table.end() ? ToUtf8(cp) : std::string(it->second);
+    out.reserve(texto.size());
+    for (size_t i = 0; i < texto.size();) {
+        const char32_t cp = core::text::NextCodePoint(texto, i, core::text::Utf8Invalid::AsFourByteLead);
+        if (cp < 0x80) {
+            out += ascii[cp];
+            continue;
+        }
+        const auto it = table.find(cp);
+        if (it == table.end())
+            core::text::AppendUtf8(out, cp);
+        else
+            out += it->second;
     }
     return out;
 }

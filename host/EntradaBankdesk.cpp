@@ -6,13 +6,22 @@
 
 namespace host {
 
+std::string TModuloBankdesk::Carrega(const std::string& moduleDir) {
+    carregado_ = true;
+    falha_.clear();
+    auto caminho = FindModule("bankdesk", moduleDir);
+    if (!caminho) return falha_ = "module 'bankdesk' not found (looked for libbankdesk.so)";
+    if (std::string why; !Lib.Open(*caminho, why)) return falha_ = "cannot load module 'bankdesk': " + why;
+    DBSync = reinterpret_cast<DBSyncFn>(Lib.Symbol("DBSync"));
+    LibExit = reinterpret_cast<LibExitFn>(Lib.Symbol("LibExit"));
+    return {};
+}
+
 int TModuloBankdesk::Abre(const std::string& moduleDir, const std::string& entrada) {
     if (!DBSync || !LibExit) {
-        auto caminho = FindModule("bankdesk", moduleDir);
-        if (!caminho) return Fail("module 'bankdesk' not found (looked for libbankdesk.so)", 1);
-        if (std::string why; !Lib.Open(*caminho, why)) return Fail("cannot load module 'bankdesk': " + why, 1);
-        DBSync = reinterpret_cast<DBSyncFn>(Lib.Symbol("DBSync"));
-        LibExit = reinterpret_cast<LibExitFn>(Lib.Symbol("LibExit"));
+        const std::string falha = carregado_ ? falha_ : Carrega(moduleDir);
+        carregado_ = false;
+        if (!falha.empty()) return Fail(falha, 1);
     }
     Entrada = Lib.Symbol(entrada);
     if (!DBSync || !LibExit) return Fail("module 'bankdesk' does not export DBSync and LibExit", 1);

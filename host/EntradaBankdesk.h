@@ -19,6 +19,13 @@ struct TModuloBankdesk {
     // Loads bankdesk from moduleDir (or where FindModule looks), unless it is loaded already,
     // and looks its routines up; 0, or the exit code once the failure is reported.
     int Abre(const std::string& moduleDir, const std::string& entrada);
+    // The load alone, for a thread while the login is checked: what failed is told by the
+    // next Abre, in its turn. Empty, or the failure.
+    std::string Carrega(const std::string& moduleDir);
+
+private:
+    bool carregado_ = false;
+    std::string falha_;
 };
 
 // "Data_Base" on the session's connection; registered for as long as it lives.

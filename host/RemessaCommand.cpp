@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <set>
 
@@ -123,19 +124,42 @@ int Remessa(const std::vector<std::string>& args) {
 
 }  // namespace
 
+namespace remessa_command {
+
+int Envia(HostSession& sessaoHost, const std::string& banco, int64_t run, const std::string& moduleDir,
+          std::ostream& saida, std::string& arquivo, TModuloBankdesk& modulo, bool libera);
+
+}  // namespace remessa_command
+
 int EnviaRemessa(const std::string& dataDir, const std::string& banco, int64_t run, const std::string& moduleDir,
                  std::ostream& saida, std::string& arquivo) {
+    // bankdesk is mapped while the login's password is checked: neither needs the other, and
+    // each failure is still told in its turn
+    TModuloBankdesk modulo;
+    auto carregado = std::async(std::launch::async, [&] { return modulo.Carrega(moduleDir); });
     std::unique_ptr<HostSession> sessao;
     try {
         sessao = std::make_unique<HostSession>(dataDir);
     } catch (const std::exception& e) {
+        carregado.wait();
         return Fail(e.what(), 1);
     }
-    return EnviaRemessa(*sessao, banco, run, moduleDir, saida, arquivo);
+    carregado.wait();
+    return remessa_command::Envia(*sessao, banco, run, moduleDir, saida, arquivo, modulo, true);
 }
 
 int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run, const std::string& moduleDir,
                  std::ostream& saida, std::string& arquivo, TModuloBankdesk* carregado) {
+    TModuloBankdesk proprio;
+    return remessa_command::Envia(sessaoHost, banco, run, moduleDir, saida, arquivo, carregado ? *carregado : proprio,
+                                  !carregado);
+}
+
+namespace remessa_command {
+
+// libera: bankdesk is released (LibExit) at the end, by the send that loaded it for itself.
+int Envia(HostSession& sessaoHost, const std::string& banco, int64_t run, const std::string& moduleDir,
+          std::ostream& saida, std::string& arquivo, TModuloBankdesk& modulo, bool libera) {
     remessa_command::InteracaoRemessa interacao(saida);
     interacao.SetMessageLines(true);
     ui::InteractionScope escopoInteracao(&interacao);
@@ -160,8 +184,6 @@ int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run,
     if (!remessa_command::kBancos.count(banco)) return Fail("unknown bank '" + banco + "'", 2);
 
     Impressoes impressoes(dataDir);
-    TModuloBankdesk proprio;
-    TModuloBankdesk& modulo = carregado ? *carregado : proprio;
     if (int falha = modulo.Abre(moduleDir, remessa_command::kPrefixo + banco)) return falha;
     auto entrada = reinterpret_cast<remessa_command::RemessaFn>(modulo.Entrada);
 
@@ -214,7 +236,7 @@ int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run,
             codigo = Fail(remessa_command::kPrefixo + banco + ": " + e.what(), 1);
         }
         // a module kept loaded for more sends is released once, by the one that keeps it
-        if (!carregado) modulo.LibExit();
+        if (libera) modulo.LibExit();
         // what a cancelled run logged stays, as its statements would have kept it alone
         if (sessao->Connection().InTransaction()) sessao->Connection().Commit();
     } catch (const std::exception& e) {
@@ -223,8 +245,6 @@ int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run,
     ui::Dispatch::ProcessPending();
     return codigo;
 }
-
-namespace remessa_command {
 
 const CommandRegistrar registrar("remessa", kUsage.substr(std::string("usage: orvex-host ").size()), Remessa);
 

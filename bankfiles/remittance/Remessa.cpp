@@ -120,7 +120,36 @@ std::string ValorCentavos(double valor, int largura) {
                           largura);
 }
 
+namespace {
+
+// The pictures of the files' dates, day, month and year in digits, written without reading the
+// picture each time: false for any other picture, or a year of other than four digits.
+bool DataEmDigitos(core::DateTime data, std::string_view picture, std::string& out) {
+    int ano = 0, mes = 0, dia = 0;
+    data.DecodeDate(ano, mes, dia);
+    if (ano < 0 || ano > 9999) return false;
+    const auto dois = [&out](int v) {
+        out += static_cast<char>('0' + v / 10);
+        out += static_cast<char>('0' + v % 10);
+    };
+    if (picture == "DDMMYYYY") {
+        dois(dia), dois(mes), dois(ano / 100), dois(ano % 100);
+    } else if (picture == "YYYYMMDD") {
+        dois(ano / 100), dois(ano % 100), dois(mes), dois(dia);
+    } else if (picture == "DDMMYY") {
+        dois(dia), dois(mes), dois(ano % 100);
+    } else if (picture == "YYMMDD") {
+        dois(ano % 100), dois(mes), dois(dia);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string FormataDataRemessa(core::DateTime data, std::string_view picture) {
+    if (std::string digitos; DataEmDigitos(data, picture, digitos)) return digitos;
     return text::FormatDateTime(text::LowerCase(picture), data);
 }
 

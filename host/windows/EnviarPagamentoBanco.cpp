@@ -1,5 +1,6 @@
 #include "host/windows/EnviarPagamentoBanco.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 
 bool MontaEnviarPagamentoBanco(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
@@ -11,9 +12,16 @@ bool MontaEnviarPagamentoBanco(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_P
     situacao.ParamByName("S").SetAsFloat(sequencialPagamento);
     situacao.Open();
     if (situacao.IsEmpty()) return false;
+    // Nobody sees the list without a display: only the run's own row is read, where the
+    // view would count the items of every run of the situation.
     auto& q = pagamento.Q_Pagamento;
     q.Close();
+    core::StringList& sql = q.SQL();
+    const int ordem = sql.Count() - 1;
+    const bool ordenado = ordem >= 0 && core::text::SameText(core::text::Trim(sql[ordem]).substr(0, 8), "ORDER BY");
+    sql.Insert(ordenado ? ordem : sql.Count(), "   AND V.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO");
     q.ParamByName("situacao").SetAsString(situacao.FieldByName("SITUACAO").AsString());
+    q.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(sequencialPagamento);
     q.Open();
     if (!q.Locate("SEQUENCIAL_PAGAMENTO", core::Variant(sequencialPagamento))) return false;
     auto& p = pagamento.Q_Parametro;

@@ -140,7 +140,7 @@ Field& DataSet::AddField(const std::string& name, FieldType type, int size, Fiel
     // Persistent fields come before the dynamic ones of a closed dataset (there are none).
     fields_.push_back(std::move(field));
     fieldList_.push_back(&ref);
-    fieldPositions_.clear();
+    ForgetFieldPositions();
     return ref;
 }
 
@@ -149,7 +149,7 @@ void DataSet::RemoveField(Field& field) {
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (fields_[i].get() == &field) {
             fieldList_.erase(fieldList_.begin() + static_cast<long>(i));
-            fieldPositions_.clear();
+            ForgetFieldPositions();
             fields_.erase(fields_.begin() + static_cast<long>(i));
             return;
         }
@@ -188,8 +188,28 @@ Field* DataSet::FindFieldNamed(std::string_view name) const {
     return nullptr;
 }
 
+Field* DataSet::FindFieldAt(const char* name) const {
+    const auto at = reinterpret_cast<uintptr_t>(name);
+    const size_t slot = static_cast<size_t>((at * 0x9E3779B97F4A7C15ull) >> 57) % kFoundAtSlots;
+    if (foundAt_) {
+        const FoundAt& found = foundAt_[slot];
+        if (found.name == name && std::strcmp(found.field->FieldName().c_str(), name) == 0) return found.field;
+    }
+    Field* f = FindFieldNamed(name);
+    if (f) {
+        if (!foundAt_) foundAt_ = std::make_unique<FoundAt[]>(kFoundAtSlots);
+        foundAt_[slot] = {name, f};
+    }
+    return f;
+}
+
+void DataSet::ForgetFieldPositions() {
+    fieldPositions_.clear();
+    if (foundAt_) std::fill_n(foundAt_.get(), kFoundAtSlots, FoundAt{});
+}
+
 Field* DataSet::FindField(const std::string& name) const { return FindFieldNamed(name); }
-Field* DataSet::FindField(const char* name) const { return FindFieldNamed(name); }
+Field* DataSet::FindField(const char* name) const { return FindFieldAt(name); }
 
 Field& DataSet::FieldByName(const std::string& name) const {
     Field* f = FindFieldNamed(name);
@@ -198,7 +218,7 @@ Field& DataSet::FieldByName(const std::string& name) const {
 }
 
 Field& DataSet::FieldByName(const char* name) const {
-    Field* f = FindFieldNamed(name);
+    Field* f = FindFieldAt(name);
     if (!f) Error("Field '" + std::string(name) + "' not found");
     return *f;
 }
@@ -238,7 +258,7 @@ void DataSet::BindFields(const std::vector<ColumnInfo>& columns) {
         if (f->BufferIndex() < 0) {
             fields_ = std::move(persistent);
             fieldList_.clear();
-            fieldPositions_.clear();
+            ForgetFieldPositions();
             for (auto& p : fields_) fieldList_.push_back(p.get());
             Error("Field '" + f->FieldName() + "' not found");
         }
@@ -278,7 +298,7 @@ void DataSet::BindFields(const std::vector<ColumnInfo>& columns) {
         }
     }
     fieldList_.clear();
-    fieldPositions_.clear();
+    ForgetFieldPositions();
     for (auto& f : fields_) fieldList_.push_back(f.get());
 }
 
@@ -294,7 +314,7 @@ void DataSet::UnbindFields() {
     }
     fields_ = std::move(keep);
     fieldList_.clear();
-    fieldPositions_.clear();
+    ForgetFieldPositions();
     for (auto& f : fields_) fieldList_.push_back(f.get());
 }
 

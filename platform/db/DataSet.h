@@ -80,7 +80,7 @@ public:
     Field* FindField(const std::string& name) const;
     Field* FindField(const char* name) const;
     // The fields were renamed: names looked up before are looked up again.
-    void FieldNamesChanged() { fieldPositions_.clear(); }
+    void FieldNamesChanged() { ForgetFieldPositions(); }
     std::vector<Field*> GetFieldList(const std::string& names) const;  // "A;B"
     core::Variant FieldValues(const std::string& name) const;
     void SetFieldValues(const std::string& name, const core::Variant& v);
@@ -276,6 +276,17 @@ private:
     };
     mutable std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> fieldPositions_;
     Field* FindFieldNamed(std::string_view name) const;
+    // The field last found for each name given as a C string, by the string's address: a name
+    // written in the code is found again without hashing it. The name at the address is still
+    // compared with the field's, since another text may have come to live there.
+    struct FoundAt {
+        const char* name = nullptr;
+        Field* field = nullptr;
+    };
+    static constexpr size_t kFoundAtSlots = 128;
+    mutable std::unique_ptr<FoundAt[]> foundAt_;
+    Field* FindFieldAt(const char* name) const;
+    void ForgetFieldPositions();
     std::vector<std::unique_ptr<Field>> retired_;  // dynamic fields of an earlier open, reused by name
     int bufferWidth_ = 0;
     int columnCount_ = 0;

@@ -47,6 +47,28 @@ TEST(Preenchimento, ValoresEmCentavosEDatas) {
     EXPECT_EQ(FormataDataRemessa(data, "DDMMYY"), "071226");
 }
 
+// Each picture of the files on dates of every width of their parts: the time of day left out,
+// the empty date (30/12/1899), years of fewer digits and a picture in lower case.
+TEST(Preenchimento, DatasDosArquivosEmCadaFormato) {
+    struct Caso {
+        core::DateTime data;
+        const char* picture;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {core::DateTime::FromDateTime(2027, 1, 31, 23, 59, 59), "DDMMYYYY", "31012027"},
+        {core::DateTime::FromDateTime(2027, 1, 31, 23, 59, 59), "YYYYMMDD", "20270131"},
+        {core::DateTime::FromDate(2009, 11, 5), "DDMMYY", "051109"},
+        {core::DateTime::FromDate(2009, 11, 5), "YYMMDD", "091105"},
+        {core::DateTime(0), "DDMMYYYY", "30121899"},
+        {core::DateTime::FromDate(1, 2, 3), "YYYYMMDD", "00010203"},
+        {core::DateTime::FromDate(2000, 6, 9), "YYMMDD", "000609"},
+        {core::DateTime::FromDate(2026, 12, 7), "ddmmyyyy", "07122026"},
+        {core::DateTime::FromDate(2026, 12, 7), "DD/MM/YYYY", "07/12/2026"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(FormataDataRemessa(c.data, c.picture), c.esperado) << c.picture;
+}
+
 // Cents are what the formatting of the amount times 100 with a picture of zeros gives: near a
 // half cent the 15-digit form decides, past the width nothing is cut, a negative keeps its sign.
 TEST(Preenchimento, CentavosComoAFormatacaoDoValor) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -109,6 +111,21 @@ TEST_F(DataSetTest, ANameLookedUpAgainFindsTheFieldsAsTheyAreNow) {
     q.Fields(3).SetFieldName("OUTRO");
     EXPECT_EQ(q.FindField("NOME"), nullptr);
     EXPECT_EQ(q.FindField(std::string("NOME")), nullptr);
+}
+
+// A name given as a C string is the text at its address now, whatever was there before.
+TEST_F(DataSetTest, ANameAtTheAddressOfAnotherFindsItsOwnField) {
+    q.Open();
+    char nome[8] = {};
+    const std::vector<std::pair<const char*, int>> casos = {
+        {"NOME", 1}, {"ID", 0}, {"VALOR", 2}, {"nome", 1}, {"NOMEX", -1}, {"DATA", 3}, {"NOME", 1}};
+    for (const auto& [texto, indice] : casos) {
+        std::strcpy(nome, texto);
+        Field* f = q.FindField(static_cast<const char*>(nome));
+        EXPECT_EQ(f ? f->Index() : -1, indice) << texto;
+        if (indice < 0) EXPECT_THROW(q.FieldByName(static_cast<const char*>(nome)), EDatabaseError) << texto;
+        else EXPECT_EQ(q.FieldByName(static_cast<const char*>(nome)).Index(), indice) << texto;
+    }
 }
 
 TEST_F(DataSetTest, ValuesConvertAsTheToolkitDid) {
