@@ -1,11 +1,10 @@
 #include "platform/net/CurlApi.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 #include <string>
 
 #include "platform/core/Errors.h"
+#include "platform/core/LibraryLoad.h"
 
 namespace net::detail {
 
@@ -14,17 +13,9 @@ const CurlApi& Curl() {
     static std::string failure;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            const char* why = ::dlerror();
-            failure = why ? why : "libcurl.so.4 not found";
-            return;
-        }
-#define ORVEX_CURL_RESOLVE(f)                                                          \
-    api.f = reinterpret_cast<decltype(&::curl_##f)>(::dlsym(lib, "curl_" #f));          \
-    if (!api.f && failure.empty()) failure = "libcurl.so.4 has no curl_" #f;
-        ORVEX_CURL_FUNCTIONS(ORVEX_CURL_RESOLVE)
-#undef ORVEX_CURL_RESOLVE
+#define ORVEX_CURL_SLOT(f) {"curl_" #f, reinterpret_cast<void**>(&api.f)},
+        failure = core::LoadLibrarySymbols("libcurl.so.4", {ORVEX_CURL_FUNCTIONS(ORVEX_CURL_SLOT)});
+#undef ORVEX_CURL_SLOT
         if (failure.empty()) api.global_init(CURL_GLOBAL_DEFAULT);
     });
     if (!failure.empty()) throw core::Exception(failure);

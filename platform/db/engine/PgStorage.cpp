@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <dlfcn.h>
 #include <libpq-fe.h>
 #include <malloc.h>
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/core/LibraryLoad.h"
 #include "platform/db/engine/Storage.h"
 
 namespace db::engine {
@@ -40,17 +40,9 @@ const PqApi& Pq() {
     static std::string failure;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* lib = ::dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            const char* why = ::dlerror();
-            failure = why ? why : "libpq.so.5 not found";
-            return;
-        }
-#define ORVEX_PQ_RESOLVE(f)                                                        \
-    api.f = reinterpret_cast<decltype(&::f)>(::dlsym(lib, #f));                    \
-    if (!api.f && failure.empty()) failure = "libpq.so.5 has no " #f;
-        ORVEX_PQ_FUNCTIONS(ORVEX_PQ_RESOLVE)
-#undef ORVEX_PQ_RESOLVE
+#define ORVEX_PQ_SLOT(f) {#f, reinterpret_cast<void**>(&api.f)},
+        failure = core::LoadLibrarySymbols("libpq.so.5", {ORVEX_PQ_FUNCTIONS(ORVEX_PQ_SLOT)});
+#undef ORVEX_PQ_SLOT
     });
     if (!failure.empty()) Ora(12154, "TNS:could not resolve the connect identifier specified (" + failure + ")");
     return api;
